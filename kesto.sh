@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Set-up entry point: installs missing Debian packages, builds, then starts the showcase or runs every test.
+#   ./kesto.sh showcase          build and start the showcase
+#   ./kesto.sh test [--sanitize] build and run every test (ASan + UBSan with --sanitize)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake pkg-config git libsdl2-dev libcairo2-dev libfreetype-dev libharfbuzz-dev
+  libfontconfig-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils
+  xauth imagemagick)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+build() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j"$(nproc)"
+}
+
+cmd=${1:-}
+case "$cmd" in
+  showcase)
+    install_missing
+    build build
+    cd showcase/data
+    if [ -x ../../build/launcher/kesto-showcase ]; then
+      exec ../../build/launcher/kesto-showcase
+    fi
+    exec ../../build/tools/kesto-demo
+    ;;
+  test)
+    install_missing
+    dir=build
+    extra=()
+    if [ "${2:-}" = "--sanitize" ]; then
+      dir=build-asan
+      extra=(-DKESTO_SANITIZE=ON -DKESTO_BENCH=OFF)
+    fi
+    build "$dir" "${extra[@]}"
+    cd "$dir"
+    ctest --output-on-failure -j"$(nproc)" --timeout 600
+    ;;
+  *)
+    echo "usage: $0 showcase | test [--sanitize]" >&2
+    exit 2
+    ;;
+esac
