@@ -1,0 +1,54 @@
+// Runs every benchmark, then prints each topic's ratio to its reference:
+// "<Topic>/kesto" against "<Topic>/cairo" (and "<Topic>/memcpy" where a raw copy is the yardstick).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+      const std::string name = r.benchmark_name();
+      const auto slash = name.rfind('/');
+      if (slash == std::string::npos) continue;
+      m_times[name.substr(0, slash)][name.substr(slash + 1)] = r.GetAdjustedRealTime();
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-40s %12s %12s\n", "topic", "kesto/cairo", "kesto/memcpy");
+    for (const auto& [topic, impls] : m_times) {
+      auto kesto = impls.find("kesto");
+      if (kesto == impls.end()) continue;
+      auto ratio = [&](const char* ref) -> std::string {
+        auto it = impls.find(ref);
+        if (it == impls.end() || it->second <= 0) return "-";
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.3f", kesto->second / it->second);
+        return buf;
+      };
+      std::printf("%-40s %12s %12s\n", topic.c_str(), ratio("cairo").c_str(), ratio("memcpy").c_str());
+    }
+  }
+
+private:
+  std::map<std::string, std::map<std::string, double>> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
