@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Runs a program in a real X window on a private Xvfb display and checks that it shows a window with the
+# expected title, draws something, survives pointer input and quits cleanly on SIGTERM.
+#   run.sh <program> <expected window title> [program args...]
+# Screenshots go to $REALWINDOW_OUT (default: the current directory) as realwindow-<title>.png.
+set -u
+
+prog=${1:?usage: run.sh <program> <title> [args...]}
+title=${2:?usage: run.sh <program> <title> [args...]}
+shift 2
+out_dir=${REALWINDOW_OUT:-$PWD}
+slug=$(printf '%s' "$title" | tr -c 'A-Za-z0-9' '-')
+shot="$out_dir/realwindow-$slug.png"
+wshot="$out_dir/realwindow-$slug-window.png"
+log=$(mktemp /tmp/realwindow.XXXXXX)
+xvfb_pid=""
+prog_pid=""
+
+fail() { echo "realwindow: FAIL: $*" >&2; [ -s "$log" ] && sed 's/^/  | /' "$log" >&2; exit 1; }
+
+cleanup() {
+  [ -n "$prog_pid" ] && kill -9 "$prog_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -f "$log"
+}
+trap cleanup EXIT
+
+for tool in Xvfb xwininfo import convert; do
+  command -v "$tool" >/dev/null || fail "missing tool: $tool"
+done
+[ -x "$prog" ] || fail "not an executable: $prog"
+mkdir -p "$out_dir"
+
+# A free display: no socket and no lock file; a server that dies at once lost a race, so try the next.
+display=""
+for n in $(seq 91 120); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
+    display=":$n"
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""
+done
+[ -n "$display" ] || fail "no free X display in :91..:120"
+export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+unset KESTO_BACKEND
+
+"$prog" "$@" >"$log" 2>&1 &
+prog_pid=$!
+
+# Wait for a mapped window carrying the title.
+win=""
+for _ in $(seq 100); do
+  kill -0 "$prog_pid" 2>/dev/null || { wait "$prog_pid"; rc=$?; prog_pid=""; fail "program exited early (status $rc)"; }
+  win=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' | head -n1)
+  [ -n "$win" ] && xwininfo -id "$win" 2>/dev/null | grep -q 'IsViewable' && break
+  win=""
+  sleep 0.1
+done
+[ -n "$win" ] || fail "no window titled \"$title\" within 10 s"
+sleep 1 # first paint and present
+
+# Pointer input over the window when xdotool is there (moves and a wheel turn; no clicks, which could open dialogs).
+if command -v xdotool >/dev/null; then
+  geo=$(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+  read -r wx wy ww wh <<<"$geo"
+  for f in 1 3 5 7 9; do
+    xdotool mousemove $((wx + ww * f / 10)) $((wy + wh * f / 10)) 2>/dev/null
+    sleep 0.05
+  done
+  xdotool click 4 click 5 2>/dev/null
+  xdotool mousemove 1275 795 2>/dev/null
+  sleep 0.3
+  kill -0 "$prog_pid" 2>/dev/null || fail "program died under pointer input"
+fi
+
+import -window root "$shot" 2>/dev/null || fail "screenshot of the root window failed"
+import -window "$win" "$wshot" 2>/dev/null || fail "screenshot of the window failed"
+sd=$(convert "$wshot" -format '%[fx:standard_deviation]' info: 2>/dev/null)
+awk -v s="${sd:-0}" 'BEGIN { exit !(s > 0.02) }' || fail "window looks blank (standard deviation ${sd:-?})"
+
+# Clean quit: SIGTERM becomes a quit request inside the program.
+kill -TERM "$prog_pid"
+rc=""
+for _ in $(seq 100); do
+  if ! kill -0 "$prog_pid" 2>/dev/null; then wait "$prog_pid"; rc=$?; break; fi
+  sleep 0.1
+done
+[ -n "$rc" ] || fail "program did not quit within 10 s of SIGTERM"
+prog_pid=""
+[ "$rc" -eq 0 ] || fail "program exited with status $rc"
+grep -qE 'AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|runtime error:' "$log" && fail "sanitizer report"
+echo "realwindow: OK \"$title\" on $display (window $win, sd $sd) -> $shot"
+exit 0
