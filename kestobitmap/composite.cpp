@@ -1,45 +1,145 @@
 #include "kestobitmap/composite.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace kesto {
+namespace {
+
+// Exact x / 255 for 0 <= x < 65535 (checked exhaustively in the tests).
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// BlendPixel with a shortcut for an opaque destination, where the result is a plain mix that needs no
+// division; bit-identical to BlendPixel.
+inline void BlendOver(TKestoPixel& d, TKestoPixel s) {
+  if (s.alpha == 0) return;
+  if (s.alpha == 255 || d.alpha == 0) { d = s; return; }
+  if (d.alpha == 255) {
+    const uint32_t a = s.alpha, na = 255 - a;
+    d.blue = uint8_t(Div255(s.blue * a + d.blue * na + 127));
+    d.green = uint8_t(Div255(s.green * a + d.green * na + 127));
+    d.red = uint8_t(Div255(s.red * a + d.red * na + 127));
+    return;
+  }
+  BlendPixel(d, s);
+}
+
+inline uint8_t ScaleAlpha(uint8_t alpha, uint8_t cov) { return uint8_t(Div255(uint32_t(alpha) * cov + 127)); }
+
+// Length of the run of 255 bytes starting at p, at most n; eight bytes at a time.
+inline int FullRun(const uint8_t* p, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t v;
+    std::memcpy(&v, p + i, 8);
+    if (v != ~uint64_t(0)) break;
+  }
+  while (i < n && p[i] == 255) ++i;
+  return i;
+}
+
+inline int ZeroRun(const uint8_t* p, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t v;
+    std::memcpy(&v, p + i, 8);
+    if (v != 0) break;
+  }
+  while (i < n && p[i] == 0) ++i;
+  return i;
+}
+
+// One covered pixel with the mode's rule: replace-style modes replace where fully covered and blend the
+// anti-aliased fringe.
+inline void ApplyCovered(TKestoPixel& d, TKestoPixel s, uint8_t c, TDrawMode mode) {
+  switch (mode) {
+    case dmDrawWithTransparency:
+      if (c != 255) s.alpha = ScaleAlpha(s.alpha, c);
+      BlendOver(d, s);
+      break;
+    case dmLinearBlend:
+      CombinePixel(d, WithCoverage(s, c), mode);
+      break;
+    default:
+      if (c == 255) CombinePixel(d, s, mode);
+      else BlendOver(d, WithCoverage(s, c));
+      break;
+  }
+}
+
+// Solid colour: no per-pixel paint lookup, full-coverage runs of an opaque colour become plain fills.
+void SolidSpan(TKestoPixel* d, int n, const uint8_t* cov, TKestoPixel color, TDrawMode mode) {
+  const bool fills = mode == dmSet || (color.alpha == 255 && mode != dmXor && mode != dmLinearBlend) ||
+                     (mode == dmSetExceptTransparent && color.alpha != 0);
+  if (mode == dmDrawWithTransparency && color.alpha == 0) return;
+  if (!cov) {
+    if (fills) std::fill_n(d, n, color);
+    else for (int i = 0; i < n; ++i) ApplyCovered(d[i], color, 255, mode);
+    return;
+  }
+  int i = 0;
+  while (i < n) {
+    i += ZeroRun(cov + i, n - i);
+    if (i >= n) break;
+    const int full = FullRun(cov + i, n - i);
+    if (full) {
+      if (fills) std::fill_n(d + i, full, color);
+      else for (int k = i; k < i + full; ++k) ApplyCovered(d[k], color, 255, mode);
+      i += full;
+      continue;
+    }
+    ApplyCovered(d[i], color, cov[i], mode);
+    ++i;
+  }
+}
+
+} // namespace
 
 void CompositeSpan(TKestoBitmap& dst, int x, int y, int count, const uint8_t* cov, const TKestoPaint& paint,
                    TDrawMode mode) {
-  if (y < 0 || y >= dst.Height()) return;
-  int skip = std::max(0, -x);
+  if (y < 0 || y >= dst.Height() || count <= 0) return;
+  const int skip = std::max(0, -x);
   int x0 = x + skip;
-  int x1 = std::min(x + count, dst.Width());
+  int x1 = int(std::min<long long>((long long)x + count, dst.Width()));
   if (x0 >= x1) return;
-  if (cov) cov += skip;
+  if (cov) {
+    cov += skip;
+    // Trim uncovered ends so a scanner is asked only for pixels that show.
+    const int lead = ZeroRun(cov, x1 - x0);
+    cov += lead;
+    x0 += lead;
+    while (x1 > x0 && cov[x1 - x0 - 1] == 0) --x1;
+    if (x0 >= x1) return;
+  }
   const int n = x1 - x0;
   TKestoPixel* d = dst.ScanLine(y) + x0;
 
+  if (!paint.Scanner) {
+    SolidSpan(d, n, cov, paint.Color, mode);
+    return;
+  }
   thread_local std::vector<TKestoPixel> colors;
-  const TKestoPixel* src = nullptr;
-  if (paint.Scanner) {
-    colors.resize(size_t(n));
-    paint.Scanner->ScanLine(x0, y, n, colors.data());
-    src = colors.data();
+  if (colors.size() < size_t(n)) colors.resize(size_t(n));
+  paint.Scanner->ScanLine(x0, y, n, colors.data());
+  const TKestoPixel* src = colors.data();
+  if (!cov && mode == dmSet) {
+    std::copy_n(src, n, d);
+    return;
   }
   for (int i = 0; i < n; ++i) {
     const uint8_t c = cov ? cov[i] : 255;
-    if (c == 0) continue;
-    TKestoPixel s = src ? src[i] : paint.Color;
-    if (mode == dmSet || mode == dmSetExceptTransparent || mode == dmXor) {
-      // Replace-style modes replace where covered and blend the anti-aliased fringe.
-      if (c == 255) CombinePixel(d[i], s, mode);
-      else BlendPixel(d[i], WithCoverage(s, c));
-    } else {
-      CombinePixel(d[i], WithCoverage(s, c), mode);
-    }
+    if (c) ApplyCovered(d[i], src[i], c, mode);
   }
 }
 
 void CompositeMask(TKestoBitmap& dst, int x, int y, const uint8_t* mask, int maskWidth, int maskHeight, int stride,
                    const TKestoPaint& paint, TDrawMode mode) {
-  for (int row = 0; row < maskHeight; ++row) CompositeSpan(dst, x, y + row, maskWidth, mask + size_t(row) * stride, paint, mode);
+  if (!mask || maskWidth <= 0 || maskHeight <= 0) return;
+  const int row0 = std::max(0, -y);
+  const int row1 = std::min(maskHeight, dst.Height() - y);
+  for (int row = row0; row < row1; ++row)
+    CompositeSpan(dst, x, y + row, maskWidth, mask + size_t(row) * size_t(stride), paint, mode);
 }
 
 } // namespace kesto

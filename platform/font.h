@@ -5,7 +5,8 @@
 //   Height > 0  full line height in pixels (ascent + descent), what the drawing library calls Height;
 //   Height < 0  character (em) height in pixels; the line height is em * DefaultLineToEm, rounded;
 //   Height == 0 the default UI font: em 12 px (9 pt at 96 dpi), line height 14 px.
-// Size is in points and derived from Height through PixelsPerInch (Height = -round(Size * ppi / 72)).
+// Size is in points and derived from Height through PixelsPerInch: Height = -round(Size * ppi / 72) and
+// Size = -round(Height * 72 / ppi), so a line-height font (Height > 0) has a negative Size.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -86,14 +86,26 @@ void SdlWindow::Present(const TKestoPixel* pixels, int width, int height, const 
   Redraw();
 }
 
+bool SdlWindow::ReadPixels(TKestoPixel* out, int w, int h) const {
+  if (!out || w <= 0 || h <= 0) return false;
+  // The back buffer is undefined after a present, so draw the texture again before reading it.
+  DrawTexture();
+  SDL_Rect r{0, 0, w, h};
+  return SDL_RenderReadPixels(m_renderer, &r, SDL_PIXELFORMAT_ARGB8888, out, w * int(sizeof(TKestoPixel))) == 0;
+}
+
 void SdlWindow::Redraw() {
+  DrawTexture();
+  SDL_RenderPresent(m_renderer);
+}
+
+void SdlWindow::DrawTexture() const {
   SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
   SDL_RenderClear(m_renderer);
   if (m_texture) {
     SDL_Rect dst{0, 0, m_texW, m_texH};
     SDL_RenderCopy(m_renderer, m_texture, nullptr, &dst);
   }
-  SDL_RenderPresent(m_renderer);
 }
 
 } // namespace kesto::sdl

@@ -54,10 +54,15 @@ public:
   // Presents the last uploaded pixels again (after an expose).
   void Redraw();
 
+  // Reads what the renderer shows (the window's client area, w x h); false when the renderer cannot.
+  bool ReadPixels(TKestoPixel* out, int w, int h) const;
+
   // Number of pixels uploaded so far; lets tests see that only dirty parts travel.
   uint64_t UploadedPixels() const { return m_uploaded; }
 
 private:
+  void DrawTexture() const;
+
   SDL_Window* m_window{nullptr};
   SDL_Renderer* m_renderer{nullptr};
   SDL_Texture* m_texture{nullptr};

@@ -1,0 +1,27 @@
+#pragma once
+// Resizing a bitmap. Nearest-pixel stretch for pixel art and speed; filtered resampling for
+// everything else: separable, on premultiplied values (transparent pixels lend no colour), with the
+// filter widened by the scale factor when shrinking so every source pixel counts. An axis whose
+// size does not change is copied untouched.
+#include "kestobitmap/bitmap.h"
+
+namespace kesto {
+
+enum TResampleMode : uint8_t { rmSimpleStretch, rmFineResample };
+
+// Filters, each a kernel over source pixel distances (radius in brackets):
+//   rfLinear     triangle (1)                 rfHalfCosine  (1 + cos(pi x)) / 2 (1)
+//   rfCosine     (1 + cos(pi x / 2)) / 2 (2)  rfBicubic     Catmull-Rom cubic (2)
+//   rfMitchell   Mitchell-Netravali 1/3 (2)   rfSpline      cubic B-spline, the smoothest (2)
+//   rfBestQuality  Lanczos, three lobes (3): the sharpest
+enum TResampleFilter : uint8_t { rfLinear, rfHalfCosine, rfCosine, rfBicubic, rfMitchell, rfSpline, rfBestQuality };
+
+// A new newWidth x newHeight bitmap; sizes <= 0 give an empty bitmap, an empty source a transparent one.
+TKestoBitmap Resample(const TKestoBitmap& src, int newWidth, int newHeight, TResampleMode mode = rmFineResample,
+                      TResampleFilter filter = rfBestQuality);
+
+// The kernel weight at distance x (in source pixels at scale 1), and how far it reaches.
+double ResampleKernel(TResampleFilter filter, double x);
+double ResampleKernelRadius(TResampleFilter filter);
+
+} // namespace kesto

@@ -1,0 +1,46 @@
+#pragma once
+// Internal helpers shared by the shape modules: rasterise a path and blend it with a paint.
+#include <cmath>
+#include <initializer_list>
+
+#include "kestobitmap/composite.h"
+#include "kestobitmap/coverage.h"
+
+namespace kesto::detail {
+
+inline bool Finite(std::initializer_list<float> values) {
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// A solid paint with alpha 0 changes nothing, so it is not even rasterised.
+inline bool Invisible(const TKestoPaint& p) { return !p.Scanner && p.Color.alpha == 0; }
+
+inline void Blend(TKestoBitmap& bmp, const TKestoCoverage& cov, const TKestoPaint& paint,
+                  TDrawMode mode = dmDrawWithTransparency) {
+  if (cov.Empty()) return;
+  CompositeMask(bmp, cov.Bounds.Left, cov.Bounds.Top, cov.Data, cov.Bounds.Width(), cov.Bounds.Height(), cov.Stride,
+                paint, mode);
+}
+
+inline void FillPath(TKestoBitmap& bmp, TKestoPathRef build, const TKestoPaint& paint, bool evenOdd = false) {
+  if (Invisible(paint) || bmp.Empty()) return;
+  Blend(bmp, RenderCoverage(bmp.BoundsRect(), build, nullptr, evenOdd), paint);
+}
+
+inline void StrokePath(TKestoBitmap& bmp, TKestoPathRef build, const TKestoPaint& paint,
+                       const TKestoStrokeStyle& stroke) {
+  if (Invisible(paint) || bmp.Empty()) return;
+  Blend(bmp, RenderCoverage(bmp.BoundsRect(), build, &stroke), paint);
+}
+
+// Cubic Bezier weight for a quarter ellipse.
+inline constexpr double kKappa = 0.55228474983079;
+
+// Appends a closed rounded-rectangle outline (normalised corners and radii) to cr.
+void AppendRoundRect(cairo_t* cr, double x1, double y1, double x2, double y2, double rx, double ry,
+                     uint8_t options);
+void AppendEllipse(cairo_t* cr, double x, double y, double rx, double ry);
+
+} // namespace kesto::detail
