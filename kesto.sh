@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config git libsdl2-dev libcairo2-dev libfreetype-dev libharfbuzz-dev
   libfontconfig-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils
-  xauth imagemagick)
+  xauth imagemagick xdotool)
 
 install_missing() {
   local missing=()

@@ -3,6 +3,7 @@
 // clipped to a rectangle (normally the bitmap). Paint and draw mode are applied later by CompositeMask, so
 // Cairo never touches the bitmap. The scratch surface is reused per thread; a mask stays valid until the
 // next rasterisation on the same thread.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>

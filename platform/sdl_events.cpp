@@ -1,5 +1,6 @@
 #include "platform/sdl_events.h"
 
+#include <iterator>
 #include <algorithm>
 #include <utility>
 
