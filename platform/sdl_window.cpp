@@ -12,8 +12,12 @@ namespace {
 uint32_t WindowFlags(const SdlWindowOptions& o) {
   uint32_t f = SDL_WINDOW_HIDDEN;
   switch (o.Kind) {
-    case wkTooltip: f |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR; break;
-    case wkPopup: f |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR; break;
+    case wkTooltip:
+      f |= SDL_WINDOW_TOOLTIP | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
+      break;
+    case wkPopup:
+      f |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
+      break;
     case wkNormal:
       if (o.Resizable) f |= SDL_WINDOW_RESIZABLE;
       if (o.Borderless) f |= SDL_WINDOW_BORDERLESS;
@@ -53,6 +57,12 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(m_window, title.c_str()); }
 void SdlWindow::SetResizable(bool on) { SDL_SetWindowResizable(m_window, on ? SDL_TRUE : SDL_FALSE); }
 void SdlWindow::SetMinimumSize(int w, int h) { SDL_SetWindowMinimumSize(m_window, w < 1 ? 1 : w, h < 1 ? 1 : h); }
+
+void SdlWindow::SetMaximumSize(int w, int h) {
+  // SDL cannot take a limit back, so "none" becomes a size no screen reaches.
+  constexpr int kNoLimit = 16384;
+  SDL_SetWindowMaximumSize(m_window, w < 1 ? kNoLimit : w, h < 1 ? kNoLimit : h);
+}
 
 void SdlWindow::SetBounds(int x, int y, int w, int h) {
   SDL_SetWindowPosition(m_window, x, y);

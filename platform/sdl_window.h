@@ -41,6 +41,7 @@ public:
   void SetTitle(const std::string& title);
   void SetResizable(bool on);
   void SetMinimumSize(int w, int h);  // 0 = no limit
+  void SetMaximumSize(int w, int h);  // 0 = no limit
   void SetBounds(int x, int y, int w, int h);
   void Show();
   void Hide();
