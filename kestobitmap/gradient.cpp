@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #include "kestobitmap/gamma.h"
@@ -10,26 +12,30 @@ namespace kesto {
 
 namespace {
 
-// Mixes two colours at t in 0..1; both ends come out exactly.
-TKestoPixel Mix(TKestoPixel a, TKestoPixel b, double t, bool gamma) {
-  if (t <= 0) return a;
-  if (t >= 1) return b;
-  auto lerp = [t](double u, double v) { return u + (v - u) * t; };
-  const auto alpha = uint8_t(std::lrint(lerp(a.alpha, b.alpha)));
-  if (alpha == 0) return KestoTransparent;
-  auto ch = [&](uint8_t u, uint8_t v) -> uint8_t {
-    if (!gamma) return uint8_t(std::lrint(lerp(u, v)));
-    return GammaCompress(uint16_t(std::lrint(lerp(GammaExpand(u), GammaExpand(v)))));
-  };
-  return {ch(a.blue, b.blue), ch(a.green, b.green), ch(a.red, b.red), alpha};
-}
-
 int FloorToInt(float v) {
   const int i = int(v);
   return i - (v < float(i));
 }
 
+// NaN-safe clamp into 0..hi (a NaN lands on 0), written so that the loop around it vectorises.
+inline float ClampPosition(float f, float hi) { return f > 0 ? (f < hi ? f : hi) : 0; }
+
 constexpr int kChunk = 256;
+
+// A row of one colour: doubling copies run at memcpy speed.
+void FillRow(TKestoPixel* out, int count, TKestoPixel c) {
+  if (count <= 0) return;
+  out[0] = c;
+  int done = 1;
+  while (done < count) {
+    const int n = std::min(done, count - done);
+    std::memcpy(out + done, out, size_t(n) * sizeof(TKestoPixel));
+    done += n;
+  }
+}
+
+// Linear mix of two 16-bit values at t / 65536, rounded.
+inline int Lerp16(int a, int b, int64_t t) { return a + int((int64_t(b - a) * t + 32768) >> 16); }
 
 } // namespace
 
@@ -46,21 +52,53 @@ TKestoGradientScanner::TKestoGradientScanner(TKestoPixel c1, TKestoPixel c2, TGr
     m_ux = float(dx / len2);
     m_uy = float(dy / len2);
   }
-  // About four entries per pixel of gradient length, so neighbouring pixels never share a step.
+  // At least one entry per pixel of gradient length and 256 in all, so a pixel's colour is off by at
+  // most half a step of 1/256 of the colour difference.
   const double len = m_degenerate ? 0 : std::sqrt(len2);
   m_steps = 256;
-  while (m_steps < 4096 && m_steps < 4 * len) m_steps *= 2;
-  const int entries = sinus ? 2 * m_steps : m_steps + 1;
-  m_table.resize(size_t(entries));
-  for (int k = 0; k < entries; ++k) {
-    double t = double(k) / m_steps;
-    if (sinus) t = (1 - std::cos(std::numbers::pi * t)) / 2;
-    m_table[size_t(k)] = Mix(c1, c2, t, gammaCorrection);
+  while (m_steps < 4096 && m_steps < len) m_steps *= 2;
+  if (m_degenerate) {
+    m_table.assign(1, c2.alpha ? c2 : KestoTransparent);
+    m_steps = 0;
+    return;
   }
-  if (m_degenerate) m_table.assign(m_table.size(), c2);
+  BuildTable(c1, c2, gammaCorrection);
+}
+
+// One colour per table entry, in integer arithmetic: the table is rebuilt for every fill, so it must
+// cost little next to the pixels. Both ends come out exactly.
+void TKestoGradientScanner::BuildTable(TKestoPixel c1, TKestoPixel c2, bool gammaCorrection) {
+  const int entries = m_sinus ? 2 * m_steps : m_steps + 1;
+  m_table.resize(size_t(entries));
+  const uint16_t* expand = GammaExpandTable();
+  const uint8_t* compress = GammaCompressTable();
+  auto level = [&](uint8_t v) { return gammaCorrection ? int(expand[v]) : int(v) * 257; };
+  const int b1 = level(c1.blue), g1 = level(c1.green), r1 = level(c1.red), a1 = c1.alpha * 257;
+  const int b2 = level(c2.blue), g2 = level(c2.green), r2 = level(c2.red), a2 = c2.alpha * 257;
+  auto back = [&](int v) { return gammaCorrection ? compress[v] : uint8_t((v + 128) / 257); };
+  for (int k = 0; k < entries; ++k) {
+    int64_t t;
+    if (m_sinus) {
+      // (1 - cos(pi * position)) / 2: c1 at even positions, c2 at odd ones, smooth turns at both.
+      t = std::llrint((1 - std::cos(std::numbers::pi * k / m_steps)) * 32768.0);
+    } else {
+      t = int64_t(k) * (65536 / m_steps); // m_steps is a power of two
+    }
+    TKestoPixel& p = m_table[size_t(k)];
+    if (t <= 0) { p = c1; }
+    else if (t >= 65536) { p = c2; }
+    else {
+      p.alpha = uint8_t((Lerp16(a1, a2, t) + 128) / 257);
+      p.blue = back(Lerp16(b1, b2, t));
+      p.green = back(Lerp16(g1, g2, t));
+      p.red = back(Lerp16(r1, r2, t));
+    }
+    if (p.alpha == 0) p = KestoTransparent;
+  }
 }
 
 int TKestoGradientScanner::IndexOf(float position) const {
+  if (m_degenerate) return 0;
   if (!(position == position)) position = 0; // NaN from infinite input
   const float f = std::clamp(position * float(m_steps) + 0.5f, -1e9f, 1e9f);
   if (!m_sinus) return std::clamp(FloorToInt(f), 0, m_steps);
@@ -99,7 +137,7 @@ void TKestoGradientScanner::FillIndices(int x, int y, int count, int* idx) const
       break;
   }
   if (!m_sinus) {
-    for (int i = 0; i < count; ++i) idx[i] = int(std::clamp(pos[i] * n + 0.5f, 0.0f, n));
+    for (int i = 0; i < count; ++i) idx[i] = int(ClampPosition(pos[i] * n + 0.5f, n));
   } else {
     for (int i = 0; i < count; ++i) idx[i] = IndexOf(pos[i]);
   }
@@ -107,11 +145,11 @@ void TKestoGradientScanner::FillIndices(int x, int y, int count, int* idx) const
 
 void TKestoGradientScanner::ScanLine(int x, int y, int count, TKestoPixel* out) {
   if (count <= 0) return;
-  if (m_degenerate) { std::fill(out, out + count, m_table[0]); return; }
+  if (m_degenerate) { FillRow(out, count, m_table[0]); return; }
   if (m_ux == 0 && (m_type == gtLinear || m_type == gtReflected)) {
     // The colour does not change along the row.
-    std::fill(out, out + count, m_table[size_t(IndexOf(m_type == gtLinear ? (float(y) - m_origin.y) * m_uy
-                                                                           : std::fabs((float(y) - m_origin.y) * m_uy)))]);
+    const float u = (float(y) - m_origin.y) * m_uy;
+    FillRow(out, count, m_table[size_t(IndexOf(m_type == gtLinear ? u : std::fabs(u)))]);
     return;
   }
   int idx[kChunk];
@@ -134,22 +172,37 @@ void GradientFill(TKestoBitmap& bmp, const TRect& rect, TKestoPixel c1, TKestoPi
   const TRect r = IntersectRect(rect, bmp.BoundsRect());
   if (r.IsEmpty()) return;
   TKestoGradientScanner scanner(c1, c2, type, p1, p2, gammaCorrection, sinus);
-  std::vector<TKestoPixel> row(mode == dmSet ? 0 : size_t(r.Width()));
+  const int w = r.Width();
+  std::vector<TKestoPixel> row(mode == dmSet ? 0 : size_t(w));
   for (int y = r.Top; y < r.Bottom; ++y) {
     TKestoPixel* d = bmp.ScanLine(y) + r.Left;
     if (mode == dmSet) {
-      scanner.ScanLine(r.Left, y, r.Width(), d);
+      scanner.ScanLine(r.Left, y, w, d);
       continue;
     }
-    scanner.ScanLine(r.Left, y, r.Width(), row.data());
-    for (int i = 0; i < r.Width(); ++i) CombinePixel(d[i], row[size_t(i)], mode);
+    scanner.ScanLine(r.Left, y, w, row.data());
+    for (int i = 0; i < w; ++i) CombinePixel(d[i], row[size_t(i)], mode);
   }
 }
 
 void DoubleGradientFill(TKestoBitmap& bmp, const TRect& rect, TKestoPixel c1, TKestoPixel c2, TKestoPixel c3,
-                        TKestoPixel c4, double split, TDrawMode mode, bool gammaCorrection) {
+                        TKestoPixel c4, double split, TDrawMode mode, bool gammaCorrection,
+                        TGradientDirection direction) {
   if (rect.IsEmpty()) return;
-  const int mid = rect.Top + RoundHalfEven(std::clamp(split, 0.0, 1.0) * rect.Height());
+  if (!(split == split)) split = 0.5;
+  split = std::clamp(split, 0.0, 1.0);
+  if (direction == gdHorizontal) {
+    const int mid = rect.Left + RoundHalfEven(split * rect.Width());
+    const float y = float(rect.Top);
+    if (mid > rect.Left)
+      GradientFill(bmp, {rect.Left, rect.Top, mid, rect.Bottom}, c1, c2, gtLinear, {float(rect.Left), y},
+                   {float(mid), y}, mode, gammaCorrection);
+    if (rect.Right > mid)
+      GradientFill(bmp, {mid, rect.Top, rect.Right, rect.Bottom}, c3, c4, gtLinear, {float(mid), y},
+                   {float(rect.Right), y}, mode, gammaCorrection);
+    return;
+  }
+  const int mid = rect.Top + RoundHalfEven(split * rect.Height());
   const float x = float(rect.Left);
   if (mid > rect.Top)
     GradientFill(bmp, {rect.Left, rect.Top, rect.Right, mid}, c1, c2, gtLinear, {x, float(rect.Top)}, {x, float(mid)},

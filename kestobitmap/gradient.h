@@ -38,6 +38,7 @@ public:
 private:
   int IndexOf(float position) const;
   void FillIndices(int x, int y, int count, int* idx) const;
+  void BuildTable(TKestoPixel c1, TKestoPixel c2, bool gammaCorrection);
 
   TGradientType m_type{gtLinear};
   bool m_sinus{false};
@@ -53,12 +54,16 @@ private:
 void GradientFill(TKestoBitmap& bmp, const TRect& rect, TKestoPixel c1, TKestoPixel c2, TGradientType type, TPointF p1,
                   TPointF p2, TDrawMode mode = dmSet, bool gammaCorrection = true, bool sinus = false);
 
-// Two stacked vertical gradients: the rectangle splits at row round(split * height) (halves to
-// even) counted from its top; the upper part runs c1 -> c2 down to the split, the lower part c3 at
-// the split -> c4 at the bottom edge. Blended by default; dmSet replaces the pixels instead.
+// Which way the colours of a double gradient run.
+enum TGradientDirection : uint8_t { gdVertical, gdHorizontal };
+
+// Two gradients side by side. Vertical (the default): the rectangle splits at row
+// round(split * height) (halves to even) counted from its top; the upper part runs c1 at its top
+// -> c2 at the split, the lower part c3 at the split -> c4 at the bottom edge. Horizontal: the same
+// across the columns, left to right. Blended by default; dmSet replaces the pixels instead.
 // An empty or inverted rectangle draws nothing.
 void DoubleGradientFill(TKestoBitmap& bmp, const TRect& rect, TKestoPixel c1, TKestoPixel c2, TKestoPixel c3,
                         TKestoPixel c4, double split, TDrawMode mode = dmDrawWithTransparency,
-                        bool gammaCorrection = true);
+                        bool gammaCorrection = true, TGradientDirection direction = gdVertical);
 
 } // namespace kesto
