@@ -36,7 +36,7 @@ struct TBorderSpacingValues {
   friend bool operator==(const TBorderSpacingValues&, const TBorderSpacingValues&) = default;
 };
 
-// Size limits; 0 means no limit. A maximum below the minimum is ignored (the minimum wins).
+// Size limits; 0 means no limit. A maximum below the minimum counts as the minimum.
 struct TSizeConstraintValues {
   int MinWidth{0}, MinHeight{0}, MaxWidth{0}, MaxHeight{0};
 
