@@ -28,7 +28,7 @@ struct TLayoutChild {
   TRect Bounds;                   // current bounds in the parent's client coordinates
   bool Visible{true};             // hidden children take no room and keep their bounds
   TAlign Align{alNone};
-  TAnchors Anchors{akDefaultAnchors};
+  TAnchors Anchors{akDefault};
   TBorderSpacingValues BorderSpacing;
   TSizeConstraintValues Constraints;
   bool AutoSize{false};

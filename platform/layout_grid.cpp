@@ -86,6 +86,13 @@ void FitAxis(TAxis& ax, int available, TChildControlResizeStyle enlarge, TChildC
     if (delta > 0) Distribute(ax.Gap, equalGaps, delta);
     else ShrinkBounded(ax.Gap, equalGaps, noLower, -delta);
     break;
+  case crsSameSize: {
+    const int room = available - std::accumulate(ax.Gap.begin(), ax.Gap.end(), 0);
+    std::fill(ax.Size.begin(), ax.Size.end(), 0);
+    Distribute(ax.Size, equal, std::max(0, room));
+    for (size_t i = 0; i < ax.Size.size(); ++i) ax.Size[i] = std::max(ax.Size[i], ax.Lower[i]);
+    break;
+  }
   }
 }
 

@@ -11,10 +11,10 @@ namespace kesto {
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
 // Anchors: a set of the four sides, one bit each, combined with `|`.
-enum TAnchorKind : uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+enum TAnchorKind : uint8_t { akTop = 1, akLeft = 2, akRight = 4, akBottom = 8 };
 using TAnchors = uint8_t;
-constexpr TAnchors akDefaultAnchors = akLeft | akTop;
-constexpr TAnchors akAllAnchors = akLeft | akTop | akRight | akBottom;
+inline constexpr TAnchors akDefault = akTop | akLeft;
+inline constexpr TAnchors akAll = akTop | akLeft | akRight | akBottom;
 constexpr bool HasAnchor(TAnchors a, TAnchorKind k) { return (a & k) != 0; }
 
 // Placement of a child inside its cell of the child-sizing grid.
@@ -65,7 +65,8 @@ enum TChildControlResizeStyle : uint8_t {
   crsAnchorAligning,         // cells keep their preferred size, the grid stays at the top-left
   crsScaleChilds,            // cells grow or shrink in proportion to their preferred size
   crsHomogenousChildResize,  // every cell grows or shrinks by the same amount
-  crsHomogenousSpaceResize   // the spaces around and between the cells grow or shrink equally
+  crsHomogenousSpaceResize,  // the spaces around and between the cells grow or shrink equally
+  crsSameSize                // every cell takes the same share of the room
 };
 
 struct TChildSizingValues {

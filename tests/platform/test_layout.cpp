@@ -82,7 +82,7 @@ TEST(LayoutAnchors, FollowTheParentFromTheRememberedBase) {
       {akLeft | akTop, Rect(100, 50, 180, 90), Rect(100, 50, 180, 90)},
       {akRight | akTop, Rect(200, 50, 280, 90), Rect(0, 50, 80, 90)},
       {akLeft | akRight | akTop, Rect(100, 50, 280, 90), Rect(100, 50, 100, 90)},
-      {akAllAnchors, Rect(100, 50, 280, 140), Rect(100, 50, 100, 50)},
+      {akAll, Rect(100, 50, 280, 140), Rect(100, 50, 100, 50)},
       {akRight | akBottom, Rect(200, 100, 280, 140), Rect(0, 0, 80, 40)},
       {akLeft | akBottom, Rect(100, 100, 180, 140), Rect(100, 0, 180, 40)},
       {0, Rect(150, 75, 230, 115), Rect(50, 25, 130, 65)},
@@ -103,7 +103,7 @@ TEST(LayoutAnchors, FollowTheParentFromTheRememberedBase) {
 
 TEST(LayoutAnchors, WithoutARememberedBaseNothingMoves) {
   TLayoutChild c = Child(10, 20, 30, 40);
-  c.Anchors = akAllAnchors;
+  c.Anchors = akAll;
   EXPECT_EQ(LayoutChildren(Parent(999, 999), std::span(&c, 1))[0], c.Bounds);
 }
 
@@ -127,7 +127,7 @@ TEST(LayoutConstraints, StopEveryKindOfResize) {
       {"client max both", Child(0, 0, 1, 1, alClient), {0, 0, 300, 200}, Rect(0, 0, 300, 200)},
       {"top min height", Child(0, 0, 10, 10, alTop), {0, 25, 0, 0}, Rect(0, 0, 640, 25)},
       {"left max height", Child(0, 0, 10, 10, alLeft), {0, 0, 0, 90}, Rect(0, 0, 10, 90)},
-      {"stretched min height", anchored(akAllAnchors), {0, 60, 0, 0}, Rect(10, 10, 110, 70)},
+      {"stretched min height", anchored(akAll), {0, 60, 0, 0}, Rect(10, 10, 110, 70)},
       {"max under min", Child(0, 0, 50, 50), {40, 40, 20, 20}, Rect(0, 0, 40, 40)},
       {"plain max", Child(0, 0, 50, 50), {0, 0, 20, 30}, Rect(0, 0, 20, 30)},
   };
@@ -147,13 +147,13 @@ TEST(LayoutAutoSize, TakesThePreferredSizeFromItsAnchoredSide) {
     TRect expect; // child at 300, 10, 50 × 20 in a 400 × 100 parent
   };
   const Case cases[] = {
-      {"left", alNone, akDefaultAnchors, 120, 30, 0, 0, Rect(300, 10, 420, 40)},
-      {"inner border", alNone, akDefaultAnchors, 120, 30, 2, 0, Rect(300, 10, 424, 44)},
+      {"left", alNone, akDefault, 120, 30, 0, 0, Rect(300, 10, 420, 40)},
+      {"inner border", alNone, akDefault, 120, 30, 2, 0, Rect(300, 10, 424, 44)},
       {"right grows leftwards", alNone, akRight | akTop, 80, 20, 0, 0, Rect(270, 10, 350, 30)},
-      {"no preference keeps size", alNone, akDefaultAnchors, 0, 0, 0, 0, Rect(300, 10, 350, 30)},
-      {"clamped", alNone, akDefaultAnchors, 120, 30, 0, 100, Rect(300, 10, 400, 40)},
-      {"top strip height", alTop, akDefaultAnchors, 120, 33, 0, 0, Rect(0, 0, 400, 33)},
-      {"right strip width", alRight, akDefaultAnchors, 131, 5, 0, 0, Rect(269, 0, 400, 100)},
+      {"no preference keeps size", alNone, akDefault, 0, 0, 0, 0, Rect(300, 10, 350, 30)},
+      {"clamped", alNone, akDefault, 120, 30, 0, 100, Rect(300, 10, 400, 40)},
+      {"top strip height", alTop, akDefault, 120, 33, 0, 0, Rect(0, 0, 400, 33)},
+      {"right strip width", alRight, akDefault, 131, 5, 0, 0, Rect(269, 0, 400, 100)},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -162,6 +162,7 @@ TEST(LayoutGrid, EnlargeStylesAlongOneAxis) {
       {crsScaleChilds, {2, 19, 51}, {15, 30, 45}},
       {crsHomogenousChildResize, {2, 24, 56}, {20, 30, 40}},
       {crsHomogenousSpaceResize, {9, 29, 58}, {10, 20, 30}},
+      {crsSameSize, {2, 34, 66}, {30, 30, 30}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(int(k.style));
