@@ -7,7 +7,7 @@
 namespace kesto {
 namespace {
 
-// Exact x / 255 for 0 <= x < 65535 (checked exhaustively in the tests).
+// Rounds x / 255 down exactly for 0 <= x < 65535, without a division.
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
 // BlendPixel with a shortcut for an opaque destination, where the result is a plain mix that needs no
@@ -50,8 +50,21 @@ inline int ZeroRun(const uint8_t* p, int n) {
   return i;
 }
 
-// One covered pixel with the mode's rule: replace-style modes replace where fully covered and blend the
-// anti-aliased fringe.
+// Replace under partial coverage: mix source and destination by coverage in premultiplied terms, so a
+// translucent colour fades out at the edge instead of jumping to a blend.
+inline void LerpPixel(TKestoPixel& d, TKestoPixel s, uint8_t c) {
+  const uint32_t sw = uint32_t(s.alpha) * c, dw = uint32_t(d.alpha) * (255u - c); // weights scaled by 255
+  const uint32_t aw = sw + dw;
+  if (aw == 0) { d = KestoTransparent; return; }
+  d.blue = uint8_t((s.blue * sw + d.blue * dw + aw / 2) / aw);
+  d.green = uint8_t((s.green * sw + d.green * dw + aw / 2) / aw);
+  d.red = uint8_t((s.red * sw + d.red * dw + aw / 2) / aw);
+  d.alpha = uint8_t(Div255(aw + 127));
+  if (d.alpha == 0) d = KestoTransparent;
+}
+
+// One covered pixel with the mode's rule. Replace modes mix by coverage at the anti-aliased fringe; xor
+// applies only where at least half covered, so drawing the same shape twice still restores the pixels.
 inline void ApplyCovered(TKestoPixel& d, TKestoPixel s, uint8_t c, TDrawMode mode) {
   switch (mode) {
     case dmDrawWithTransparency:
@@ -61,9 +74,15 @@ inline void ApplyCovered(TKestoPixel& d, TKestoPixel s, uint8_t c, TDrawMode mod
     case dmLinearBlend:
       CombinePixel(d, WithCoverage(s, c), mode);
       break;
-    default:
-      if (c == 255) CombinePixel(d, s, mode);
-      else BlendOver(d, WithCoverage(s, c));
+    case dmXor:
+      if (c >= 128) CombinePixel(d, s, mode);
+      break;
+    case dmSetExceptTransparent:
+      if (s.alpha == 0) break;
+      [[fallthrough]];
+    case dmSet:
+      if (c == 255) d = s;
+      else LerpPixel(d, s, c);
       break;
   }
 }
@@ -72,7 +91,7 @@ inline void ApplyCovered(TKestoPixel& d, TKestoPixel s, uint8_t c, TDrawMode mod
 void SolidSpan(TKestoPixel* d, int n, const uint8_t* cov, TKestoPixel color, TDrawMode mode) {
   const bool fills = mode == dmSet || (color.alpha == 255 && mode != dmXor && mode != dmLinearBlend) ||
                      (mode == dmSetExceptTransparent && color.alpha != 0);
-  if (mode == dmDrawWithTransparency && color.alpha == 0) return;
+  if ((mode == dmDrawWithTransparency || mode == dmSetExceptTransparent) && color.alpha == 0) return;
   if (!cov) {
     if (fills) std::fill_n(d, n, color);
     else for (int i = 0; i < n; ++i) ApplyCovered(d[i], color, 255, mode);

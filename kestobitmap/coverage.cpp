@@ -93,19 +93,23 @@ void ApplyStroke(cairo_t* cr, const TKestoStrokeStyle& s, double ox, double oy) 
 } // namespace
 
 TKestoCoverage RenderCoverage(const TRect& clip, TKestoPathRef build, const TKestoStrokeStyle* stroke, bool evenOdd,
-                              TKestoPixelOrigin origin) {
+                              TKestoPixelOrigin origin, const TKestoBoundsF* extents) {
   if (stroke && !StrokeUsable(*stroke)) return {};
   if (!g_scratch.Reserve(1, 1)) return {};
   cairo_t* cr = g_scratch.cr;
 
-  // First pass: the path's extents, to size the mask.
-  cairo_identity_matrix(cr);
-  cairo_new_path(cr);
-  build(cr);
+  // The path's extents size the mask: given, or from a first pass.
   double x1, y1, x2, y2;
-  cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_new_path(cr);
-  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) { g_scratch.Release(); return {}; }
+  if (extents) {
+    x1 = extents->Left; y1 = extents->Top; x2 = extents->Right; y2 = extents->Bottom;
+  } else {
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    build(cr);
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_new_path(cr);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) { g_scratch.Release(); return {}; }
+  }
   const double reach = stroke ? StrokeReach(*stroke) : 0;
   const double shift = origin == poPixelCentre ? 0.5 : 0.0;
   x1 += shift - reach; y1 += shift - reach; x2 += shift + reach; y2 += shift + reach;
@@ -155,16 +159,23 @@ TKestoStrokeStyle StrokeStyleOf(const TKestoPen& pen) {
   s.Cap = pen.EndCap;
   s.Join = pen.JoinStyle;
   s.MiterLimit = pen.MiterLimit;
-  const std::vector<float> rel = pen.CustomDashes.empty() ? PenStyleToDashes(pen.Style) : pen.CustomDashes;
-  if (rel.size() < 2) return s;
-  const double capReach = pen.EndCap == pecFlat ? 0 : pen.Width;
-  for (size_t i = 0; i + 1 < rel.size(); i += 2) {
-    const double on = double(rel[i]) * pen.Width, off = double(rel[i + 1]) * pen.Width;
-    const double shortOn = std::max(0.0, on - capReach);
-    s.Dashes.push_back(shortOn);
-    s.Dashes.push_back(off + (on - shortOn));
-  }
+  s.Dashes = DashesForWidth(pen.CustomDashes.empty() ? PenStyleToDashes(pen.Style) : pen.CustomDashes, pen.Width,
+                            pen.EndCap);
   return s;
+}
+
+std::vector<double> DashesForWidth(const std::vector<float>& rel, double width, TPenEndCap cap) {
+  std::vector<double> dashes;
+  if (rel.size() < 2) return dashes;
+  // Round and square caps add half a width at each end of a dash.
+  const double capReach = cap == pecFlat ? 0 : width;
+  for (size_t i = 0; i + 1 < rel.size(); i += 2) {
+    const double on = double(rel[i]) * width, off = double(rel[i + 1]) * width;
+    const double shortOn = std::max(0.0, on - capReach);
+    dashes.push_back(shortOn);
+    dashes.push_back(off + (on - shortOn));
+  }
+  return dashes;
 }
 
 std::vector<float> PenStyleToDashes(TPenStyle style) {

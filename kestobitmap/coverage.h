@@ -52,13 +52,24 @@ struct TKestoCoverage {
   const uint8_t* Row(int y) const { return Data + size_t(y - Bounds.Top) * size_t(Stride); }
 };
 
+// Extents of a path in its own coordinates, when the caller knows them.
+struct TKestoBoundsF {
+  double Left{0}, Top{0}, Right{0}, Bottom{0};
+};
+
 // Rasterises the path that `build` appends: filled (stroke == nullptr) or stroked. Returns an empty
 // coverage when the path is empty, lies outside clip, or has non-finite or absurdly large coordinates.
+// Known extents save a pass that asks Cairo for them; they must enclose the path.
 TKestoCoverage RenderCoverage(const TRect& clip, TKestoPathRef build, const TKestoStrokeStyle* stroke = nullptr,
-                              bool evenOdd = false, TKestoPixelOrigin origin = poPixelCentre);
+                              bool evenOdd = false, TKestoPixelOrigin origin = poPixelCentre,
+                              const TKestoBoundsF* extents = nullptr);
 
 // Turns a pen into absolute stroke parameters. Dashes are scaled by the width; with round or square caps
 // each dash is shortened by the caps' reach so the pattern keeps its on/off proportions.
 TKestoStrokeStyle StrokeStyleOf(const TKestoPen& pen);
+
+// Absolute on/off lengths of a pattern given in pen widths, shortened for the caps as StrokeStyleOf does.
+// Empty when the pattern has fewer than two entries.
+std::vector<double> DashesForWidth(const std::vector<float>& relative, double width, TPenEndCap cap);
 
 } // namespace kesto

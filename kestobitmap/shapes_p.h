@@ -14,25 +14,28 @@ inline bool Finite(std::initializer_list<float> values) {
   return true;
 }
 
-// A solid paint with alpha 0 changes nothing, so it is not even rasterised.
-inline bool Invisible(const TKestoPaint& p) { return !p.Scanner && p.Color.alpha == 0; }
+// A solid paint with alpha 0 blended over changes nothing, so it is not even rasterised. Replace modes do
+// change pixels with it.
+inline bool Invisible(const TKestoPaint& p, TDrawMode mode) {
+  return !p.Scanner && p.Color.alpha == 0 && (mode == dmDrawWithTransparency || mode == dmSetExceptTransparent);
+}
 
-inline void Blend(TKestoBitmap& bmp, const TKestoCoverage& cov, const TKestoPaint& paint,
-                  TDrawMode mode = dmDrawWithTransparency) {
+inline void Blend(TKestoBitmap& bmp, const TKestoCoverage& cov, const TKestoPaint& paint, TDrawMode mode) {
   if (cov.Empty()) return;
   CompositeMask(bmp, cov.Bounds.Left, cov.Bounds.Top, cov.Data, cov.Bounds.Width(), cov.Bounds.Height(), cov.Stride,
                 paint, mode);
 }
 
-inline void FillPath(TKestoBitmap& bmp, TKestoPathRef build, const TKestoPaint& paint, bool evenOdd = false) {
-  if (Invisible(paint) || bmp.Empty()) return;
-  Blend(bmp, RenderCoverage(bmp.BoundsRect(), build, nullptr, evenOdd), paint);
+inline void FillPath(TKestoBitmap& bmp, TKestoPathRef build, const TKestoPaint& paint, TDrawMode mode,
+                     bool evenOdd = false, const TKestoBoundsF* extents = nullptr) {
+  if (Invisible(paint, mode) || bmp.Empty()) return;
+  Blend(bmp, RenderCoverage(bmp.BoundsRect(), build, nullptr, evenOdd, poPixelCentre, extents), paint, mode);
 }
 
 inline void StrokePath(TKestoBitmap& bmp, TKestoPathRef build, const TKestoPaint& paint,
-                       const TKestoStrokeStyle& stroke) {
-  if (Invisible(paint) || bmp.Empty()) return;
-  Blend(bmp, RenderCoverage(bmp.BoundsRect(), build, &stroke), paint);
+                       const TKestoStrokeStyle& stroke, TDrawMode mode, const TKestoBoundsF* extents = nullptr) {
+  if (Invisible(paint, mode) || bmp.Empty()) return;
+  Blend(bmp, RenderCoverage(bmp.BoundsRect(), build, &stroke, false, poPixelCentre, extents), paint, mode);
 }
 
 // Cubic Bezier weight for a quarter ellipse.
@@ -42,5 +45,7 @@ inline constexpr double kKappa = 0.55228474983079;
 void AppendRoundRect(cairo_t* cr, double x1, double y1, double x2, double y2, double rx, double ry,
                      uint8_t options);
 void AppendEllipse(cairo_t* cr, double x, double y, double rx, double ry);
+// Appends the points as one subpath, closed if asked.
+void AppendPoly(cairo_t* cr, std::span<const TPointF> points, bool closed);
 
 } // namespace kesto::detail

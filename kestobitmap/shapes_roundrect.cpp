@@ -55,32 +55,40 @@ bool Normalise(float x1, float y1, float x2, float y2, float rx, float ry, TNorm
   return true;
 }
 
+TKestoBoundsF Extents(const TNormalRect& r, double reach = 0) {
+  return {r.x1 - reach, r.y1 - reach, r.x2 + reach, r.y2 + reach};
+}
+
 } // namespace
 
 void FillRoundRectAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, float rx, float ry,
-                            const TKestoPaint& fill, TRoundRectangleOptions options) {
+                            const TKestoPaint& fill, TRoundRectangleOptions options, TDrawMode mode) {
   TNormalRect r;
   if (!Normalise(x1, y1, x2, y2, rx, ry, r) || r.x2 <= r.x1 || r.y2 <= r.y1) return;
-  detail::FillPath(bmp, [&](cairo_t* cr) { detail::AppendRoundRect(cr, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options); },
-                   fill);
+  const TKestoBoundsF ext = Extents(r);
+  detail::FillPath(
+      bmp, [&](cairo_t* cr) { detail::AppendRoundRect(cr, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options); }, fill,
+      mode, false, &ext);
 }
 
 void RoundRectAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, float rx, float ry,
-                        const TKestoPaint& border, float penWidth, TRoundRectangleOptions options) {
+                        const TKestoPaint& border, float penWidth, TRoundRectangleOptions options, TDrawMode mode) {
   TNormalRect r;
   if (!Normalise(x1, y1, x2, y2, rx, ry, r) || !std::isfinite(penWidth) || penWidth <= 0) return;
   TKestoStrokeStyle stroke;
   stroke.Width = penWidth;
-  stroke.Join = pjsMiter; // square corners stay square
-  detail::StrokePath(bmp, [&](cairo_t* cr) { detail::AppendRoundRect(cr, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options); },
-                     border, stroke);
+  stroke.Join = pjsMiter; // square corners stay square; bevel corners meet at 135 degrees, well inside the limit
+  const TKestoBoundsF ext = Extents(r);
+  detail::StrokePath(
+      bmp, [&](cairo_t* cr) { detail::AppendRoundRect(cr, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options); }, border,
+      stroke, mode, &ext);
 }
 
 void RoundRectAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, float rx, float ry,
                         const TKestoPaint& border, float penWidth, const TKestoPaint& fill,
-                        TRoundRectangleOptions options) {
-  FillRoundRectAntialias(bmp, x1, y1, x2, y2, rx, ry, fill, options);
-  RoundRectAntialias(bmp, x1, y1, x2, y2, rx, ry, border, penWidth, options);
+                        TRoundRectangleOptions options, TDrawMode mode) {
+  FillRoundRectAntialias(bmp, x1, y1, x2, y2, rx, ry, fill, options, mode);
+  RoundRectAntialias(bmp, x1, y1, x2, y2, rx, ry, border, penWidth, options, mode);
 }
 
 std::optional<TKestoRoundRectF> ComputeInnerBorderOutline(float x1, float y1, float x2, float y2, float rx, float ry,
@@ -94,6 +102,20 @@ std::optional<TKestoRoundRectF> ComputeInnerBorderOutline(float x1, float y1, fl
   TKestoRoundRectF r{x1 + w / 2, y1 + w / 2, x2 - w / 2, y2 - w / 2, rx - 0.414214f * w, ry - 0.414214f * w};
   if (r.RadiusX <= 0 || r.RadiusY <= 0) r.RadiusX = r.RadiusY = 0;
   return r;
+}
+
+} // namespace kesto
+
+namespace kesto {
+
+void DrawInnerBorderLight(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, float rx, float ry,
+                          float borderWidth, float lightWidth, const TKestoPaint& light,
+                          TRoundRectangleOptions options) {
+  if (!(lightWidth > 0)) return;
+  const auto inner = ComputeInnerBorderOutline(x1, y1, x2, y2, rx, ry, borderWidth + lightWidth, options);
+  if (!inner) return;
+  RoundRectAntialias(bmp, inner->Left, inner->Top, inner->Right, inner->Bottom, inner->RadiusX, inner->RadiusY, light,
+                     lightWidth, options);
 }
 
 } // namespace kesto

@@ -32,13 +32,7 @@ struct TTextStyle {
 struct TSize { int cx{0}, cy{0}; };
 } // namespace kesto
 #endif
-#if __has_include("kestobitmap/shapes.h")
 #include "kestobitmap/shapes.h"
-#else
-namespace kesto {
-enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
-} // namespace kesto
-#endif
 
 namespace kesto {
 

@@ -1,0 +1,159 @@
+#include "kestobitmap/multishape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "kestobitmap/composite.h"
+#include "kestobitmap/shapes_p.h"
+
+namespace kesto {
+namespace {
+
+// A coverage mask copied out of the rasteriser's scratch surface, which the next shape reuses.
+struct TOwnedMask {
+  TRect Bounds{};
+  std::vector<uint8_t> Data;
+};
+
+// Hands CompositeSpan the mixed colours of one row.
+class TRowScanner : public TKestoCustomScanner {
+public:
+  TRowScanner(const TKestoPixel* colors, int left) : m_colors(colors), m_left(left) {}
+  void ScanLine(int x, int, int count, TKestoPixel* out) override { std::copy_n(m_colors + (x - m_left), count, out); }
+private:
+  const TKestoPixel* m_colors;
+  int m_left;
+};
+
+struct TNormal { float x1, y1, x2, y2, rx, ry; };
+
+TNormal NormalRect(float x1, float y1, float x2, float y2, float rx, float ry) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  return {x1, y1, x2, y2, std::min(std::fabs(rx), (x2 - x1) / 2), std::min(std::fabs(ry), (y2 - y1) / 2)};
+}
+
+} // namespace
+
+// A fully transparent shape is kept: it still hides what lies under it.
+void TKestoMultiShapeFiller::Add(TShape shape) { m_shapes.push_back(std::move(shape)); }
+
+void TKestoMultiShapeFiller::AddRoundRectangle(float x1, float y1, float x2, float y2, float rx, float ry,
+                                               const TKestoPaint& paint, TRoundRectangleOptions options) {
+  if (!detail::Finite({x1, y1, x2, y2, rx, ry})) return;
+  const TNormal r = NormalRect(x1, y1, x2, y2, rx, ry);
+  if (r.x2 <= r.x1 || r.y2 <= r.y1) return;
+  Add({[r, options](cairo_t* cr) { detail::AppendRoundRect(cr, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options); }, false,
+       {}, false, paint});
+}
+
+void TKestoMultiShapeFiller::AddRoundRectangleBorder(float x1, float y1, float x2, float y2, float rx, float ry,
+                                                     float width, const TKestoPaint& paint,
+                                                     TRoundRectangleOptions options) {
+  if (!detail::Finite({x1, y1, x2, y2, rx, ry, width}) || width <= 0) return;
+  const TNormal r = NormalRect(x1, y1, x2, y2, rx, ry);
+  TKestoStrokeStyle stroke;
+  stroke.Width = width;
+  stroke.Join = pjsMiter;
+  Add({[r, options](cairo_t* cr) { detail::AppendRoundRect(cr, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options); }, true,
+       stroke, false, paint});
+}
+
+void TKestoMultiShapeFiller::AddRectangle(float x1, float y1, float x2, float y2, const TKestoPaint& paint) {
+  AddRoundRectangle(x1, y1, x2, y2, 0, 0, paint);
+}
+
+void TKestoMultiShapeFiller::AddEllipse(float x, float y, float rx, float ry, const TKestoPaint& paint) {
+  if (!detail::Finite({x, y, rx, ry}) || rx == 0 || ry == 0) return;
+  Add({[=](cairo_t* cr) { detail::AppendEllipse(cr, x, y, std::fabs(rx), std::fabs(ry)); }, false, {}, false, paint});
+}
+
+void TKestoMultiShapeFiller::AddEllipseBorder(float x, float y, float rx, float ry, float width,
+                                              const TKestoPaint& paint) {
+  if (!detail::Finite({x, y, rx, ry, width}) || width <= 0) return;
+  TKestoStrokeStyle stroke;
+  stroke.Width = width;
+  Add({[=](cairo_t* cr) { detail::AppendEllipse(cr, x, y, std::fabs(rx), std::fabs(ry)); }, true, stroke, false,
+       paint});
+}
+
+void TKestoMultiShapeFiller::AddPolygon(std::span<const TPointF> points, const TKestoPaint& paint, bool evenOdd) {
+  if (points.size() < 3) return;
+  for (const TPointF& p : points)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+  std::vector<TPointF> copy(points.begin(), points.end());
+  Add({[copy](cairo_t* cr) { detail::AppendPoly(cr, copy, true); }, false, {}, evenOdd, paint});
+}
+
+void TKestoMultiShapeFiller::Draw(TKestoBitmap& bmp, TDrawMode mode) const {
+  if (bmp.Empty() || m_shapes.empty()) return;
+  std::vector<TOwnedMask> masks(m_shapes.size());
+  TRect all{};
+  for (size_t i = 0; i < m_shapes.size(); ++i) {
+    const TShape& s = m_shapes[i];
+    const TKestoCoverage cov = RenderCoverage(bmp.BoundsRect(), TKestoPathRef(s.Path), s.Stroked ? &s.Stroke : nullptr,
+                                              s.EvenOdd);
+    if (cov.Empty()) continue;
+    TOwnedMask& m = masks[i];
+    m.Bounds = cov.Bounds;
+    const int w = cov.Bounds.Width();
+    m.Data.resize(size_t(w) * size_t(cov.Bounds.Height()));
+    for (int y = cov.Bounds.Top; y < cov.Bounds.Bottom; ++y) {
+      uint8_t* dst = m.Data.data() + size_t(y - cov.Bounds.Top) * size_t(w);
+      std::memcpy(dst, cov.Row(y), size_t(w));
+      if (!m_antialiasing)
+        for (int x = 0; x < w; ++x) dst[x] = dst[x] >= 128 ? 255 : 0;
+    }
+    all = UnionRect(all, m.Bounds);
+  }
+  if (all.IsEmpty()) return;
+
+  const int w = all.Width();
+  const size_t n = size_t(w);
+  std::vector<uint8_t> left(n), total(n);
+  std::vector<uint32_t> sa(n), sb(n), sg(n), sr(n); // alpha-weighted sums of the paints under each pixel
+  std::vector<TKestoPixel> paintRow(n), mixed(n);
+  for (int y = all.Top; y < all.Bottom; ++y) {
+    std::fill(left.begin(), left.end(), uint8_t(255));
+    std::fill(sa.begin(), sa.end(), 0u);
+    std::fill(sb.begin(), sb.end(), 0u);
+    std::fill(sg.begin(), sg.end(), 0u);
+    std::fill(sr.begin(), sr.end(), 0u);
+    for (size_t i = 0; i < m_shapes.size(); ++i) {
+      const TOwnedMask& m = masks[i];
+      if (y < m.Bounds.Top || y >= m.Bounds.Bottom) continue;
+      const int x0 = m.Bounds.Left, mw = m.Bounds.Width();
+      const TKestoPaint& paint = m_shapes[i].Paint;
+      if (paint.Scanner) paint.Scanner->ScanLine(x0, y, mw, paintRow.data() + (x0 - all.Left));
+      const uint8_t* row = m.Data.data() + size_t(y - m.Bounds.Top) * size_t(mw);
+      for (int k = 0; k < mw; ++k) {
+        const size_t j = size_t(x0 - all.Left + k);
+        // The shape gets what the shapes above it left, never more.
+        const uint8_t e = std::min(row[k], left[j]);
+        if (!e) continue;
+        left[j] = uint8_t(left[j] - e);
+        const TKestoPixel c = paint.Scanner ? paintRow[j] : paint.Color;
+        const uint32_t wa = uint32_t(e) * c.alpha;
+        sa[j] += wa;
+        sb[j] += wa * c.blue;
+        sg[j] += wa * c.green;
+        sr[j] += wa * c.red;
+      }
+    }
+    // The mix's colour, and its coverage as the mask: colour alpha x coverage gives the summed alpha.
+    for (int k = 0; k < w; ++k) {
+      const size_t j = size_t(k);
+      const uint32_t t = 255u - left[j];
+      total[j] = uint8_t(t);
+      if (!t || !sa[j]) { mixed[j] = KestoTransparent; continue; }
+      const uint32_t a = sa[j];
+      mixed[j] = {uint8_t((sb[j] + a / 2) / a), uint8_t((sg[j] + a / 2) / a), uint8_t((sr[j] + a / 2) / a),
+                  uint8_t(std::min<uint32_t>(255, (a + t / 2) / t))};
+    }
+    TRowScanner scanner(mixed.data(), all.Left);
+    CompositeSpan(bmp, all.Left, y, w, total.data(), TKestoPaint::Of(scanner), mode);
+  }
+}
+
+} // namespace kesto

@@ -1,0 +1,60 @@
+// Polygons and lines: the points go to Cairo as one subpath; caps and joins are Cairo's stroker.
+#include <cmath>
+
+#include "kestobitmap/shapes.h"
+#include "kestobitmap/shapes_p.h"
+
+namespace kesto {
+namespace detail {
+
+void AppendPoly(cairo_t* cr, std::span<const TPointF> points, bool closed) {
+  bool first = true;
+  for (const TPointF& p : points) {
+    if (first) cairo_move_to(cr, p.x, p.y);
+    else cairo_line_to(cr, p.x, p.y);
+    first = false;
+  }
+  if (closed && !first) cairo_close_path(cr);
+}
+
+} // namespace detail
+
+namespace {
+
+bool FinitePoints(std::span<const TPointF> points) {
+  for (const TPointF& p : points)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  return true;
+}
+
+} // namespace
+
+void FillPolyAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const TKestoPaint& fill, bool evenOdd,
+                       TDrawMode mode) {
+  if (points.size() < 3 || !FinitePoints(points)) return;
+  detail::FillPath(bmp, [&](cairo_t* cr) { detail::AppendPoly(cr, points, true); }, fill, mode, evenOdd);
+}
+
+void DrawPolyLineAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const TKestoPaint& paint,
+                           const TKestoPen& pen, bool closed, TDrawMode mode) {
+  if (points.empty() || pen.Style == psClear || !std::isfinite(pen.Width) || pen.Width <= 0 || !FinitePoints(points))
+    return;
+  detail::StrokePath(bmp, [&](cairo_t* cr) { detail::AppendPoly(cr, points, closed); }, paint, StrokeStyleOf(pen),
+                     mode);
+}
+
+void DrawPolygonAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const TKestoPaint& paint,
+                          const TKestoPen& pen, TDrawMode mode) {
+  DrawPolyLineAntialias(bmp, points, paint, pen, true, mode);
+}
+
+void DrawLineAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, const TKestoPaint& paint,
+                       float width, TPenEndCap cap, TDrawMode mode) {
+  TKestoPen pen;
+  pen.Width = width;
+  pen.EndCap = cap;
+  const TPointF points[] = {{x1, y1}, {x2, y2}};
+  DrawPolyLineAntialias(bmp, points, paint, pen, false, mode);
+}
+
+} // namespace kesto
