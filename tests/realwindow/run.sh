@@ -2,7 +2,10 @@
 # Runs a program in a real X window on a private Xvfb display and checks that it shows a window with the
 # expected title, draws something, survives pointer input and quits cleanly on SIGTERM.
 #   run.sh <program> <expected window title> [program args...]
-# Screenshots go to $REALWINDOW_OUT (default: the current directory) as realwindow-<title>.png.
+# Screenshots go to $REALWINDOW_OUT (default: the current directory) as realwindow-<title>.png (the whole
+# screen) and realwindow-<title>-window.png (the window, taken before any pointer input).
+# With REALWINDOW_REFERENCE=<png> the window's screenshot must match that picture: same size and at most
+# $REALWINDOW_TOLERANCE (default 0) pixels differing by more than 1 %.
 set -u
 
 prog=${1:?usage: run.sh <program> <title> [args...]}
@@ -25,7 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for tool in Xvfb xwininfo import convert; do
+for tool in Xvfb xwininfo import convert identify compare; do
   command -v "$tool" >/dev/null || fail "missing tool: $tool"
 done
 [ -x "$prog" ] || fail "not an executable: $prog"
@@ -35,7 +38,8 @@ mkdir -p "$out_dir"
 display=""
 for n in $(seq 91 120); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  # 96 dpi, so a program that scales by the screen's resolution draws at its designed size.
+  Xvfb ":$n" -screen 0 1280x800x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do
     [ -e "/tmp/.X11-unix/X$n" ] && break
@@ -67,6 +71,22 @@ done
 [ -n "$win" ] || fail "no window titled \"$title\" within 10 s"
 sleep 1 # first paint and present
 
+import -window "$win" "$wshot" 2>/dev/null || fail "screenshot of the window failed"
+sd=$(convert "$wshot" -format '%[fx:standard_deviation]' info: 2>/dev/null)
+awk -v s="${sd:-0}" 'BEGIN { exit !(s > 0.02) }' || fail "window looks blank (standard deviation ${sd:-?})"
+if [ -n "${REALWINDOW_REFERENCE:-}" ]; then
+  [ -s "$REALWINDOW_REFERENCE" ] || fail "no reference picture $REALWINDOW_REFERENCE"
+  ref_size=$(identify -format '%wx%h' "$REALWINDOW_REFERENCE" 2>/dev/null)
+  win_size=$(identify -format '%wx%h' "$wshot" 2>/dev/null)
+  [ "$ref_size" = "$win_size" ] || fail "window is $win_size, reference $ref_size"
+  diff_png="$out_dir/realwindow-$slug-diff.png"
+  ae=$(compare -metric AE -fuzz 1% "$REALWINDOW_REFERENCE" "$wshot" "$diff_png" 2>&1 >/dev/null)
+  ae=${ae%% *}
+  awk -v a="${ae:-x}" -v t="${REALWINDOW_TOLERANCE:-0}" 'BEGIN { exit !(a ~ /^[0-9.e+]+$/ && a + 0 <= t + 0) }' ||
+    fail "window differs from $REALWINDOW_REFERENCE in ${ae:-?} pixels (see $diff_png)"
+  echo "realwindow: window matches $REALWINDOW_REFERENCE ($ae pixels differ)"
+fi
+
 # Pointer input over the window when xdotool is there (moves and a wheel turn; no clicks, which could open dialogs).
 if command -v xdotool >/dev/null; then
   geo=$(xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
@@ -82,9 +102,6 @@ if command -v xdotool >/dev/null; then
 fi
 
 import -window root "$shot" 2>/dev/null || fail "screenshot of the root window failed"
-import -window "$win" "$wshot" 2>/dev/null || fail "screenshot of the window failed"
-sd=$(convert "$wshot" -format '%[fx:standard_deviation]' info: 2>/dev/null)
-awk -v s="${sd:-0}" 'BEGIN { exit !(s > 0.02) }' || fail "window looks blank (standard deviation ${sd:-?})"
 
 # Clean quit: SIGTERM becomes a quit request inside the program.
 kill -TERM "$prog_pid"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Renders a program's window headlessly (<program> --snapshot <png> [args...]), then runs it for real under
+# Xvfb and requires the window's screenshot to match that picture.
+#   compare.sh <program> <expected window title> [program args...]
+set -u
+prog=${1:?usage: compare.sh <program> <title> [args...]}
+title=${2:?usage: compare.sh <program> <title> [args...]}
+shift 2
+out_dir=${REALWINDOW_OUT:-$PWD}
+mkdir -p "$out_dir"
+ref="$out_dir/realwindow-$(printf '%s' "$title" | tr -c 'A-Za-z0-9' '-')-headless.png"
+"$prog" --snapshot "$ref" "$@" || { echo "compare: headless snapshot failed" >&2; exit 1; }
+REALWINDOW_REFERENCE=$ref exec "$(dirname "$0")/run.sh" "$prog" "$title" "$@"
