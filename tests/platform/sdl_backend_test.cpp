@@ -164,11 +164,11 @@ TEST(SdlTranslate, EventsTheLayerDoesNotUseAreDropped) {
   }
 }
 
-// The real backend on SDL's display-less driver.
+// The real backend on SDL's display-less dummy driver.
 class SdlBackendTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     try {
       m_backend = CreateSdlBackend();
     } catch (const EKestoError& e) {

@@ -10,11 +10,11 @@
 namespace kesto::sdl {
 namespace {
 
-// Runs on SDL's display-less offscreen driver unless a display driver was chosen explicitly.
+// Runs on SDL's display-less dummy driver (software rendering, no GL) unless a driver was chosen explicitly.
 class SdlWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
   }
   void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
