@@ -230,6 +230,31 @@ TEST(LayoutGrid, BorderSpacingWidensTheGapsToTheLargestSpacing) {
   EXPECT_EQ(r[1].Left, 3 + 10 + 7);
 }
 
+TEST(LayoutGrid, DegenerateRoomNeverGivesNegativeSizes) {
+  struct Case {
+    const char* name;
+    int w, h, perLine, spacing;
+    TChildControlResizeStyle shrink;
+  };
+  const Case cases[] = {
+      {"no room", 0, 0, 2, 10, crsScaleChilds},        {"inverted client", -50, -20, 1, 0, crsHomogenousChildResize},
+      {"spacing only", 15, 15, 3, 10, crsSameSize},    {"more per line than children", 100, 100, 1000, 1, crsScaleChilds},
+      {"spaces cannot shrink below zero", 5, 5, 2, 4, crsHomogenousSpaceResize},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TChildSizingValues cs = TileSizing();
+    cs.ControlsPerLine = k.perLine;
+    cs.LeftRightSpacing = cs.TopBottomSpacing = cs.HorizontalSpacing = cs.VerticalSpacing = k.spacing;
+    cs.ShrinkHorizontal = cs.ShrinkVertical = k.shrink;
+    std::vector<TLayoutChild> c{Child(0, 0, 40, 30), Child(0, 0, 0, 0), Child(0, 0, 70, 10), Child(0, 0, 5, 90)};
+    for (const TRect& r : LayoutChildren(Parent(k.w, k.h, cs), c)) {
+      EXPECT_GE(r.Width(), 0);
+      EXPECT_GE(r.Height(), 0);
+    }
+  }
+}
+
 TEST(LayoutDistribute, SplitsExactlyAndSpreadsLeftovers) {
   struct Case {
     std::vector<int> weights;
