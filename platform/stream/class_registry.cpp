@@ -1,0 +1,114 @@
+#include "platform/stream/class_registry.h"
+
+#include <algorithm>
+
+namespace kesto {
+
+void RegisterCoreClasses();  // core_classes.cpp
+
+std::string_view PropKindName(TPropKind k) {
+  static constexpr std::string_view names[] = {"integer", "boolean", "float", "string", "enumeration", "set",
+                                               "colour", "string list", "binary", "component", "object", "event"};
+  return names[size_t(k)];
+}
+
+std::optional<int64_t> IdentToValue(TIdentTable table, std::string_view name) {
+  for (const TIdent& i : table)
+    if (SameText(i.name, name)) return i.value;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> ValueToIdent(TIdentTable table, int64_t value) {
+  for (const TIdent& i : table)
+    if (i.value == value) return i.name;
+  return std::nullopt;
+}
+
+std::vector<const TPropertyInfo*> TClassInfo::Properties() const {
+  std::vector<const TClassInfo*> chain;
+  for (const TClassInfo* c = this; c; c = c->parent) chain.push_back(c);
+  std::vector<const TPropertyInfo*> out;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    for (const TPropertyInfo& p : (*it)->own) {
+      std::erase_if(out, [&](const TPropertyInfo* q) { return SameText(q->name, p.name); });
+      out.push_back(&p);
+    }
+  }
+  return out;
+}
+
+const TPropertyInfo* TClassInfo::FindProperty(std::string_view propName) const {
+  for (const TClassInfo* c = this; c; c = c->parent)
+    for (const TPropertyInfo& p : c->own)
+      if (SameText(p.name, propName)) return &p;
+  return nullptr;
+}
+
+bool TClassInfo::InheritsFrom(std::string_view className) const {
+  for (const TClassInfo* c = this; c; c = c->parent)
+    if (SameText(c->name, className)) return true;
+  return false;
+}
+
+const std::function<void(TComponent&, TComponent&)>* TClassInfo::Attach() const {
+  for (const TClassInfo* c = this; c; c = c->parent)
+    if (c->attach) return &c->attach;
+  return nullptr;
+}
+
+const std::function<TComponent*(TComponent&)>* TClassInfo::ContainerOf() const {
+  for (const TClassInfo* c = this; c; c = c->parent)
+    if (c->containerOf) return &c->containerOf;
+  return nullptr;
+}
+
+TClassRegistry& TClassRegistry::Global() {
+  static TClassRegistry registry;
+  // Registration itself calls Global(); the flag lets those nested calls through.
+  static bool started = false;
+  if (!started) {
+    started = true;
+    RegisterCoreClasses();
+  }
+  return registry;
+}
+
+TClassInfo& TClassRegistry::Add(std::string_view name, std::string_view parentName) {
+  if (name.empty()) throw EKestoError("A registered class needs a name.");
+  if (Find(name)) throw EKestoError("Class " + std::string(name) + " is already registered.");
+  const TClassInfo* parent = nullptr;
+  if (!parentName.empty()) {
+    parent = Find(parentName);
+    if (!parent) throw EKestoError("Cannot register " + std::string(name) + ": parent class " + std::string(parentName) + " is not registered.");
+  }
+  auto info = std::make_unique<TClassInfo>();
+  info->name = std::string(name);
+  info->parent = parent;
+  m_classes.push_back(std::move(info));
+  return *m_classes.back();
+}
+
+const TClassInfo* TClassRegistry::Find(std::string_view name) const {
+  for (const auto& c : m_classes)
+    if (SameText(c->name, name)) return c.get();
+  return nullptr;
+}
+
+std::vector<std::string> TClassRegistry::CheckConstructionValues(std::string_view className) const {
+  std::vector<std::string> bad;
+  const TClassInfo* info = Find(className);
+  if (!info || !info->create) return {std::string(className) + " (not creatable)"};
+  std::unique_ptr<TComponent> obj(info->create(nullptr));
+  for (const TPropertyInfo* p : info->Properties())
+    if (p->get && p->construction && p->get(*obj) != *p->construction) bad.push_back(info->name + "." + p->name);
+  return bad;
+}
+
+namespace detail {
+void ThrowOutOfRange(int64_t v) { throw EKestoError("value " + std::to_string(v) + " out of range"); }
+void ThrowWrongComponent(TComponent* c, std::string_view expected) {
+  throw EKestoError("component '" + c->Name() + "' is a " + std::string(c->ClassName()) + ", not a " + std::string(expected));
+}
+} // namespace detail
+
+} // namespace kesto
