@@ -9,6 +9,7 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/object.h"
@@ -35,8 +36,11 @@ public:
     return *this;
   }
   // A member function of the window; the event type is std::function of its signature.
-  template <class W, class R, class... A> TFormBindings& Handler(std::string name, W* self, R (W::*method)(A...)) {
-    return Handler(std::move(name), std::function<R(A...)>([self, method](A... a) -> R { return (self->*method)(a...); }));
+  template <class W, class M, class R, class... A>
+    requires std::is_base_of_v<M, W>
+  TFormBindings& Handler(std::string name, W* self, R (M::*method)(A...)) {
+    M* target = self;
+    return Handler(std::move(name), std::function<R(A...)>([target, method](A... a) -> R { return (target->*method)(a...); }));
   }
   // The registered class whose properties the window itself has, when its own class is not registered.
   TFormBindings& BaseClass(std::string registeredName) {

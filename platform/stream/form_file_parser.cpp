@@ -74,6 +74,7 @@ private:
         continue;
       }
       obj.properties.push_back(Property(depth));
+      m_lex.SetContext("");
     }
   }
 
@@ -89,6 +90,7 @@ private:
       p.name += "." + ExpectIdent("a property name after '.'").text;
     }
     m_lex.SetContext(p.name);
+    m_context = p.name;
     ExpectSymbol('=');
     p.value = Value(depth);
     return p;
@@ -100,7 +102,11 @@ private:
     TFormValue v;
     v.line = t.line;
     switch (t.kind) {
-    case TFormToken::tkIdent: v.kind = TFormValue::vkIdent; v.text = std::move(t.text); return v;
+    case TFormToken::tkIdent:
+      if (IsKeyword(t, "end")) break;  // a missing value, not an identifier
+      v.kind = TFormValue::vkIdent;
+      v.text = std::move(t.text);
+      return v;
     case TFormToken::tkInteger: v.kind = TFormValue::vkInteger; v.integer = t.integer; return v;
     case TFormToken::tkFloat: v.kind = TFormValue::vkFloat; v.real = t.real; return v;
     case TFormToken::tkBinary: v.kind = TFormValue::vkBinary; v.bytes = std::move(t.bytes); return v;
@@ -132,7 +138,9 @@ private:
       return v;
     }
     for (;;) {
-      v.names.push_back(ExpectIdent("a set element").text);
+      TFormToken name = ExpectIdent("a set element");
+      if (IsKeyword(name, "end")) m_lex.Fail(name.line, "expected a set element, found 'end'");
+      v.names.push_back(std::move(name.text));
       TFormToken sep = m_lex.Next();
       if (sep.Is(']')) return v;
       if (!sep.Is(',')) m_lex.Fail(sep.line, "expected ',' or ']' in a set, found " + Describe(sep));
@@ -154,6 +162,7 @@ private:
 
   TFormValue CollectionValue(TFormValue v, int depth) {
     v.kind = TFormValue::vkCollection;
+    const std::string context = m_context;
     for (;;) {
       TFormToken t = m_lex.Next();
       if (t.Is('>')) return v;
@@ -169,6 +178,7 @@ private:
         }
         if (p.kind == TFormToken::tkEOF) m_lex.Fail(p.line, "unexpected end of file in a collection item (missing 'end')");
         item.properties.push_back(Property(depth + 1));
+        m_lex.SetContext(context);
       }
       v.collection.push_back(std::move(item));
     }
@@ -189,6 +199,7 @@ private:
   }
 
   TFormLexer m_lex;
+  std::string m_context;  // the property whose value is being read
 };
 
 } // namespace

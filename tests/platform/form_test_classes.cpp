@@ -42,7 +42,7 @@ void RegisterTestClasses() {
       .Int("Opacity", &W::Opacity, &W::SetOpacity, 255, 255)
       .Bool("Enabled", &W::Enabled, &W::SetEnabled, true, true)
       .Float("Ratio", &W::Ratio, &W::SetRatio, 1.0, 1.0)
-      .String("Caption", &W::Caption, &W::SetCaption, "")
+      .String("Caption", &W::Caption, &W::SetCaption, "", "")
       .Enum("Align", &W::Align, &W::SetAlign, alNone, alNone, kAlignIdents)
       .Set("Anchors", &W::Anchors, &W::SetAnchors, uint8_t(akLeft | akTop), uint8_t(akLeft | akTop), kAnchorBits)
       .Color("Color", &W::Color, &W::SetColor, clBtnFace, clDefault)
@@ -59,7 +59,7 @@ void RegisterTestClasses() {
   using F = TTestFancy;
   RegisterClass<F>("TTestFancy", "TTestWidget")
       .Int("Glow", &F::Glow, &F::SetGlow, 3, 3)
-      .String("Caption", &W::Caption, &W::SetCaption, "");
+      .String("Caption", &W::Caption, &W::SetCaption, "", "");
   RegisterClass<TTestWindow>("TTestWindow", "TTestWidget");
 }
 
