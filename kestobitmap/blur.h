@@ -13,7 +13,7 @@ namespace kesto {
 enum TRadialBlurType : uint8_t { rbNormal, rbDisk, rbCorona, rbPrecise, rbFast, rbBox };
 
 // Smooth, roughly Gaussian blur that spreads each pixel over `radius` pixels in every direction.
-// radius <= 0 returns an exact copy.
+// radius <= 0 returns an exact copy; radii above 300 (or the picture's size) blur as that much.
 TKestoBitmap FastRadialBlur(const TKestoBitmap& src, int radius);
 
 TKestoBitmap RadialBlur(const TKestoBitmap& src, int radius, TRadialBlurType kind = rbFast);
