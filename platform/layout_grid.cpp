@@ -69,30 +69,22 @@ void FitAxis(TAxis& ax, int available, TChildControlResizeStyle enlarge, TChildC
   const int delta = available - ax.Total();
   if (delta == 0 || ax.Size.empty()) return;
   const TChildControlResizeStyle style = delta > 0 ? enlarge : shrink;
-  const std::vector<int> prefWeights = ax.Size;
-  const std::vector<int> equal(ax.Size.size(), 1), equalGaps(ax.Gap.size(), 1);
-  const std::vector<int> noLower(ax.Gap.size(), 0);
-  switch (style) {
-  case crsAnchorAligning:
-    break;
-  case crsScaleChilds:
-  case crsHomogenousChildResize: {
-    const std::vector<int>& w = style == crsScaleChilds ? prefWeights : equal;
-    if (delta > 0) Distribute(ax.Size, w, delta);
-    else ShrinkBounded(ax.Size, w, ax.Lower, -delta);
-    break;
-  }
-  case crsHomogenousSpaceResize:
-    if (delta > 0) Distribute(ax.Gap, equalGaps, delta);
-    else ShrinkBounded(ax.Gap, equalGaps, noLower, -delta);
-    break;
-  case crsSameSize: {
+  if (style == crsAnchorAligning) return;
+  // Homogeneous styles weigh every element alike; scaling weighs each cell by what it wants.
+  const bool onGaps = style == crsHomogenousSpaceResize;
+  std::vector<int>& target = onGaps ? ax.Gap : ax.Size;
+  std::vector<int> weights(target.size(), 1);
+  if (style == crsScaleChilds) weights = ax.Size;
+  if (style == crsSameSize) {
     const int room = available - std::accumulate(ax.Gap.begin(), ax.Gap.end(), 0);
     std::fill(ax.Size.begin(), ax.Size.end(), 0);
-    Distribute(ax.Size, equal, std::max(0, room));
+    Distribute(ax.Size, weights, std::max(0, room));
     for (size_t i = 0; i < ax.Size.size(); ++i) ax.Size[i] = std::max(ax.Size[i], ax.Lower[i]);
-    break;
-  }
+  } else if (delta > 0) {
+    Distribute(target, weights, delta);
+  } else {
+    const std::vector<int> lower = onGaps ? std::vector<int>(target.size(), 0) : ax.Lower;
+    ShrinkBounded(target, weights, lower, -delta);
   }
 }
 
