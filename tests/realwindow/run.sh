@@ -55,6 +55,8 @@ done
 [ -n "$display" ] || fail "no free X display in :91..:120"
 export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 unset KESTO_BACKEND
+# The pointer starts in the screen's corner, away from a centred window, so nothing shows a hover look.
+command -v xdotool >/dev/null && xdotool mousemove 0 0 2>/dev/null
 
 "$prog" "$@" >"$log" 2>&1 &
 prog_pid=$!
