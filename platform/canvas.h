@@ -4,8 +4,8 @@
 // outside its clip rectangle, so a form's single back buffer can hand every control its own canvas.
 // Rectangles are right/bottom exclusive; lines are one-pixel Bresenham lines (LineTo leaves out the
 // end point) unless the pen is wider, in which case they are anti-aliased; text and ellipses are
-// anti-aliased. Drawing operations that the drawing library performs on a whole bitmap are clipped by
-// running them on a scratch copy of the clipped region.
+// anti-aliased. Anti-aliased shapes and text are rasterised with the clip as their bounds, so nothing
+// outside it is even computed. Pictures are drawn nearest-sampled; Draw blends, the opaque Kesto draws copy.
 #include <cstdint>
 #include <memory>
 #include <string>
