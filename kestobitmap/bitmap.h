@@ -19,11 +19,14 @@ enum TKestoFontQuality : uint8_t {
   fqSystem, fqSystemClearType, fqFineAntialiasing, fqFineClearTypeRGB, fqFineClearTypeBGR
 };
 
+// What text drawing on a bitmap uses. Height is the full line height (ascent + descent) in pixels;
+// Antialiasing off renders glyphs as hard-edged pixels whatever the quality.
 struct TKestoFontSettings {
   std::string Name{"default"};   // "default" or empty: the default sans font
   int Height{16};                // full line height in pixels
   TFontStyles Style{0};
   TKestoFontQuality Quality{fqFineAntialiasing};
+  bool Antialiasing{true};
   friend bool operator==(const TKestoFontSettings&, const TKestoFontSettings&) = default;
 };
 

@@ -18,20 +18,7 @@
 #include "platform/font.h"
 #include "platform/object.h"
 
-#if __has_include("kestobitmap/text.h")
 #include "kestobitmap/text.h"
-#else
-namespace kesto {
-enum TTextAlign : uint8_t { taLeftJustify, taRightJustify, taCenter };
-enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
-struct TTextStyle {
-  TTextAlign Alignment{taLeftJustify};
-  TTextLayout Layout{tlTop};
-  bool Clipping{true}, WordBreak{false}, SingleLine{false}, ShowPrefix{false}, EndEllipsis{false};
-};
-struct TSize { int cx{0}, cy{0}; };
-} // namespace kesto
-#endif
 #include "kestobitmap/shapes.h"
 
 namespace kesto {

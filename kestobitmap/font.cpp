@@ -1,0 +1,216 @@
+#include "kestobitmap/font.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "kestobitmap/font_p.h"
+#include "kestobitmap/glyph_cache.h"
+
+namespace kesto {
+namespace {
+
+constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kMaxHeight = 2048;
+
+struct TFaceRec {
+  FT_Face Face{nullptr};
+  hb_face_t* Hb{nullptr};
+};
+
+// Faces stay open for the life of the process: sized fonts and cached runs point into them.
+std::map<std::pair<std::string, int>, TFaceRec>& Faces() {
+  static auto* faces = new std::map<std::pair<std::string, int>, TFaceRec>;
+  return *faces;
+}
+
+const TFaceRec* OpenFace(const std::string& file, int index) {
+  auto& faces = Faces();
+  auto key = std::make_pair(file, index);
+  if (auto it = faces.find(key); it != faces.end()) return it->second.Face ? &it->second : nullptr;
+  TFaceRec rec;
+  FT_Face face = nullptr;
+  if (FT_New_Face(KestoFreeType(), file.c_str(), index, &face) == 0) {
+    if (FT_IS_SCALABLE(face)) {
+      rec.Face = face;
+      hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+      rec.Hb = hb_face_create(blob, unsigned(index));
+      hb_blob_destroy(blob);
+    } else {
+      FT_Done_Face(face);
+    }
+  }
+  auto& slot = faces[key] = rec;
+  return slot.Face ? &slot : nullptr;
+}
+
+bool FontconfigMatch(const std::string& family, TFontStyles style, TKestoFaceInfo& out) {
+  static const bool ready = FcInit();
+  if (!ready) return false;
+  const bool bold = style & fsBold, italic = style & fsItalic;
+  FcPattern* pat = FcPatternCreate();
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pat, &result);
+  FcPatternDestroy(pat);
+  if (!match) return false;
+  FcChar8* file = nullptr;
+  FcChar8* fam = nullptr;
+  int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+  bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
+  if (ok) {
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    out.File = reinterpret_cast<const char*>(file);
+    out.Index = index;
+    out.Family = FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch && fam
+                     ? reinterpret_cast<const char*>(fam) : "";
+    out.SyntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
+    out.SyntheticItalic = italic && slant == FC_SLANT_ROMAN;
+  }
+  FcPatternDestroy(match);
+  return ok;
+}
+
+bool IsDefaultName(std::string_view name) { return name.empty() || name == "default"; }
+
+// Rows [top, top + thickness) kept inside the line box.
+void PlaceLine(int& top, int& thickness, int lineHeight) {
+  thickness = std::clamp(thickness, 1, std::max(1, lineHeight));
+  top = std::clamp(top, 0, std::max(0, lineHeight - thickness));
+}
+
+TKestoFontMetrics ComputeMetrics(FT_Face face, int height, float& ppem) {
+  TKestoFontMetrics m;
+  m.LineHeight = height;
+  const double upem = face->units_per_EM ? face->units_per_EM : 1000;
+  double asc = face->ascender, desc = -double(face->descender);
+  if (asc + desc <= 0) { asc = upem * 0.8; desc = upem * 0.2; }
+  ppem = float(height * upem / (asc + desc));
+  const double scale = ppem / upem;
+  m.Ascent = float(asc * scale);
+  m.Descent = float(height - m.Ascent);
+  m.Baseline = int(std::nearbyint(m.Ascent));
+
+  int thick = int(std::nearbyint(face->underline_thickness * scale));
+  double centre = m.Baseline - face->underline_position * scale;
+  if (face->underline_thickness <= 0) { thick = int(std::nearbyint(ppem / 14)); centre = m.Baseline + ppem / 10; }
+  m.UnderlineThickness = std::max(1, thick);
+  m.UnderlineTop = int(std::nearbyint(centre - m.UnderlineThickness / 2.0));
+  PlaceLine(m.UnderlineTop, m.UnderlineThickness, height);
+
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (os2 && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
+    m.StrikeOutThickness = std::max(1, int(std::nearbyint(os2->yStrikeoutSize * scale)));
+    m.StrikeOutTop = m.Baseline - int(std::nearbyint(os2->yStrikeoutPosition * scale));
+  } else {
+    m.StrikeOutThickness = m.UnderlineThickness;
+    m.StrikeOutTop = m.Baseline - int(std::nearbyint(ppem * 0.27));
+  }
+  PlaceLine(m.StrikeOutTop, m.StrikeOutThickness, height);
+  return m;
+}
+
+} // namespace
+
+FT_Library KestoFreeType() {
+  static FT_Library lib = [] {
+    FT_Library l = nullptr;
+    if (FT_Init_FreeType(&l) != 0) return FT_Library(nullptr);
+    FT_Library_SetLcdFilter(l, FT_LCD_FILTER_DEFAULT);  // unsupported builds fall back to their own filter
+    return l;
+  }();
+  return lib;
+}
+
+TKestoGlyphMode GlyphModeOf(const TKestoFontSettings& font) {
+  if (!font.Antialiasing) return gmMono;
+  switch (font.Quality) {
+    case fqSystem: return gmGreyHinted;
+    case fqSystemClearType: return gmLcdRGB;
+    case fqFineClearTypeRGB: return gmLcdRGB;
+    case fqFineClearTypeBGR: return gmLcdBGR;
+    case fqFineAntialiasing: break;
+  }
+  return gmGrey;
+}
+
+TKestoFaceInfo ResolveKestoFace(std::string_view name, TFontStyles style) {
+  style &= fsBold | fsItalic;
+  static std::map<std::pair<std::string, int>, TKestoFaceInfo> resolved;
+  auto key = std::make_pair(IsDefaultName(name) ? std::string("default") : std::string(name), int(style));
+  if (auto it = resolved.find(key); it != resolved.end()) return it->second;
+  TKestoFaceInfo info;
+  const std::string family = IsDefaultName(name) ? std::string("sans-serif") : std::string(name);
+  bool ok = FontconfigMatch(family, style, info) && OpenFace(info.File, info.Index);
+  if (!ok) ok = FontconfigMatch("sans-serif", style, info) && OpenFace(info.File, info.Index);
+  if (!ok) {
+    info = {kFallbackFile, 0, "DejaVu Sans", bool(style & fsBold), bool(style & fsItalic)};
+    if (!OpenFace(info.File, info.Index)) info = {};
+  }
+  return resolved[key] = info;
+}
+
+TKestoFont::TKestoFont() : m_impl(std::make_unique<TImpl>()) {}
+
+TKestoFont::~TKestoFont() {
+  if (m_impl->Hb) hb_font_destroy(m_impl->Hb);
+  if (m_impl->Size) FT_Done_Size(m_impl->Size);
+}
+
+const TKestoFaceInfo& TKestoFont::Face() const { return m_impl->Info; }
+
+TKestoFont& KestoFont(const TKestoFontSettings& settings) {
+  const int height = std::clamp(settings.Height, 1, kMaxHeight);
+  const TFontStyles style = settings.Style & (fsBold | fsItalic);
+  // Repeated requests for the same settings skip the resolution.
+  using TQuick = std::tuple<std::string, int, int>;
+  static std::map<TQuick, TKestoFont*> quick;
+  TQuick qkey{IsDefaultName(settings.Name) ? std::string() : settings.Name, height, style};
+  if (auto it = quick.find(qkey); it != quick.end()) return *it->second;
+
+  static std::map<std::tuple<std::string, int, int, int>, std::unique_ptr<TKestoFont>> fonts;
+  static uint32_t nextId = 1;
+  TKestoFaceInfo info = ResolveKestoFace(settings.Name, style);
+  auto& slot = fonts[{info.File, info.Index, height, style}];
+  if (!slot) {
+    slot.reset(new TKestoFont());
+    TKestoFont& f = *slot;
+    f.m_id = nextId++;
+    f.m_style = style;
+    f.m_impl->Info = info;
+    const TFaceRec* face = info.File.empty() ? nullptr : OpenFace(info.File, info.Index);
+    if (face) {
+      TKestoFont::TImpl& impl = *f.m_impl;
+      impl.Face = face->Face;
+      f.m_metrics = ComputeMetrics(face->Face, height, f.m_ppem);
+      FT_New_Size(face->Face, &impl.Size);
+      FT_Activate_Size(impl.Size);
+      const FT_F26Dot6 size26 = FT_F26Dot6(std::lround(f.m_ppem * 64));
+      FT_Set_Char_Size(face->Face, 0, size26, 72, 72);
+      impl.Hb = hb_font_create(face->Hb);
+      hb_font_set_scale(impl.Hb, int(size26), int(size26));
+      if (info.SyntheticBold) impl.EmboldenStrength = std::max<FT_Pos>(16, FT_Pos(size26 / 24));
+      impl.Oblique = info.SyntheticItalic;
+    } else {
+      f.m_metrics.LineHeight = height;
+      f.m_metrics.Baseline = height;
+      f.m_metrics.Ascent = float(height);
+    }
+    f.m_glyphs = std::make_unique<TKestoGlyphCache>(*f.m_impl);
+  }
+  quick[qkey] = slot.get();
+  return *slot;
+}
+
+} // namespace kesto

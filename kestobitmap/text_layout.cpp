@@ -1,0 +1,150 @@
+// Breaking text into the lines that TextRect draws: prefix ampersands, line breaks, greedy word wrap
+// (inside a word only when the word alone is too wide) and the end ellipsis.
+#include <string>
+#include <vector>
+
+#include "kestobitmap/font.h"
+#include "kestobitmap/text.h"
+#include "kestobitmap/text_run.h"
+
+namespace kesto {
+namespace {
+
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+
+struct TSource {
+  std::string Text;  // control characters gone, '\n' marks a line break
+  int Prefix{-1};    // byte offset of the character "&" marked
+};
+
+TSource Clean(std::string_view in, const TTextStyle& style) {
+  TSource s;
+  s.Text.reserve(in.size());
+  for (size_t i = 0; i < in.size(); ++i) {
+    const char c = in[i];
+    if (c == '&' && style.ShowPrefix) {
+      if (i + 1 < in.size() && in[i + 1] == '&') { s.Text += '&'; ++i; continue; }
+      if (s.Prefix < 0 && i + 1 < in.size()) s.Prefix = int(s.Text.size());
+      continue;
+    }
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < in.size() && in[i + 1] == '\n') ++i;
+      s.Text += style.SingleLine ? ' ' : '\n';
+      continue;
+    }
+    if (c == '\t') { s.Text += ' '; continue; }
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) continue;
+    s.Text += c;
+  }
+  return s;
+}
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+size_t NextCodePoint(std::string_view t, size_t i) {
+  ++i;
+  while (i < t.size() && IsContinuation(t[i])) ++i;
+  return i;
+}
+size_t PrevCodePoint(std::string_view t, size_t i) {
+  if (i == 0) return 0;
+  --i;
+  while (i > 0 && IsContinuation(t[i])) --i;
+  return i;
+}
+
+class TBreaker {
+public:
+  TBreaker(TKestoFont& font, bool hinted, const TSource& src, int width)
+      : m_font(font), m_hinted(hinted), m_src(src), m_width(width) {}
+
+  int Measure(std::string_view t) { return m_font.Shape(t).Width(m_hinted); }
+
+  void Add(size_t start, size_t end, bool ellipsis = false) {
+    TTextLine line;
+    line.Text = m_src.Text.substr(start, end - start);
+    if (m_src.Prefix >= int(start) && m_src.Prefix < int(end)) line.PrefixAt = m_src.Prefix - int(start);
+    if (ellipsis) line.Text += kEllipsis;
+    line.Width = Measure(line.Text);
+    Lines.push_back(std::move(line));
+  }
+
+  // Greedy wrap of [start, end): as many words as fit, a too-wide word cut where it stops fitting.
+  void Wrap(size_t start, size_t end) {
+    const std::string_view all = m_src.Text;
+    while (true) {
+      while (start < end && all[start] == ' ' && start > 0 && all[start - 1] != '\n') ++start;  // spaces at a break
+      if (Measure(all.substr(start, end - start)) <= m_width) { Add(start, end); return; }
+      size_t fit = start;  // end of the longest run of whole words that fits
+      for (size_t i = start; i < end; ++i) {
+        if (all[i] != ' ' || i == start) continue;
+        if (Measure(all.substr(start, i - start)) > m_width) break;
+        fit = i;
+      }
+      if (fit == start) {  // the first word alone is too wide: cut it between code points
+        size_t cut = NextCodePoint(all, start);
+        for (size_t n = NextCodePoint(all, cut); cut < end && n <= end; n = NextCodePoint(all, n)) {
+          if (Measure(all.substr(start, n - start)) > m_width) break;
+          cut = n;
+        }
+        fit = cut;
+      }
+      size_t trimmed = fit;
+      while (trimmed > start && all[trimmed - 1] == ' ') --trimmed;
+      Add(start, trimmed);
+      start = fit;
+      while (start < end && all[start] == ' ') ++start;
+      if (start >= end) return;
+    }
+  }
+
+  void Ellipsis(size_t start, size_t end) {
+    const std::string_view all = m_src.Text;
+    if (Measure(all.substr(start, end - start)) <= m_width) { Add(start, end); return; }
+    size_t stop = end;
+    while (stop > start) {
+      stop = PrevCodePoint(all, stop);
+      std::string t(all.substr(start, stop - start));
+      t += kEllipsis;
+      if (Measure(t) <= m_width) break;
+    }
+    Add(start, stop, true);
+  }
+
+  std::vector<TTextLine> Lines;
+
+private:
+  TKestoFont& m_font;
+  bool m_hinted;
+  const TSource& m_src;
+  int m_width;
+};
+
+} // namespace
+
+std::vector<TTextLine> TextLines(const TKestoFontSettings& settings, std::string_view text, const TTextStyle& style,
+                                 int width) {
+  if (text.empty()) return {};
+  TKestoFont& font = KestoFont(settings);
+  const TSource src = Clean(text, style);
+  TBreaker breaker(font, IsHintedMode(GlyphModeOf(settings)), src, width);
+  size_t start = 0;
+  while (start <= src.Text.size()) {
+    size_t end = src.Text.find('\n', start);
+    if (end == std::string::npos) end = src.Text.size();
+    if (width > 0 && style.WordBreak && end > start) breaker.Wrap(start, end);
+    else if (width > 0 && style.EndEllipsis) breaker.Ellipsis(start, end);
+    else breaker.Add(start, end);
+    start = end + 1;
+  }
+  return std::move(breaker.Lines);
+}
+
+TSize TextBlockSize(const TKestoFontSettings& font, std::string_view text, const TTextStyle& style, int width) {
+  const auto lines = TextLines(font, text, style, width);
+  TSize s;
+  for (const TTextLine& l : lines) s.cx = std::max(s.cx, l.Width);
+  s.cy = int(lines.size()) * KestoFont(font).Metrics().LineHeight;
+  return s;
+}
+
+} // namespace kesto

@@ -1,0 +1,93 @@
+#include "kestobitmap/text_raster_p.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "kestobitmap/composite.h"
+
+namespace kesto {
+namespace {
+
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// Subpixel glyphs: over an opaque destination each channel is mixed with its own coverage; elsewhere a
+// pixel has one alpha only, so the mean coverage goes through the common compositor.
+void CompositeLcd(TKestoBitmap& dst, int x, int y, const TKestoGlyph& g, int gx0, int gy0, int w, int h,
+                  const TKestoPaint& paint, TDrawMode mode) {
+  thread_local std::vector<uint8_t> grey;
+  if (grey.size() < size_t(w)) grey.resize(size_t(w));
+  const bool perChannel = !paint.Scanner && mode == dmDrawWithTransparency;
+  const TKestoPixel s = paint.Color;
+  for (int row = 0; row < h; ++row) {
+    const uint8_t* cov = g.Row(gy0 + row) + 3 * gx0;
+    TKestoPixel* d = dst.ScanLine(y + row) + x;
+    bool any = false;
+    for (int i = 0; i < w; ++i) {
+      const uint8_t* c = cov + 3 * i;
+      if (perChannel && d[i].alpha == 255) {
+        grey[i] = 0;
+        if ((c[0] | c[1] | c[2]) == 0) continue;
+        auto mix = [&](uint8_t& dv, uint8_t sv, uint8_t cv) {
+          const uint32_t a = Div255(uint32_t(cv) * s.alpha + 127);
+          dv = uint8_t(Div255(uint32_t(sv) * a + uint32_t(dv) * (255 - a) + 127));
+        };
+        mix(d[i].red, s.red, c[0]);
+        mix(d[i].green, s.green, c[1]);
+        mix(d[i].blue, s.blue, c[2]);
+      } else {
+        grey[i] = uint8_t((c[0] + c[1] + c[2] + 1) / 3);
+        any |= grey[i] != 0;
+      }
+    }
+    if (any) CompositeSpan(dst, x, y + row, w, grey.data(), paint, mode);
+  }
+}
+
+// The part of a glyph at (left, top) that lies inside clip: destination origin, glyph origin and size.
+struct TCut { int X, Y, GX, GY, W, H; };
+bool Cut(const TKestoGlyph& g, int left, int top, const TRect& clip, TCut& c) {
+  const int x0 = std::max(left, clip.Left), y0 = std::max(top, clip.Top);
+  const int x1 = std::min(left + g.Width, clip.Right), y1 = std::min(top + g.Height, clip.Bottom);
+  if (x0 >= x1 || y0 >= y1) return false;
+  c = {x0, y0, x0 - left, y0 - top, x1 - x0, y1 - y0};
+  return true;
+}
+
+} // namespace
+
+void DrawGlyphRun(TKestoBitmap& dst, TKestoFont& font, const TKestoShapedRun& run, int32_t x26, int baseline,
+                  TKestoGlyphMode mode, const TKestoPaint& paint, TDrawMode drawMode, const TRect& clip) {
+  const TRect area = IntersectRect(clip, dst.BoundsRect());
+  if (area.IsEmpty()) return;
+  ForEachGlyph(font, run, x26, baseline, mode, [&](const TKestoGlyph& g, int left, int top) {
+    TCut c;
+    if (!Cut(g, left, top, area, c)) return;
+    if (g.Channels == 3) CompositeLcd(dst, c.X, c.Y, g, c.GX, c.GY, c.W, c.H, paint, drawMode);
+    else CompositeMask(dst, c.X, c.Y, g.Row(c.GY) + c.GX, c.W, c.H, g.Width, paint, drawMode);
+  });
+}
+
+void DrawTextBar(TKestoBitmap& dst, int x, int top, int width, int rows, const TKestoPaint& paint,
+                 TDrawMode drawMode, const TRect& clip) {
+  const TRect bar = IntersectRect(IntersectRect({x, top, x + width, top + rows}, clip), dst.BoundsRect());
+  for (int y = bar.Top; y < bar.Bottom; ++y) CompositeSpan(dst, bar.Left, y, bar.Width(), nullptr, paint, drawMode);
+}
+
+void AddRunToMask(TKestoFont& font, const TKestoShapedRun& run, int32_t x26, int baseline, TKestoGlyphMode mode,
+                  uint8_t* mask, int width, int height, int stride) {
+  const TRect area{0, 0, width, height};
+  ForEachGlyph(font, run, x26, baseline, mode, [&](const TKestoGlyph& g, int left, int top) {
+    TCut c;
+    if (!Cut(g, left, top, area, c)) return;
+    for (int row = 0; row < c.H; ++row) {
+      const uint8_t* src = g.Row(c.GY + row) + g.Channels * c.GX;
+      uint8_t* d = mask + size_t(c.Y + row) * size_t(stride) + c.X;
+      for (int i = 0; i < c.W; ++i) {
+        const int v = g.Channels == 3 ? (src[3 * i] + src[3 * i + 1] + src[3 * i + 2] + 1) / 3 : src[i];
+        d[i] = uint8_t(std::min(255, d[i] + v));
+      }
+    }
+  });
+}
+
+} // namespace kesto
