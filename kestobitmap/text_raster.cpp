@@ -8,6 +8,8 @@
 namespace kesto {
 namespace {
 
+constexpr size_t kMaxRunMask = 1u << 20;
+
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
 // Subpixel glyphs: over an opaque destination each channel is mixed with its own coverage; elsewhere a
@@ -53,12 +55,51 @@ bool Cut(const TKestoGlyph& g, int left, int top, const TRect& clip, TCut& c) {
   return true;
 }
 
+
+// The run's merged mask for a start phase, built on first use; nullptr when it would be too large.
+const TKestoRunMask* RunMask(TKestoFont& font, const TKestoShapedRun& run, int32_t phase26, TKestoGlyphMode mode) {
+  const uint8_t phase = uint8_t(phase26 >> 4);
+  for (const TKestoRunMask& m : run.Masks)
+    if (m.Mode == mode && m.Phase == phase) return m.Data.empty() && m.Width ? nullptr : &m;
+  TKestoRunMask m;
+  m.Mode = uint8_t(mode);
+  m.Phase = phase;
+  TRect bounds{};
+  ForEachGlyph(font, run, phase26, 0, mode, [&](const TKestoGlyph& g, int left, int top) {
+    const TRect r{left, top, left + g.Width, top + g.Height};
+    bounds = bounds.IsEmpty() ? r : UnionRect(bounds, r);
+  });
+  m.Left = bounds.Left;
+  m.Top = bounds.Top;
+  m.Width = bounds.Width();
+  m.Height = bounds.Height();
+  if (size_t(m.Width) * size_t(m.Height) <= kMaxRunMask) {
+    m.Data.assign(size_t(m.Width) * size_t(m.Height), 0);
+    AddRunToMask(font, run, phase26 - m.Left * 64, -m.Top, mode, m.Data.data(), m.Width, m.Height, m.Width);
+  }
+  run.Masks.push_back(std::move(m));
+  const TKestoRunMask& back = run.Masks.back();
+  return back.Data.empty() && back.Width ? nullptr : &back;
+}
+
 } // namespace
 
 void DrawGlyphRun(TKestoBitmap& dst, TKestoFont& font, const TKestoShapedRun& run, int32_t x26, int baseline,
                   TKestoGlyphMode mode, const TKestoPaint& paint, TDrawMode drawMode, const TRect& clip) {
   const TRect area = IntersectRect(clip, dst.BoundsRect());
-  if (area.IsEmpty()) return;
+  if (area.IsEmpty() || run.Glyphs.empty()) return;
+  if (!IsLcdMode(mode)) {
+    const int32_t start = IsHintedMode(mode) ? RoundToPixel26(x26) : SnapToQuarter26(x26);
+    if (const TKestoRunMask* m = RunMask(font, run, start & 63, mode)) {
+      const int left = (start >> 6) + m->Left, top = baseline + m->Top;
+      const int x0 = std::max(left, area.Left), y0 = std::max(top, area.Top);
+      const int x1 = std::min(left + m->Width, area.Right), y1 = std::min(top + m->Height, area.Bottom);
+      if (x0 < x1 && y0 < y1)
+        CompositeMask(dst, x0, y0, m->Data.data() + size_t(y0 - top) * size_t(m->Width) + size_t(x0 - left), x1 - x0,
+                      y1 - y0, m->Width, paint, drawMode);
+      return;
+    }
+  }
   ForEachGlyph(font, run, x26, baseline, mode, [&](const TKestoGlyph& g, int left, int top) {
     TCut c;
     if (!Cut(g, left, top, area, c)) return;

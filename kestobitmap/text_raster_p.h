@@ -12,6 +12,9 @@
 
 namespace kesto {
 
+// Pen starts snap to quarter pixels, so a run has four placements per pixel.
+inline int32_t SnapToQuarter26(int32_t v) { return (v + 8) & ~15; }
+
 // Calls f(glyph, left, top) for every glyph with ink; (left, top) is where its coverage's top-left pixel
 // lands. x26 is the pen start in 1/64 px, baseline a pixel row. Hinted modes snap to whole pixels, the
 // fine mode to quarter pixels.
@@ -19,7 +22,7 @@ template <class F>
 void ForEachGlyph(TKestoFont& font, const TKestoShapedRun& run, int32_t x26, int baseline, TKestoGlyphMode mode,
                   F&& f) {
   const bool hinted = IsHintedMode(mode);
-  int32_t pen = hinted ? RoundToPixel26(x26) : x26;
+  int32_t pen = hinted ? RoundToPixel26(x26) : SnapToQuarter26(x26);
   for (const TKestoShapedGlyph& sg : run.Glyphs) {
     const int32_t gx = pen + sg.XOffset;
     int ix = 0, sub = 0;

@@ -13,6 +13,14 @@ struct TKestoShapedGlyph {
   uint32_t Cluster{0};         // byte offset into the shaped text
 };
 
+// The coverage of a whole run for one glyph mode and start phase (quarter pixel), glyphs merged by
+// saturating addition; placed relative to the whole-pixel pen start on the baseline.
+struct TKestoRunMask {
+  uint8_t Mode{0}, Phase{0};
+  int Left{0}, Top{0}, Width{0}, Height{0};
+  std::vector<uint8_t> Data;
+};
+
 struct TKestoShapedRun {
   std::vector<TKestoShapedGlyph> Glyphs;
   // Total advance in 1/64 px: Fine adds the exact advances, Hinted the advances rounded to whole pixels.
@@ -20,6 +28,8 @@ struct TKestoShapedRun {
   int32_t Advance(bool hinted) const { return hinted ? Hinted : Fine; }
   // Whole pixels the run takes, rounded up.
   int Width(bool hinted) const { return (Advance(hinted) + 63) >> 6; }
+  // Built on first draw; a caption drawn again is one mask composite.
+  mutable std::vector<TKestoRunMask> Masks;
 };
 
 // Rounds a 1/64 px value to whole pixels (1/64 units), halves up.
