@@ -194,7 +194,8 @@ std::vector<int> GridMembers(std::span<const TLayoutChild> children) {
 
 } // namespace
 
-std::vector<TRect> LayoutChildren(const TLayoutParent& parent, std::span<const TLayoutChild> children) {
+std::vector<TRect> LayoutChildren(const TLayoutParent& parent, std::span<const TLayoutChild> children,
+                                  TRect* remaining) {
   std::vector<TRect> out(children.size());
   for (size_t i = 0; i < children.size(); ++i) out[i] = children[i].Bounds;
   const auto& cs = parent.ChildSizing;
@@ -202,6 +203,7 @@ std::vector<TRect> LayoutChildren(const TLayoutParent& parent, std::span<const T
   for (TAlign align : kAlignOrder)
     for (int i : StackOrder(children, align)) out[size_t(i)] = PlaceStrip(children[size_t(i)], cs, area);
   for (int i : StackOrder(children, alClient)) out[size_t(i)] = PlaceClient(children[size_t(i)], area);
+  if (remaining) *remaining = Rect(area.Left, area.Top, std::max(area.Left, area.Right), std::max(area.Top, area.Bottom));
 
   const std::vector<int> free = GridMembers(children);
   if (cs.Layout != cclNone) {

@@ -53,8 +53,10 @@ struct TLayoutExtent {
   friend bool operator==(const TLayoutExtent&, const TLayoutExtent&) = default;
 };
 
-// New bounds for each child, in the order given.
-std::vector<TRect> LayoutChildren(const TLayoutParent& parent, std::span<const TLayoutChild> children);
+// New bounds for each child, in the order given. `remaining`, when given, receives the part of the
+// client area (less BorderWidth) that the strip-aligned children left over.
+std::vector<TRect> LayoutChildren(const TLayoutParent& parent, std::span<const TLayoutChild> children,
+                                  TRect* remaining = nullptr);
 
 // The client size (ClientRect size, BorderWidth included) in which every visible child gets its
 // preferred size; what an auto-sized parent asks for. Its non-client parts are the caller's.

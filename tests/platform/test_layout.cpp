@@ -26,7 +26,9 @@ TEST(LayoutAlign, StripsStackInAlignOrderThenClientTakesTheRest) {
       Child(0, 373, 640, 40, alBottom), Child(8, 104, 201, 250, alLeft), Child(0, 60, 640, 33, alTop),
       Child(470, 0, 170, 413, alRight), Child(0, 0, 640, 60, alTop),     Child(0, 0, 10, 10, alClient),
   };
-  const auto r = LayoutChildren(Parent(640, 413), c);
+  TRect rest;
+  const auto r = LayoutChildren(Parent(640, 413), c, &rest);
+  EXPECT_EQ(rest, Rect(201, 93, 470, 373));
   EXPECT_EQ(r[4], Rect(0, 0, 640, 60));
   EXPECT_EQ(r[2], Rect(0, 60, 640, 93));
   EXPECT_EQ(r[0], Rect(0, 373, 640, 413));
