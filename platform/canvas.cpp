@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kestobitmap/composite.h"
 #include "kestobitmap/coverage.h"
+#if __has_include("kestobitmap/pixel_span.h")
+#include "kestobitmap/pixel_span.h"
+#endif
 #include "platform/canvas_text.h"
 #include "platform/picture.h"
 
@@ -244,22 +248,39 @@ void TCanvas::TextRect(const TRect& r, int x, int y, std::string_view text, cons
   canvas_text::DrawInRect(*m_target, clip, box, m_origin.X + x, m_origin.Y + y, text, m_font, style);
 }
 
+// A row of source pixels onto a row of target pixels.
+static void CombineRow(TKestoPixel* d, const TKestoPixel* s, int count, TDrawMode mode) {
+#if __has_include("kestobitmap/pixel_span.h")
+  CombineSpan(d, s, count, mode);
+#else
+  for (int i = 0; i < count; ++i) CombinePixel(d[i], s[i], mode);
+#endif
+}
+
 // Copies (or blends) `src`, nearest-sampled to the size of target rectangle `d`; only the part inside
-// the clip is visited.
+// the clip is visited. A stretched row is gathered first so every row goes through one span call.
 static void Blit(TKestoBitmap& dst, const TRect& clip, const TRect& d, const TKestoBitmap& src, TDrawMode mode) {
   if (src.Empty() || d.IsEmpty()) return;
   const TRect v = IntersectRect(d, clip);
   if (v.IsEmpty()) return;
   const int64_t dw = d.Width(), dh = d.Height(), sw = src.Width(), sh = src.Height();
-  const bool same = dw == sw && dh == sh;
+  if (dw == sw && dh == sh) {
+    for (int y = v.Top; y < v.Bottom; ++y)
+      CombineRow(dst.ScanLine(y) + v.Left, src.ScanLine(y - d.Top) + (v.Left - d.Left), v.Width(), mode);
+    return;
+  }
+  std::vector<int> columns(size_t(v.Width()));
+  for (int x = v.Left; x < v.Right; ++x) columns[size_t(x - v.Left)] = int(((2 * int64_t(x - d.Left) + 1) * sw) / (2 * dw));
+  std::vector<TKestoPixel> row(size_t(v.Width()));
+  int lastSy = -1;
   for (int y = v.Top; y < v.Bottom; ++y) {
-    const int sy = same ? y - d.Top : int(((2 * int64_t(y - d.Top) + 1) * sh) / (2 * dh));
-    const TKestoPixel* srow = src.ScanLine(sy);
-    TKestoPixel* drow = dst.ScanLine(y);
-    for (int x = v.Left; x < v.Right; ++x) {
-      const int sx = same ? x - d.Left : int(((2 * int64_t(x - d.Left) + 1) * sw) / (2 * dw));
-      CombinePixel(drow[x], srow[sx], mode);
+    const int sy = int(((2 * int64_t(y - d.Top) + 1) * sh) / (2 * dh));
+    if (sy != lastSy) {
+      const TKestoPixel* srow = src.ScanLine(sy);
+      for (size_t i = 0; i < row.size(); ++i) row[i] = srow[columns[i]];
+      lastSy = sy;
     }
+    CombineRow(dst.ScanLine(y) + v.Left, row.data(), v.Width(), mode);
   }
 }
 
