@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/stream/class_registry.h"
+#include "platform/stream/embedded_files.h"
 #include "platform/stream/form_file_error.h"
 #include "platform/stream/form_file_parser.h"
 #include "platform/stream/property_value.h"
@@ -203,6 +204,10 @@ void LoadFormObject(TComponent& root, const TFormObject& tree, const std::string
 
 void LoadFormFile(TComponent& root, std::string_view text, const std::string& fileName, TFormBindings& bindings) {
   LoadFormObject(root, ParseFormFile(text, fileName), fileName, bindings);
+}
+
+void LoadEmbeddedFormFile(TComponent& root, std::string_view name, TFormBindings& bindings) {
+  LoadFormFile(root, EmbeddedFile(name), std::string(name), bindings);
 }
 
 void LoadFormFile(TComponent& root, std::string_view text, const std::string& fileName) {

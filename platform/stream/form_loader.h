@@ -20,6 +20,8 @@ namespace kesto {
 
 void LoadFormFile(TComponent& root, std::string_view text, const std::string& fileName, TFormBindings& bindings);
 void LoadFormFile(TComponent& root, std::string_view text, const std::string& fileName);
+// The file compiled in by kesto_embed() under `name` (see embedded_files.h); errors name that file.
+void LoadEmbeddedFormFile(TComponent& root, std::string_view name, TFormBindings& bindings);
 void LoadFormObject(TComponent& root, const TFormObject& tree, const std::string& fileName, TFormBindings& bindings);
 
 } // namespace kesto
