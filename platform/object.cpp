@@ -30,13 +30,22 @@ TComponent::~TComponent() {
     c->RemoveFreeNotification(this);
     c->Notification(this, opRemove);
   }
+  DestroyComponents();
+  if (m_owner) m_owner->RemoveComponent(this);
+}
+
+void TComponent::DestroyComponents() {
+  bool wasDestroying = HasState(csDestroying);
+  SetComponentState(csDestroying, true);
+  // Re-read the list each round: freeing one component may free others that we own.
   while (!m_components.empty()) {
     TComponent* c = m_components.back();
     m_components.pop_back();
     c->m_owner = nullptr;
+    c->BeforeDestruction();
     delete c;
   }
-  if (m_owner) m_owner->RemoveComponent(this);
+  if (!wasDestroying) SetComponentState(csDestroying, false);
 }
 
 void TComponent::SetName(const std::string& v) { m_name = v; }

@@ -32,7 +32,25 @@ public:
   static constexpr std::string_view StaticClassName() { return "TObject"; }
   virtual std::string_view ClassName() const { return "TObject"; }
   template <class T> bool Is() const { return dynamic_cast<const T*>(this) != nullptr; }
+  // Run once the whole constructor chain is done (Create<T>, AddComponent, CreateForm) and right
+  // before the destructor chain starts (Free, an owner freeing what it owns), while the object is
+  // still complete: the places for creation and destruction handlers.
+  virtual void AfterConstruction() {}
+  virtual void BeforeDestruction() {}
 };
+
+// new + AfterConstruction.
+template <class T, class... A> T* Create(A&&... args) {
+  T* p = new T(std::forward<A>(args)...);
+  p->AfterConstruction();
+  return p;
+}
+// BeforeDestruction + delete; null is fine.
+inline void Free(TObject* o) {
+  if (!o) return;
+  o->BeforeDestruction();
+  delete o;
+}
 
 class TPersistent : public TObject {
 public:
@@ -97,6 +115,9 @@ public:
 
 protected:
   virtual void Notification(TComponent* AComponent, TOperation Operation);
+  // Frees the owned components, last created first (the destructor does it too); derived classes
+  // call it early when their owned parts must go while the derived object is still whole.
+  void DestroyComponents();
 
 private:
   TComponent* m_owner{nullptr};
@@ -109,7 +130,7 @@ private:
 
 // Creates a component owned by `owner` and returns it; the owner frees it.
 template <class T, class... A> T& AddComponent(TComponent& owner, A&&... args) {
-  return *new T(&owner, std::forward<A>(args)...);
+  return *Create<T>(&owner, std::forward<A>(args)...);
 }
 
 bool SameText(std::string_view a, std::string_view b);

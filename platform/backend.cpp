@@ -1,0 +1,63 @@
+#include "platform/backend.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "platform/headless_backend.h"
+#include "platform/object.h"
+#include "platform/ticks.h"
+
+namespace kesto {
+
+// Until the SDL2 backend is part of the build, asking for it fails with a clear message instead of
+// a link error.
+std::unique_ptr<TBackend> CreateSdlBackend() __attribute__((weak));
+
+namespace {
+struct TBackendRegistry {
+  std::map<std::string, TBackendFactory, std::less<>> factories;
+  std::unique_ptr<TBackend> current;
+};
+// Never destroyed: forms and windows freed during exit can still reach their backend.
+TBackendRegistry& Registry() {
+  static TBackendRegistry* r = new TBackendRegistry();
+  return *r;
+}
+} // namespace
+
+void RegisterBackendFactory(std::string name, TBackendFactory factory) {
+  Registry().factories[std::move(name)] = std::move(factory);
+}
+
+std::unique_ptr<TBackend> CreateBackend(std::string_view name) {
+  auto& r = Registry();
+  if (auto it = r.factories.find(name); it != r.factories.end()) return it->second();
+  if (name == "headless") return std::make_unique<THeadlessBackend>();
+  if (name == "sdl") {
+    if (!&CreateSdlBackend) throw EKestoError("The SDL2 backend is not built into this program.");
+    return CreateSdlBackend();
+  }
+  throw EKestoError("Unknown backend \"" + std::string(name) + "\".");
+}
+
+TBackend& Backend() {
+  auto& r = Registry();
+  if (!r.current) {
+    const char* env = std::getenv("KESTO_BACKEND");
+    SetBackend(CreateBackend(env && *env ? std::string_view(env) : std::string_view("sdl")));
+  }
+  return *r.current;
+}
+
+bool HasBackend() { return Registry().current != nullptr; }
+
+void SetBackend(std::unique_ptr<TBackend> b) {
+  auto& r = Registry();
+  std::unique_ptr<TBackend> old = std::move(r.current);
+  r.current = std::move(b);
+  if (TBackend* p = r.current.get()) SetTickSource([p] { return p->NowMs(); });
+  else SetTickSource({});
+  old.reset();
+}
+
+} // namespace kesto

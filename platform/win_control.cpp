@@ -1,0 +1,281 @@
+#include "platform/win_control.h"
+
+#include <algorithm>
+
+#include "platform/form.h"
+#include "platform/win_control_layout.h"
+
+namespace kesto {
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
+  SetControlStyle(ControlStyle() | csAcceptsControls);
+  m_childSizing.OnChange = [this] {
+    InvalidatePreferredSize();
+    ReAlign();
+  };
+}
+
+TWinControl::~TWinControl() {
+  SetComponentState(csDestroying, true);
+  // Children owned elsewhere are only let go (their owner frees them); the rest go with us.
+  while (!m_controls.empty()) {
+    TControl* c = m_controls.back();
+    if (c->Owner()) {
+      RemoveControl(c);
+    } else {
+      RemoveControl(c);
+      Free(c);
+    }
+  }
+}
+
+// --- children -----------------------------------------------------------------------------------
+
+int TWinControl::GetControlIndex(const TControl* c) const {
+  auto it = std::find(m_controls.begin(), m_controls.end(), c);
+  return it == m_controls.end() ? -1 : int(it - m_controls.begin());
+}
+
+void TWinControl::SetControlIndex(TControl* c, int index) {
+  int cur = GetControlIndex(c);
+  if (cur < 0) return;
+  index = std::clamp(index, 0, ControlCount() - 1);
+  if (index == cur) return;
+  m_controls.erase(m_controls.begin() + cur);
+  m_controls.insert(m_controls.begin() + index, c);
+  c->Invalidate();
+  ReAlign();
+}
+
+void TWinControl::InsertControl(TControl* c) {
+  if (!c || c->m_parent == this) return;
+  m_controls.push_back(c);
+  c->m_parent = this;
+  c->UpdateBaseBounds();
+  c->TakeParentLook();
+  Perform(CM_CONTROLCHANGE, reinterpret_cast<intptr_t>(c), 1);
+  InvalidatePreferredSize();
+  c->Invalidate();
+  if (c->AutoSize()) c->AdjustSize();
+  ReAlign();
+}
+
+void TWinControl::RemoveControl(TControl* c) {
+  auto it = std::find(m_controls.begin(), m_controls.end(), c);
+  if (it == m_controls.end()) return;
+  c->Invalidate();
+  if (TCustomForm* f = Form()) f->ForgetControl(c);
+  m_controls.erase(it);
+  c->m_parent = nullptr;
+  if (HasState(csDestroying)) return;
+  Perform(CM_CONTROLCHANGE, reinterpret_cast<intptr_t>(c), 0);
+  InvalidatePreferredSize();
+  ReAlign();
+}
+
+TControl* TWinControl::ControlAtPos(TPoint p, bool AllowDisabled, bool AllowWinControls, bool Recursive) const {
+  for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+    TControl* c = *it;
+    if (!c->Visible() || (!AllowDisabled && !c->Enabled())) continue;
+    if (!c->BoundsRect().Contains(p.X, p.Y)) continue;
+    auto* wc = dynamic_cast<TWinControl*>(c);
+    if (wc && !AllowWinControls) continue;
+    if (wc && Recursive) {
+      if (TControl* inner = wc->ControlAtPos(Point(p.X - c->Left(), p.Y - c->Top()), AllowDisabled,
+                                             AllowWinControls, true))
+        return inner;
+    }
+    return c;
+  }
+  return nullptr;
+}
+
+// --- layout -------------------------------------------------------------------------------------
+
+void TWinControl::SetBorderWidth(int v) {
+  v = std::max(v, 0);
+  if (m_borderWidth == v) return;
+  m_borderWidth = v;
+  InvalidatePreferredSize();
+  Invalidate();
+  ReAlign();
+}
+
+void TWinControl::SetBorderStyle(TBorderStyle v) {
+  if (m_borderStyle == v) return;
+  m_borderStyle = v;
+  Invalidate();
+}
+
+void TWinControl::AdjustClientRect(TRect& ARect) const {
+  ARect.Left += m_borderWidth;
+  ARect.Top += m_borderWidth;
+  ARect.Right -= m_borderWidth;
+  ARect.Bottom -= m_borderWidth;
+}
+
+void TWinControl::EnableAlign() {
+  if (m_alignDisabled > 0 && --m_alignDisabled == 0 && m_alignPending) ReAlign();
+}
+
+void TWinControl::ReAlign() {
+  if (HasState(csDestroying)) return;
+  if (m_alignDisabled > 0 || AutoSizingSuspended()) {
+    m_alignPending = true;
+    return;
+  }
+  if (m_aligning) {
+    m_alignPending = true;
+    return;
+  }
+  DoAlign();
+}
+
+void TWinControl::DoAlign() {
+  m_aligning = true;
+  SetControlState(ControlState() | csAligning);
+  // A pass may change sizes that call for another one (auto-sized children); a few passes settle it.
+  for (int pass = 0; pass < 4; ++pass) {
+    m_alignPending = false;
+    TRect r = ClientRect();
+    AdjustClientRect(r);
+    try {
+      AlignControls(nullptr, r);
+    } catch (...) {
+      m_aligning = false;
+      SetControlState(ControlState() & ~csAligning);
+      throw;
+    }
+    if (!m_alignPending) break;
+  }
+  m_alignPending = false;
+  m_aligning = false;
+  SetControlState(ControlState() & ~csAligning);
+}
+
+void TWinControl::AlignControls(TControl* AControl, TRect& ARect) {
+  (void)AControl;
+  LayoutChildren(*this, ARect);
+}
+
+void TWinControl::ChildChanged(TControl* child) {
+  (void)child;
+  InvalidatePreferredSize();
+  if (AutoSize()) AdjustSize();
+  ReAlign();
+}
+
+void TWinControl::CalculatePreferredSize(int& PreferredWidth, int& PreferredHeight, bool WithThemeSpace) {
+  (void)WithThemeSpace;
+  PreferredChildrenSize(*this, PreferredWidth, PreferredHeight);
+}
+
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  if (m_alignPending && !AutoSizingSuspended()) ReAlign();
+}
+
+bool TWinControl::HandleAllocated() const {
+  TCustomForm* f = GetParentForm(this);
+  return f && f->FormHandleAllocated();
+}
+
+// --- look propagated to the children -----------------------------------------------------------
+
+void TWinControl::WndProc(TMessage& Message) {
+  TControl::WndProc(Message);
+  uint32_t toChildren = 0;
+  switch (Message.Msg) {
+  case CM_FONTCHANGED: toChildren = CM_PARENTFONTCHANGED; break;
+  case CM_COLORCHANGED: toChildren = CM_PARENTCOLORCHANGED; break;
+  case CM_SHOWHINTCHANGED:
+  case CM_PARENTSHOWHINTCHANGED: toChildren = CM_PARENTSHOWHINTCHANGED; break;
+  default: break;
+  }
+  if (toChildren)
+    for (size_t i = 0; i < m_controls.size(); ++i) m_controls[i]->Perform(toChildren);
+}
+
+void TWinControl::EnabledChanged() {
+  if (!Enabled()) {
+    if (TCustomForm* f = Form())
+      if (f->ActiveControl() && IsParentOf(f->ActiveControl()) && f != this) f->SetActiveControl(nullptr);
+  }
+}
+
+void TWinControl::Invalidate() { TControl::Invalidate(); }
+
+// --- painting -----------------------------------------------------------------------------------
+
+void TWinControl::EraseBackground(TKestoBitmap& buffer, TPoint origin, const TRect& clip) {
+  TColor c = Color();
+  if (c == clNone) return;
+  if (c == clDefault) c = DefaultColor();
+  TKestoPixel px = ColorToKestoPixel(c);
+  TRect r = IntersectRect(clip, Rect(origin.X, origin.Y, origin.X + Width(), origin.Y + Height()));
+  r = IntersectRect(r, buffer.BoundsRect());
+  for (int y = r.Top; y < r.Bottom; ++y) std::fill(buffer.ScanLine(y) + r.Left, buffer.ScanLine(y) + r.Right, px);
+}
+
+void TWinControl::PaintWindow(TKestoBitmap&, TPoint, const TRect&) {}
+
+void TWinControl::PaintOnto(TKestoBitmap& buffer, TPoint origin, const TRect& clip) {
+  std::weak_ptr<void> alive = AliveToken();
+  EraseBackground(buffer, origin, clip);
+  PaintWindow(buffer, origin, clip);
+  if (alive.expired()) return;
+  PaintControls(buffer, origin, clip);
+}
+
+void TWinControl::PaintControls(TKestoBitmap& buffer, TPoint origin, const TRect& clip) {
+  // Index loop: a paint handler may not add or remove siblings, but be safe if it does.
+  for (size_t i = 0; i < m_controls.size(); ++i) {
+    TControl* c = m_controls[i];
+    if (!c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
+    TPoint o = Point(origin.X + c->Left(), origin.Y + c->Top());
+    TRect r = IntersectRect(clip, Rect(o.X, o.Y, o.X + c->Width(), o.Y + c->Height()));
+    if (r.IsEmpty()) continue;
+    c->PaintOnto(buffer, o, r);
+  }
+}
+
+// --- keyboard -----------------------------------------------------------------------------------
+
+void TWinControl::SetTabOrder(int v) { m_tabOrder = v; }
+
+bool TWinControl::CanFocus() const {
+  return (ControlStyle() & csNoFocus) == 0 && IsVisible() && IsEnabled();
+}
+
+bool TWinControl::Focused() const {
+  TCustomForm* f = GetParentForm(this);
+  return f && f->ActiveControl() == this;
+}
+
+void TWinControl::SetFocus() {
+  if (TCustomForm* f = GetParentForm(this)) f->SetActiveControl(this == f ? nullptr : this);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
+  std::vector<TWinControl*> kids;
+  for (TControl* c : m_controls)
+    if (auto* wc = dynamic_cast<TWinControl*>(c)) kids.push_back(wc);
+  // Explicit tab orders first in their order, then the rest in insertion order.
+  std::stable_sort(kids.begin(), kids.end(), [](TWinControl* a, TWinControl* b) {
+    int ta = a->m_tabOrder < 0 ? 1 << 30 : a->m_tabOrder;
+    int tb = b->m_tabOrder < 0 ? 1 << 30 : b->m_tabOrder;
+    return ta < tb;
+  });
+  for (TWinControl* k : kids) {
+    list.push_back(k);
+    k->GetTabOrderList(list);
+  }
+}
+
+void TWinControl::KeyDown(uint16_t& Key, TShiftState Shift) { Fire(OnKeyDown, this, Key, Shift); }
+void TWinControl::KeyUp(uint16_t& Key, TShiftState Shift) { Fire(OnKeyUp, this, Key, Shift); }
+void TWinControl::KeyPress(std::string& Key) { Fire(OnKeyPress, this, Key); }
+void TWinControl::DoEnter() { Fire(OnEnter, this); }
+void TWinControl::DoExit() { Fire(OnExit, this); }
+
+} // namespace kesto
