@@ -9,10 +9,6 @@
 
 namespace kesto {
 
-// Until the SDL2 backend is part of the build, asking for it fails with a clear message instead of
-// a link error.
-std::unique_ptr<TBackend> CreateSdlBackend() __attribute__((weak));
-
 namespace {
 struct TBackendRegistry {
   std::map<std::string, TBackendFactory, std::less<>> factories;
@@ -34,7 +30,6 @@ std::unique_ptr<TBackend> CreateBackend(std::string_view name) {
   if (auto it = r.factories.find(name); it != r.factories.end()) return it->second();
   if (name == "headless") return std::make_unique<THeadlessBackend>();
   if (name == "sdl") {
-    if (!&CreateSdlBackend) throw EKestoError("The SDL2 backend is not built into this program.");
     return CreateSdlBackend();
   }
   throw EKestoError("Unknown backend \"" + std::string(name) + "\".");

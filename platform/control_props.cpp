@@ -1,32 +1,29 @@
 #include "platform/control_props.h"
 
+#include <type_traits>
+
 namespace kesto {
 
 // Each Assign copies every field and notifies once, so a copied part triggers one re-layout.
+template <class P> static bool AssignPart(const TPersistent& source, auto& values) {
+  auto* s = dynamic_cast<const P*>(&source);
+  if (!s) return false;
+  values = s->Values();
+  return true;
+}
+
 void TControlBorderSpacing::Assign(const TPersistent& Source) {
-  auto* s = dynamic_cast<const TControlBorderSpacing*>(&Source);
-  if (!s) return TPersistent::Assign(Source);
-  m_left = s->m_left; m_top = s->m_top; m_right = s->m_right; m_bottom = s->m_bottom;
-  m_around = s->m_around; m_innerBorder = s->m_innerBorder;
+  if (!AssignPart<std::remove_cvref_t<decltype(*this)>>(Source, m_v)) return TPersistent::Assign(Source);
   Changed();
 }
 
 void TSizeConstraints::Assign(const TPersistent& Source) {
-  auto* s = dynamic_cast<const TSizeConstraints*>(&Source);
-  if (!s) return TPersistent::Assign(Source);
-  m_minWidth = s->m_minWidth; m_minHeight = s->m_minHeight;
-  m_maxWidth = s->m_maxWidth; m_maxHeight = s->m_maxHeight;
+  if (!AssignPart<std::remove_cvref_t<decltype(*this)>>(Source, m_v)) return TPersistent::Assign(Source);
   Changed();
 }
 
 void TControlChildSizing::Assign(const TPersistent& Source) {
-  auto* s = dynamic_cast<const TControlChildSizing*>(&Source);
-  if (!s) return TPersistent::Assign(Source);
-  m_layout = s->m_layout; m_controlsPerLine = s->m_controlsPerLine;
-  m_leftRightSpacing = s->m_leftRightSpacing; m_topBottomSpacing = s->m_topBottomSpacing;
-  m_horizontalSpacing = s->m_horizontalSpacing; m_verticalSpacing = s->m_verticalSpacing;
-  m_enlargeHorizontal = s->m_enlargeHorizontal; m_enlargeVertical = s->m_enlargeVertical;
-  m_shrinkHorizontal = s->m_shrinkHorizontal; m_shrinkVertical = s->m_shrinkVertical;
+  if (!AssignPart<std::remove_cvref_t<decltype(*this)>>(Source, m_v)) return TPersistent::Assign(Source);
   Changed();
 }
 

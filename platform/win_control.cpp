@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/form.h"
-#include "platform/win_control_layout.h"
+#include "platform/layout.h"
 
 namespace kesto {
 
@@ -153,9 +153,47 @@ void TWinControl::DoAlign() {
   SetControlState(ControlState() & ~csAligning);
 }
 
+namespace {
+// The layout engine's view of the children: plain values in, bounds out.
+std::vector<TLayoutChild> DescribeChildren(const std::vector<TControl*>& controls) {
+  std::vector<TLayoutChild> kids;
+  kids.reserve(controls.size());
+  for (TControl* c : controls) {
+    TLayoutChild k;
+    k.Bounds = c->BoundsRect();
+    k.Visible = c->Visible();
+    k.Align = c->Align();
+    k.Anchors = c->Anchors();
+    k.BorderSpacing = c->BorderSpacing().Values();
+    k.Constraints = c->Constraints().Values();
+    k.AutoSize = c->AutoSize();
+    if (k.AutoSize && k.Visible) c->GetPreferredSize(k.PreferredWidth, k.PreferredHeight, true);
+    k.BaseBounds = c->BaseBounds();
+    k.BaseParentWidth = c->BaseParentClientSize().cx;
+    k.BaseParentHeight = c->BaseParentClientSize().cy;
+    kids.push_back(k);
+  }
+  return kids;
+}
+} // namespace
+
 void TWinControl::AlignControls(TControl* AControl, TRect& ARect) {
   (void)AControl;
-  LayoutChildren(*this, ARect);
+  if (m_controls.empty()) return;
+  TLayoutParent parent;
+  parent.ClientRect = ARect;
+  parent.ChildSizing = m_childSizing.Values();
+  std::vector<TLayoutChild> kids = DescribeChildren(m_controls);
+  std::vector<TRect> placed = LayoutChildren(parent, kids);
+  // A child's resize handler may add or remove siblings: apply by identity, not by index.
+  std::vector<TControl*> controls = m_controls;
+  std::vector<std::weak_ptr<void>> alive;
+  for (TControl* c : controls) alive.push_back(c->AliveToken());
+  for (size_t i = 0; i < controls.size() && i < placed.size(); ++i) {
+    if (alive[i].expired() || controls[i]->Parent() != this || !kids[i].Visible) continue;
+    const TRect& r = placed[i];
+    if (r != controls[i]->BoundsRect()) controls[i]->SetAlignedBounds(r.Left, r.Top, r.Width(), r.Height());
+  }
 }
 
 void TWinControl::ChildChanged(TControl* child) {
@@ -167,7 +205,18 @@ void TWinControl::ChildChanged(TControl* child) {
 
 void TWinControl::CalculatePreferredSize(int& PreferredWidth, int& PreferredHeight, bool WithThemeSpace) {
   (void)WithThemeSpace;
-  PreferredChildrenSize(*this, PreferredWidth, PreferredHeight);
+  bool any = false;
+  for (TControl* c : m_controls) any = any || c->Visible();
+  if (!any) return;
+  TLayoutParent parent;
+  parent.ClientRect = ClientRect();
+  parent.BorderWidth = m_borderWidth;
+  parent.ChildSizing = m_childSizing.Values();
+  std::vector<TLayoutChild> kids = DescribeChildren(m_controls);
+  TLayoutExtent e = PreferredClientSize(parent, kids);
+  // The non-client part (what the control has around its client area) comes on top.
+  PreferredWidth = e.Width + (Width() - ClientWidth());
+  PreferredHeight = e.Height + (Height() - ClientHeight());
 }
 
 void TWinControl::Loaded() {

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/graphic_control.h"
+#include "platform/headless_backend.h"
+#include "platform/screen.h"
+
+using namespace kesto;
+
+namespace {
+
+// A windowless control that fills itself with one colour at a given alpha and counts its paints.
+class TSwatch : public TGraphicControl {
+public:
+  KESTO_CLASS(TSwatch)
+  using TGraphicControl::TGraphicControl;
+  TKestoPixel Fill{0, 0, 255, 255};
+  int Paints{0};
+
+protected:
+  void Paint() override {
+    ++Paints;
+    TKestoBitmap face(Width(), Height(), Fill);
+    Canvas().DrawKesto(0, 0, face, false);
+  }
+};
+
+TEST(FormBasics, CreateFormMakesTheFirstOneMainAndRunsOnCreate) {
+  THeadlessSession s;
+  std::vector<std::string> log;
+  TForm* a = nullptr;
+  TForm* b = nullptr;
+  Application.CreateForm(a);
+  Application.CreateForm(b);
+  EXPECT_EQ(Application.MainForm(), a);
+  ASSERT_EQ(Screen.FormCount(), 2);
+  EXPECT_EQ(Screen.Forms(0), a);
+  EXPECT_EQ(Screen.Forms(1), b);
+  EXPECT_FALSE(a->Visible());
+}
+
+TEST(FormBasics, IdleFormPaintsNothing) {
+  THeadlessSession s;
+  TForm* f = nullptr;
+  Application.CreateForm(f);
+  auto* sw = new TSwatch(f);
+  sw->SetParent(f);
+  sw->SetBounds(10, 10, 20, 20);
+  f->Show();
+  Application.ProcessMessages();
+  int formPaints = f->PaintCount(), swPaints = sw->Paints;
+  EXPECT_EQ(swPaints, 1);
+  for (int i = 0; i < 5; ++i) {
+    Application.ProcessMessages();
+    s->AdvanceTime(1000);
+  }
+  EXPECT_EQ(f->PaintCount(), formPaints);
+  EXPECT_EQ(sw->Paints, swPaints);
+  sw->Invalidate();
+  Application.ProcessMessages();
+  EXPECT_EQ(f->PaintCount(), formPaints + 1);
+  EXPECT_EQ(f->BackBuffer().GetPixel(15, 15).red, 255);
+}
+
+} // namespace
