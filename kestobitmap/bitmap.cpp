@@ -1,6 +1,7 @@
 #include "kestobitmap/bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace kesto {
@@ -10,6 +11,18 @@ TKestoBitmap::TKestoBitmap(int width, int height) { SetSize(width, height); }
 TKestoBitmap::TKestoBitmap(int width, int height, TKestoPixel fill) {
   SetSize(width, height);
   Fill(fill);
+}
+
+TKestoBitmap::TKestoBitmap(int width, int height, const void* bgra, int strideBytes) {
+  SetSize(width, height);
+  if (Empty() || !bgra) return;
+  const size_t row = size_t(m_width) * sizeof(TKestoPixel);
+  const size_t stride = strideBytes > 0 ? size_t(strideBytes) : row;
+  const auto* src = static_cast<const uint8_t*>(bgra);
+  for (int y = 0; y < m_height; ++y) std::memcpy(ScanLine(y), src + size_t(y) * stride, std::min(row, stride));
+  // Fully transparent is stored as all zeros everywhere.
+  for (TKestoPixel& p : m_pixels)
+    if (p.alpha == 0) p = KestoTransparent;
 }
 
 TKestoBitmap::TKestoBitmap(TKestoBitmap&& o) noexcept

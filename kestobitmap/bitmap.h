@@ -1,7 +1,8 @@
 #pragma once
 // TKestoBitmap: a width x height block of non-premultiplied BGRA pixels, plus the font settings that
-// text drawing on it uses. Drawing outside the bitmap is clipped. Operations beyond pixel storage live
-// in their own headers (drawing, geometry, gradient, filters, text, ...) as free functions.
+// text drawing on it uses. Drawing outside the bitmap is clipped.
+// The plain pixel operations are members, each group defined in its own file (named below); anti-aliased
+// geometry, gradients, filters and text live in their own headers as free functions.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "kestobitmap/pixel.h"
 
 namespace kesto {
+
+class TKestoCustomScanner;
+enum TResampleMode : uint8_t;    // resample.h
+enum TResampleFilter : uint8_t;  // resample.h
 
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = uint8_t; // a set of TFontStyle bits
@@ -35,6 +40,8 @@ public:
   TKestoBitmap() = default;
   TKestoBitmap(int width, int height);                    // fully transparent
   TKestoBitmap(int width, int height, TKestoPixel fill);
+  // A copy of a raw 32-bit BGRA buffer (non-premultiplied), `strideBytes` bytes per row (0: packed).
+  TKestoBitmap(int width, int height, const void* bgra, int strideBytes = 0);
   TKestoBitmap(const TKestoBitmap&) = default;
   TKestoBitmap& operator=(const TKestoBitmap&) = default;
   TKestoBitmap(TKestoBitmap&&) noexcept;
@@ -64,6 +71,68 @@ public:
 
   void Fill(TKestoPixel c);
   void FillTransparent() { Fill(KestoTransparent); }
+  void Clear() { Fill(KestoTransparent); } // every pixel fully transparent; the size is kept
+
+  // --- Picture files (png_io.cpp). Both throw EKestoBitmapLoadError / EKestoBitmapSaveError.
+  static TKestoBitmap FromFile(const std::string& fileName);
+  void SaveToFile(const std::string& fileName) const;
+
+  // --- Lines and rectangles (draw.cpp). Line ends are inclusive and may come in either order.
+  // "Set" replaces pixels, alpha included; "Draw" combines with a draw mode.
+  void SetHorizLine(int x1, int y, int x2, TKestoPixel c);
+  void DrawHorizLine(int x1, int y, int x2, TKestoPixel c, TDrawMode mode = dmDrawWithTransparency);
+  void SetVertLine(int x, int y1, int y2, TKestoPixel c);
+  void DrawVertLine(int x, int y1, int y2, TKestoPixel c, TDrawMode mode = dmDrawWithTransparency);
+  // Aliased line (Bresenham); without the last pixel, polylines do not touch their joints twice.
+  void DrawLine(int x1, int y1, int x2, int y2, TKestoPixel c, bool drawLastPixel,
+                TDrawMode mode = dmDrawWithTransparency);
+  // Rectangles take corners (x1, y1) inclusive and (x2, y2) exclusive, in either order.
+  // The one-pixel border lies on the outer ring; the fill covers the inside of the border.
+  void Rectangle(int x1, int y1, int x2, int y2, TKestoPixel border, TDrawMode mode = dmDrawWithTransparency);
+  void Rectangle(int x1, int y1, int x2, int y2, TKestoPixel border, TKestoPixel fill,
+                 TDrawMode mode = dmDrawWithTransparency);
+  void Rectangle(const TRect& r, TKestoPixel border, TDrawMode mode = dmDrawWithTransparency) {
+    Rectangle(r.Left, r.Top, r.Right, r.Bottom, border, mode);
+  }
+  void Rectangle(const TRect& r, TKestoPixel border, TKestoPixel fill, TDrawMode mode = dmDrawWithTransparency) {
+    Rectangle(r.Left, r.Top, r.Right, r.Bottom, border, fill, mode);
+  }
+  void FillRect(int x1, int y1, int x2, int y2, TKestoPixel c, TDrawMode mode = dmSet);
+  void FillRect(const TRect& r, TKestoPixel c, TDrawMode mode = dmSet) {
+    FillRect(r.Left, r.Top, r.Right, r.Bottom, c, mode);
+  }
+  // Texture repeated in both directions, its top-left pixel at (originX, originY) of this bitmap.
+  void FillRect(const TRect& r, const TKestoBitmap& texture, TDrawMode mode = dmSet, int originX = 0, int originY = 0);
+  void FillRect(const TRect& r, TKestoCustomScanner& scanner, TDrawMode mode = dmSet);
+
+  // --- Putting images (putimage.cpp). `opacity` scales the source alpha first.
+  void PutImage(int x, int y, const TKestoBitmap& source, TDrawMode mode = dmDrawWithTransparency,
+                uint8_t opacity = 255);
+  // The source stretched into `dest` (right and bottom exclusive): nearest pixel (rmSimpleStretch) or
+  // resampled with the filter first (rmFineResample); the part of `dest` outside this bitmap is clipped.
+  void StretchPutImage(const TRect& dest, const TKestoBitmap& source, TDrawMode mode = dmDrawWithTransparency,
+                       uint8_t opacity = 255, TResampleMode resample = TResampleMode(0) /* rmSimpleStretch */,
+                       TResampleFilter filter = TResampleFilter(6) /* rfBestQuality */);
+  // A new bitmap of r's size; with wrapAround the coordinates repeat the bitmap in every direction
+  // (tiling), otherwise pixels outside are fully transparent.
+  TKestoBitmap GetPart(const TRect& r, bool wrapAround = true) const;
+
+  // --- Whole-bitmap transforms (transforms.cpp).
+  void ReplaceColor(TKestoPixel before, TKestoPixel after);  // exact match of all four bytes
+  void ApplyGlobalOpacity(uint8_t opacity);                  // alpha := (opacity + 1) * alpha div 256
+  // Alpha scaled by a grey mask's red channel the same way; the mask's top-left lies on (x, y) and
+  // pixels outside it are kept.
+  void ApplyMask(const TKestoBitmap& mask, int x = 0, int y = 0);
+  // Multiply blend of `source` over this bitmap at (x, y): m = d * s div 256 per colour channel,
+  // channel := (m * a + s * (255 - a)) div 256 with a this pixel's alpha; the alpha becomes the source's.
+  void BlendMultiply(const TKestoBitmap& source, int x = 0, int y = 0);
+  TRect GetImageBounds() const;                              // of the pixels with alpha != 0; empty: 0,0,0,0
+  void InplaceGrayscale();
+  void InplaceGrayscale(const TRect& r);
+  void FlipHorizontal();
+  void FlipVertical();
+  TKestoBitmap RotateCW() const;   // quarter turn clockwise: width and height swap
+  TKestoBitmap RotateCCW() const;
 
   TKestoFontSettings& Font() { return m_font; }
   const TKestoFontSettings& Font() const { return m_font; }

@@ -1,0 +1,83 @@
+// Alpha-blended put of a 720 x 480 image whose alpha takes every value (no opaque or clear runs to
+// skip) onto an opaque background: ours against Cairo's OVER of the same image and a plain copy.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <cstring>
+#include <vector>
+
+#include "kestobitmap/bitmap.h"
+
+using namespace kesto;
+
+namespace {
+
+constexpr int W = 720, H = 480;
+
+TKestoPixel SourcePixel(int x, int y) {
+  return KestoRGBA(uint8_t(x * 3), uint8_t(y * 5), uint8_t(x + y), uint8_t(x * 7 + y * 3));
+}
+TKestoPixel BackgroundPixel(int x, int y) { return KestoRGBA(uint8_t(y), uint8_t(x), 128, 255); }
+
+void PutImageKesto(benchmark::State& state) {
+  TKestoBitmap src(W, H), dst(W, H);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      src.SetPixel(x, y, SourcePixel(x, y));
+      dst.SetPixel(x, y, BackgroundPixel(x, y));
+    }
+  for (auto _ : state) {
+    dst.PutImage(0, 0, src, dmDrawWithTransparency, 255);
+    benchmark::DoNotOptimize(dst.Data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * W * H * 4);
+}
+BENCHMARK(PutImageKesto)->Name("PutImage/kesto")->Unit(benchmark::kMicrosecond);
+
+void PutImageCairo(benchmark::State& state) {
+  cairo_surface_t* src = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+  cairo_surface_t* dst = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+  auto fill = [](cairo_surface_t* s, auto pixel) {
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < H; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+      for (int x = 0; x < W; ++x) {
+        const TKestoPixel p = pixel(x, y);  // Cairo wants premultiplied colour
+        auto pm = [&](uint8_t c) { return uint32_t((c * p.alpha + 127) / 255); };
+        row[x] = uint32_t(p.alpha) << 24 | pm(p.red) << 16 | pm(p.green) << 8 | pm(p.blue);
+      }
+    }
+    cairo_surface_mark_dirty(s);
+  };
+  fill(src, SourcePixel);
+  fill(dst, BackgroundPixel);
+  cairo_t* cr = cairo_create(dst);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_set_source_surface(cr, src, 0, 0);
+  for (auto _ : state) {
+    cairo_paint(cr);
+    cairo_surface_flush(dst);
+    benchmark::DoNotOptimize(cairo_image_surface_get_data(dst));
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * W * H * 4);
+  cairo_destroy(cr);
+  cairo_surface_destroy(src);
+  cairo_surface_destroy(dst);
+}
+BENCHMARK(PutImageCairo)->Name("PutImage/cairo")->Unit(benchmark::kMicrosecond);
+
+void PutImageMemcpy(benchmark::State& state) {
+  std::vector<TKestoPixel> src(size_t(W) * H, KestoWhite), dst(size_t(W) * H);
+  for (auto _ : state) {
+    std::memcpy(dst.data(), src.data(), src.size() * sizeof(TKestoPixel));
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * W * H * 4);
+}
+BENCHMARK(PutImageMemcpy)->Name("PutImage/memcpy")->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,77 @@
+// Alpha-blended rows, four (SSE2) or eight (AVX2) pixels at a time. A group whose destination is
+// opaque needs no division: every channel is floor((s a + d (255 - a) + 127) / 255), the same bytes as
+// BlendPixel; groups of opaque or transparent sources are copies or skips; a transparent destination
+// takes the source. Any other group (destination partly transparent) goes pixel by pixel.
+#include "kestobitmap/pixel_span.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define KESTO_X86 1
+#endif
+
+namespace kesto {
+
+void BlendSpanReference(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
+  for (int i = 0; i < count; ++i) BlendPixel(d[i], opacity == 255 ? s[i] : WithCoverage(s[i], opacity));
+}
+
+#ifdef KESTO_X86
+namespace {
+// The traits of the SSE2 kernel; blend_span_avx2.cpp has the AVX2 ones.
+struct Sse2 {
+  using V = __m128i;
+  static constexpr int N = 4;
+  static V Load(const void* p) { return _mm_loadu_si128(static_cast<const V*>(p)); }
+  static void Store(void* p, V v) { _mm_storeu_si128(static_cast<V*>(p), v); }
+  static V Set32(uint32_t v) { return _mm_set1_epi32(int(v)); }
+  static V Set16(uint16_t v) { return _mm_set1_epi16(short(v)); }
+  static V Zero() { return _mm_setzero_si128(); }
+  // Whether every (no) 32-bit lane has all the bits of mask m set.
+  static bool AllSet(V v, V m) { return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, m), m)) == 0xFFFF; }
+  static bool NoneSet(V v, V m) { return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, m), Zero())) == 0xFFFF; }
+  static V Eq32(V a, V b) { return _mm_cmpeq_epi32(a, b); }
+  static V And(V a, V b) { return _mm_and_si128(a, b); }
+  static V AndNot(V a, V b) { return _mm_andnot_si128(a, b); }
+  static V Or(V a, V b) { return _mm_or_si128(a, b); }
+  // Each pixel's alpha in both of its 16-bit lanes.
+  static V AlphaBoth(V v) {
+    const V a = _mm_srli_epi32(v, 24);
+    return _mm_or_si128(a, _mm_slli_epi32(a, 16));
+  }
+  static V MulHi16(V a, V b) { return _mm_mulhi_epu16(a, b); }
+  static V Shl16(V a, int n) { return _mm_slli_epi16(a, n); }
+  static V Add16(V a, V b) { return _mm_add_epi16(a, b); }
+  static V Sub16(V a, V b) { return _mm_sub_epi16(a, b); }
+  static V Mul16(V a, V b) { return _mm_mullo_epi16(a, b); }
+  static V Shr16(V a, int n) { return _mm_srli_epi16(a, n); }
+};
+
+} // namespace
+} // namespace kesto
+
+#include "kestobitmap/blend_span_p.h"
+
+namespace kesto {
+void BlendSpanAvx2(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity);
+
+namespace {
+void BlendSpanSse2(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
+  BlendSpanVec<Sse2>(d, s, count, opacity);
+}
+
+using TBlendFn = void (*)(TKestoPixel*, const TKestoPixel*, int, uint8_t);
+TBlendFn PickBlend() { return __builtin_cpu_supports("avx2") ? BlendSpanAvx2 : BlendSpanSse2; }
+} // namespace
+#endif
+
+void BlendSpan(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
+  if (count <= 0 || opacity == 0) return;
+#ifdef KESTO_X86
+  static const TBlendFn fn = PickBlend();
+  fn(d, s, count, opacity);
+#else
+  for (int i = 0; i < count; ++i) BlendPixelFast(d[i], opacity == 255 ? s[i] : WithCoverage(s[i], opacity));
+#endif
+}
+
+} // namespace kesto

@@ -1,0 +1,52 @@
+#pragma once
+// PNG pictures in and out, through libpng. Every PNG colour type and bit depth loads as 8-bit BGRA
+// (grey and palette expanded, 16-bit scaled down, missing alpha opaque); gamma chunks are ignored so
+// that the stored bytes come back unchanged. A file that is missing, is not a PNG, is cut short or is
+// corrupt throws EKestoBitmapLoadError, as does a picture whose size would be a decompression bomb.
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "kestobitmap/bitmap.h"
+
+namespace kesto {
+
+// Sizes beyond these are refused before any pixel memory is taken.
+inline constexpr int KestoMaxPictureSide = 16384;
+inline constexpr int64_t KestoMaxPicturePixels = int64_t(1) << 28;
+
+class EKestoBitmapLoadError : public std::runtime_error {
+public:
+  // what() is "<fileName>: <reason>".
+  EKestoBitmapLoadError(const std::string& fileName, const std::string& reason)
+      : std::runtime_error(fileName + ": " + reason), m_fileName(fileName), m_reason(reason) {}
+  const std::string& FileName() const { return m_fileName; }
+  const std::string& Reason() const { return m_reason; }
+
+private:
+  std::string m_fileName, m_reason;
+};
+
+class EKestoBitmapSaveError : public std::runtime_error {
+public:
+  EKestoBitmapSaveError(const std::string& fileName, const std::string& reason)
+      : std::runtime_error(fileName + ": " + reason), m_fileName(fileName), m_reason(reason) {}
+  const std::string& FileName() const { return m_fileName; }
+  const std::string& Reason() const { return m_reason; }
+
+private:
+  std::string m_fileName, m_reason;
+};
+
+TKestoBitmap LoadKestoBitmapFromFile(const std::string& fileName);
+// `name` only labels the error message.
+TKestoBitmap LoadKestoBitmapFromPNGData(const uint8_t* data, size_t size, const std::string& name = "PNG data");
+TKestoBitmap LoadKestoBitmapFromPNGData(const std::vector<uint8_t>& bytes, const std::string& name = "PNG data");
+
+// 8-bit RGBA PNG. An empty bitmap cannot be saved (PNG has no 0 x 0 picture).
+std::vector<uint8_t> SaveKestoBitmapToPNGData(const TKestoBitmap& bitmap);
+void SaveKestoBitmapToFile(const TKestoBitmap& bitmap, const std::string& fileName);
+
+} // namespace kesto

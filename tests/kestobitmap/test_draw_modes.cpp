@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "kestobitmap/bitmap.h"
+#include "kestobitmap/pixel_span.h"
+#include "pixel_test_util.h"
+
+using namespace kesto;
+
+namespace {
+
+struct ModeCase {
+  TDrawMode mode;
+  TKestoPixel dst, src, expected;
+};
+
+// Worked by hand from the formulas of each mode.
+const ModeCase kModeCases[] = {
+    {dmSet, KestoRGBA(10, 20, 30, 40), KestoRGBA(200, 100, 50, 128), KestoRGBA(200, 100, 50, 128)},
+    {dmSet, KestoRGBA(10, 20, 30, 40), KestoTransparent, KestoTransparent},
+    {dmSetExceptTransparent, KestoRGBA(10, 20, 30, 40), KestoTransparent, KestoRGBA(10, 20, 30, 40)},
+    {dmSetExceptTransparent, KestoRGBA(10, 20, 30, 40), KestoRGBA(1, 2, 3, 1), KestoRGBA(1, 2, 3, 1)},
+    {dmLinearBlend, KestoRGBA(200, 100, 0, 0), KestoRGBA(0, 0, 255, 128), KestoRGBA(100, 50, 128, 128)},
+    {dmLinearBlend, KestoRGBA(200, 100, 0, 77), KestoRGBA(9, 9, 9, 0), KestoRGBA(200, 100, 0, 77)},
+    {dmDrawWithTransparency, KestoRGBA(0, 0, 255, 128), KestoRGBA(255, 0, 0, 128), KestoRGBA(170, 0, 85, 192)},
+    {dmDrawWithTransparency, KestoBlack, KestoRGBA(255, 255, 255, 100), KestoRGBA(100, 100, 100, 255)},
+    {dmDrawWithTransparency, KestoRGBA(1, 2, 3, 4), KestoRGBA(9, 9, 9, 0), KestoRGBA(1, 2, 3, 4)},
+    {dmDrawWithTransparency, KestoRGBA(1, 2, 3, 4), KestoRGBA(9, 8, 7, 255), KestoRGBA(9, 8, 7, 255)},
+    {dmDrawWithTransparency, KestoTransparent, KestoRGBA(9, 8, 7, 6), KestoRGBA(9, 8, 7, 6)},
+    {dmXor, KestoRGBA(0x0F, 0xF0, 0xAA, 0x55), KestoRGBA(0xFF, 0xFF, 0x55, 0xFF), KestoRGBA(0xF0, 0x0F, 0xFF, 0xAA)},
+};
+
+} // namespace
+
+TEST(DrawModes, EachModeCombinesAsItsFormulaSays) {
+  for (const ModeCase& c : kModeCases) {
+    TKestoBitmap b(1, 1, c.dst);
+    b.DrawPixel(0, 0, c.src, c.mode);
+    EXPECT_EQ(b.GetPixel(0, 0), c.expected) << "mode " << int(c.mode);
+    // Rows of any length give the same bytes as single pixels.
+    std::vector<TKestoPixel> row(13, c.dst), src(13, c.src);
+    CombineSpan(row.data(), src.data(), 13, c.mode);
+    for (const TKestoPixel& p : row) EXPECT_EQ(p, c.expected) << "span, mode " << int(c.mode);
+    std::vector<TKestoPixel> solid(13, c.dst);
+    CombineSpanSolid(solid.data(), 13, c.src, c.mode);
+    for (const TKestoPixel& p : solid) EXPECT_EQ(p, c.expected) << "solid, mode " << int(c.mode);
+  }
+}
+
+TEST(DrawModes, SetAndDrawPixelAreClipped) {
+  TKestoBitmap b(2, 2);
+  for (auto [x, y] : {std::pair{-1, 0}, {2, 0}, {0, -1}, {0, 2}, {-100000, 100000}}) {
+    b.SetPixel(x, y, KestoWhite);
+    b.DrawPixel(x, y, KestoWhite, dmXor);
+  }
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(b.Data()[i], KestoTransparent);
+  EXPECT_EQ(b.GetPixel(5, 5), KestoTransparent);
+}
+
+// The vector row blend must give exactly BlendPixel's bytes, whatever the mix of alphas in a group.
+TEST(DrawModes, VectorBlendMatchesPixelBlendExactly) {
+  std::mt19937 rng(1234);
+  auto byte = [&] { return uint8_t(rng()); };
+  // Alphas drawn from the values that select the shortcuts, plus arbitrary ones.
+  const uint8_t special[] = {0, 255, 255, 0, 1, 254, 128};
+  auto alpha = [&] { return rng() % 3 ? special[rng() % 7] : byte(); };
+  const int n = 4099;
+  for (int round = 0; round < 40; ++round) {
+    std::vector<TKestoPixel> s(n), d(n);
+    const int pattern = round % 4;  // whole runs of opaque / clear destinations, or mixed
+    for (int i = 0; i < n; ++i) {
+      s[size_t(i)] = {byte(), byte(), byte(), alpha()};
+      const uint8_t da = pattern == 0 ? 255 : pattern == 1 ? 0 : alpha();
+      d[size_t(i)] = {byte(), byte(), byte(), da};
+    }
+    for (uint8_t opacity : {uint8_t(255), uint8_t(254), uint8_t(128), uint8_t(1), uint8_t(0)}) {
+      std::vector<TKestoPixel> fast = d, ref = d;
+      BlendSpan(fast.data() + 1, s.data() + 3, n - 3, opacity);
+      BlendSpanReference(ref.data() + 1, s.data() + 3, n - 3, opacity);
+      for (int i = 0; i < n; ++i)
+        ASSERT_EQ(fast[size_t(i)], ref[size_t(i)]) << "round " << round << " opacity " << int(opacity) << " at " << i;
+    }
+  }
+}
+
+TEST(DrawModes, OpaqueDestinationBlendIsExactOverAllAlphas) {
+  std::vector<TKestoPixel> s, d;
+  for (int a = 0; a < 256; ++a)
+    for (int sv = 0; sv < 256; sv += 5)
+      for (int dv = 0; dv < 256; dv += 3) {
+        s.push_back({uint8_t(sv), uint8_t(255 - sv), uint8_t(dv), uint8_t(a)});
+        d.push_back({uint8_t(dv), uint8_t(sv), uint8_t(255 - dv), 255});
+      }
+  std::vector<TKestoPixel> ref = d;
+  BlendSpan(d.data(), s.data(), int(s.size()));
+  BlendSpanReference(ref.data(), s.data(), int(s.size()));
+  ASSERT_EQ(d, ref);
+}
