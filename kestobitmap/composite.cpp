@@ -22,7 +22,18 @@ inline void BlendOver(TKestoPixel& d, TKestoPixel s) {
     d.red = uint8_t(Div255(s.red * a + d.red * na + 127));
     return;
   }
-  BlendPixel(d, s);
+  // BlendPixel's formula with one division shared by the three channels: q = ceil(2^40 / ra) makes
+  // (n * q) >> 40 equal n / ra for every n < 2^24, which bounds the numerators here (n <= 255.5 ra).
+  const uint32_t sa = s.alpha;
+  const uint32_t da = d.alpha * (255 - sa);
+  const uint32_t ra = sa * 255 + da;
+  const uint32_t sw = sa * 255;
+  const uint64_t q = ((uint64_t(1) << 40) + ra - 1) / ra;
+  const uint32_t half = ra / 2;
+  d.blue = uint8_t((uint64_t(s.blue * sw + d.blue * da + half) * q) >> 40);
+  d.green = uint8_t((uint64_t(s.green * sw + d.green * da + half) * q) >> 40);
+  d.red = uint8_t((uint64_t(s.red * sw + d.red * da + half) * q) >> 40);
+  d.alpha = uint8_t(Div255(ra + 127));
 }
 
 inline uint8_t ScaleAlpha(uint8_t alpha, uint8_t cov) { return uint8_t(Div255(uint32_t(alpha) * cov + 127)); }
@@ -65,7 +76,7 @@ inline void LerpPixel(TKestoPixel& d, TKestoPixel s, uint8_t c) {
 
 // One covered pixel with the mode's rule. Replace modes mix by coverage at the anti-aliased fringe; xor
 // applies only where at least half covered, so drawing the same shape twice still restores the pixels.
-inline void ApplyCovered(TKestoPixel& d, TKestoPixel s, uint8_t c, TDrawMode mode) {
+[[gnu::always_inline]] inline void ApplyCovered(TKestoPixel& d, TKestoPixel s, uint8_t c, TDrawMode mode) {
   switch (mode) {
     case dmDrawWithTransparency:
       if (c != 255) s.alpha = ScaleAlpha(s.alpha, c);
@@ -87,24 +98,56 @@ inline void ApplyCovered(TKestoPixel& d, TKestoPixel s, uint8_t c, TDrawMode mod
   }
 }
 
+// Sets n pixels to c, sixteen bytes per store (a loop over the four-byte struct is not vectorised).
+inline void FillPixels(TKestoPixel* d, int n, TKestoPixel c) {
+  unsigned char pattern[16];
+  for (int k = 0; k < 4; ++k) std::memcpy(pattern + 4 * k, &c, 4);
+  unsigned char* p = reinterpret_cast<unsigned char*>(d);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(p + 4 * size_t(i), pattern, 16);
+  for (; i < n; ++i) d[i] = c;
+}
+
 // Solid colour: no per-pixel paint lookup, full-coverage runs of an opaque colour become plain fills.
 void SolidSpan(TKestoPixel* d, int n, const uint8_t* cov, TKestoPixel color, TDrawMode mode) {
   const bool fills = mode == dmSet || (color.alpha == 255 && mode != dmXor && mode != dmLinearBlend) ||
                      (mode == dmSetExceptTransparent && color.alpha != 0);
   if ((mode == dmDrawWithTransparency || mode == dmSetExceptTransparent) && color.alpha == 0) return;
   if (!cov) {
-    if (fills) std::fill_n(d, n, color);
+    if (fills) FillPixels(d, n, color);
     else for (int i = 0; i < n; ++i) ApplyCovered(d[i], color, 255, mode);
     return;
   }
   int i = 0;
+  if (fills) {
+    // Eight coverage bytes at a time: whole blocks of full or no coverage take one test each.
+    unsigned char pattern[16];
+    for (int k = 0; k < 4; ++k) std::memcpy(pattern + 4 * k, &color, 4);
+    for (; i + 8 <= n; i += 8) {
+      uint64_t v;
+      std::memcpy(&v, cov + i, 8);
+      if (v == ~uint64_t(0)) {
+        std::memcpy(d + i, pattern, 16);
+        std::memcpy(d + i + 4, pattern, 16);
+      } else if (v != 0) {
+        for (int k = i; k < i + 8; ++k) {
+          if (cov[k] == 255) d[k] = color;
+          else if (cov[k]) ApplyCovered(d[k], color, cov[k], mode);
+        }
+      }
+    }
+    for (; i < n; ++i) {
+      if (cov[i] == 255) d[i] = color;
+      else if (cov[i]) ApplyCovered(d[i], color, cov[i], mode);
+    }
+    return;
+  }
   while (i < n) {
     i += ZeroRun(cov + i, n - i);
     if (i >= n) break;
     const int full = FullRun(cov + i, n - i);
     if (full) {
-      if (fills) std::fill_n(d + i, full, color);
-      else for (int k = i; k < i + full; ++k) ApplyCovered(d[k], color, 255, mode);
+      for (int k = i; k < i + full; ++k) ApplyCovered(d[k], color, 255, mode);
       i += full;
       continue;
     }

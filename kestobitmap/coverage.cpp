@@ -116,8 +116,8 @@ TKestoCoverage RenderCoverage(const TRect& clip, TKestoPathRef build, const TKes
   for (double v : {x1, y1, x2, y2})
     if (!std::isfinite(v) || std::fabs(v) > kMaxCoord) return {};
   if (x2 <= x1 || y2 <= y1) return {};
-  TRect box{int(std::floor(x1)), int(std::floor(y1)), int(std::ceil(x2)), int(std::ceil(y2))};
-  box = IntersectRect(box, clip);
+  const TRect whole{int(std::floor(x1)), int(std::floor(y1)), int(std::ceil(x2)), int(std::ceil(y2))};
+  const TRect box = IntersectRect(whole, clip);
   if (box.IsEmpty()) return {};
   const int w = box.Width(), h = box.Height();
   if (!g_scratch.Reserve(w, h)) return {};
@@ -131,11 +131,14 @@ TKestoCoverage RenderCoverage(const TRect& clip, TKestoPathRef build, const TKes
   for (int row = 0; row < h; ++row) std::memset(data + size_t(row) * size_t(stride), 0, size_t(w));
   cairo_surface_mark_dirty(surf);
 
+  // Only a path cut by the clip reaches past the cleared area.
   cairo_identity_matrix(cr);
   cairo_reset_clip(cr);
   cairo_new_path(cr);
-  cairo_rectangle(cr, 0, 0, w, h);
-  cairo_clip(cr);
+  if (box != whole) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+  }
   const double ox = shift - box.Left, oy = shift - box.Top;
   cairo_translate(cr, ox, oy);
   build(cr);

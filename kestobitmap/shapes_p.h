@@ -2,6 +2,7 @@
 // Internal helpers shared by the shape modules: rasterise a path and blend it with a paint.
 #include <cmath>
 #include <initializer_list>
+#include <span>
 
 #include "kestobitmap/composite.h"
 #include "kestobitmap/coverage.h"

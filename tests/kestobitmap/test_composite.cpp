@@ -142,3 +142,21 @@ TEST(Composite, XorTwiceRestores) {
   for (int k = 0; k < 2; ++k) CompositeSpan(bmp, 0, 0, 8, cov, TKestoPaint::Solid(KestoRGBA(255, 0, 255, 255)), dmXor);
   for (int x = 0; x < 8; ++x) EXPECT_EQ(bmp.GetPixel(x, 0), before.GetPixel(x, 0));
 }
+
+// Translucent over translucent takes the one-division path: every pair of alphas against BlendPixel.
+TEST(Composite, TranslucentOverTranslucentForEveryAlphaPair) {
+  const std::pair<uint8_t, uint8_t> channels[] = {{0, 255}, {255, 0}, {17, 200}, {255, 255}, {128, 127}};
+  for (auto [sc, dc] : channels)
+    for (int sa = 1; sa < 255; ++sa) {
+      TKestoBitmap got(256, 1);
+      for (int da = 0; da < 256; ++da) got.SetPixel(da, 0, KestoRGBA(dc, sc, dc, uint8_t(da)));
+      TKestoBitmap want = got;
+      const TKestoPixel s = KestoRGBA(sc, dc, sc, uint8_t(sa));
+      CompositeSpan(got, 0, 0, 256, nullptr, TKestoPaint::Solid(s));
+      for (int da = 0; da < 256; ++da) {
+        TKestoPixel w = want.GetPixel(da, 0);
+        BlendPixel(w, s);
+        ASSERT_EQ(got.GetPixel(da, 0), w) << "source alpha " << sa << " destination alpha " << da;
+      }
+    }
+}
