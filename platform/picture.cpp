@@ -5,10 +5,7 @@
 
 #include "platform/canvas.h"
 
-#if __has_include("kestobitmap/png_io.h")
 #include "kestobitmap/png_io.h"
-#define KESTO_PICTURE_HAS_PNG 1
-#endif
 
 namespace kesto {
 
@@ -42,32 +39,39 @@ void TBitmap::SetTransparent(bool v) {
 }
 
 void TBitmap::LoadFromFile(const std::string& path) {
-#ifdef KESTO_PICTURE_HAS_PNG
   try {
     m_bitmap = LoadKestoBitmapFromFile(path);
   } catch (const std::exception& e) {
     throw EInvalidGraphic("Cannot load picture \"" + path + "\": " + e.what());
   }
   Changed();
-#else
-  throw EInvalidGraphic("Cannot load picture \"" + path + "\": PNG reading is not available");
-#endif
 }
 
 void TBitmap::LoadFromPNGData(const std::vector<uint8_t>& bytes) { LoadFromPNGData(bytes.data(), bytes.size()); }
 
 void TBitmap::LoadFromPNGData(const uint8_t* data, size_t size) {
-  (void)data;
-  (void)size;
-  throw EInvalidGraphic("Cannot load picture data: PNG reading is not available");
+  try {
+    m_bitmap = LoadKestoBitmapFromPNGData(data, size);
+  } catch (const std::exception& e) {
+    throw EInvalidGraphic(std::string("Cannot load picture data: ") + e.what());
+  }
+  Changed();
 }
 
 std::vector<uint8_t> TBitmap::SaveToPNGData() const {
-  throw EInvalidGraphic("Cannot write picture data: PNG writing is not available");
+  try {
+    return SaveKestoBitmapToPNGData(m_bitmap);
+  } catch (const std::exception& e) {
+    throw EInvalidGraphic(std::string("Cannot write picture data: ") + e.what());
+  }
 }
 
 void TBitmap::SaveToFile(const std::string& path) const {
-  throw EInvalidGraphic("Cannot save picture \"" + path + "\": PNG writing is not available");
+  try {
+    SaveKestoBitmapToFile(m_bitmap, path);
+  } catch (const std::exception& e) {
+    throw EInvalidGraphic("Cannot save picture \"" + path + "\": " + e.what());
+  }
 }
 
 void TBitmap::FromKestoBitmap(const TKestoBitmap& source) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <string>
+
+#include "kestobitmap/png_io.h"
 
 #include "platform/canvas.h"
 
@@ -99,26 +99,6 @@ TEST(CanvasText, TextRectPlacesByStyleAndClipsToTheRectangle) {
   EXPECT_LE(ink.Bottom, 25);
 }
 
-// Writes a bitmap for eyeballing (Cairo's PNG writer wants premultiplied pixels).
-void WriteSample(const TKestoBitmap& b, const std::string& name) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.Width(), b.Height());
-  cairo_surface_flush(s);
-  uint8_t* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < b.Height(); ++y)
-    for (int x = 0; x < b.Width(); ++x) {
-      const TKestoPixel p = b.GetPixel(x, y);
-      uint8_t* q = data + y * stride + 4 * x;
-      q[0] = uint8_t(p.blue * p.alpha / 255);
-      q[1] = uint8_t(p.green * p.alpha / 255);
-      q[2] = uint8_t(p.red * p.alpha / 255);
-      q[3] = p.alpha;
-    }
-  cairo_surface_mark_dirty(s);
-  cairo_surface_write_to_png(s, (std::string(KESTO_TEST_OUT) + "/" + name).c_str());
-  cairo_surface_destroy(s);
-}
-
 // Every kind of canvas call on one picture, through an offset, clipped view.
 TEST(CanvasText, SamplePicture) {
   TKestoBitmap b(240, 140, KestoRGBA(236, 238, 242));
@@ -152,7 +132,7 @@ TEST(CanvasText, SamplePicture) {
   cv.Font().SetColor(clBlack);
   cv.TextRect(Rect(0, 0, 214, 116), 0, 0, "right, bottom", st);
   EXPECT_EQ(b.GetPixel(5, 5), KestoRGBA(236, 238, 242));  // outside the view
-  WriteSample(b, "canvas-sample.png");
+  SaveKestoBitmapToFile(b, std::string(KESTO_TEST_OUT) + "/canvas-sample.png");
 }
 
 } // namespace
