@@ -95,7 +95,7 @@ void DrawGlyphRun(TKestoBitmap& dst, TKestoFont& font, const TKestoShapedRun& ru
       const int x0 = std::max(left, area.Left), y0 = std::max(top, area.Top);
       const int x1 = std::min(left + m->Width, area.Right), y1 = std::min(top + m->Height, area.Bottom);
       if (x0 < x1 && y0 < y1)
-        CompositeMask(dst, x0, y0, m->Data.data() + size_t(y0 - top) * size_t(m->Width) + size_t(x0 - left), x1 - x0,
+        CompositeTextMask(dst, x0, y0, m->Data.data() + size_t(y0 - top) * size_t(m->Width) + size_t(x0 - left), x1 - x0,
                       y1 - y0, m->Width, paint, drawMode);
       return;
     }

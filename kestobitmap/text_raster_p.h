@@ -47,6 +47,10 @@ std::string_view OneLineText(std::string_view text, std::string& scratch);
 void DrawGlyphRun(TKestoBitmap& dst, TKestoFont& font, const TKestoShapedRun& run, int32_t x26, int baseline,
                   TKestoGlyphMode mode, const TKestoPaint& paint, TDrawMode drawMode, const TRect& clip);
 
+// CompositeMask with a faster path for a solid colour in source-over mode; same pixels.
+void CompositeTextMask(TKestoBitmap& dst, int x, int y, const uint8_t* mask, int w, int h, int stride,
+                       const TKestoPaint& paint, TDrawMode mode);
+
 // Fills rows [top, top + rows) from x over width pixels (underline, strike-out), clipped.
 void DrawTextBar(TKestoBitmap& dst, int x, int top, int width, int rows, const TKestoPaint& paint,
                  TDrawMode drawMode, const TRect& clip);

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "kestobitmap/composite.h"
 #include "kestobitmap/font.h"
 #include "kestobitmap/glyph_cache.h"
 #include "kestobitmap/text.h"
+#include "kestobitmap/text_raster_p.h"
 #include "sample_png.h"
 
 using namespace kesto;
@@ -374,4 +377,27 @@ TEST(Text, SampleTextRectAlignments) {
   TKestoFontSettings lcd = Font(14, fsUnderline, fqSystemClearType);
   TextOut(b, lcd, 10, 250, "Subpixel quality, underlined", TKestoPaint::Solid(KestoBlack));
   EXPECT_TRUE(sample::WriteSamplePng(b, "text_rect_alignments.png"));
+}
+
+TEST(Text, FastCaptionBlendMatchesCompositeMask) {
+  uint32_t seed = 12345;
+  auto next = [&] { seed = seed * 1664525u + 1013904223u; return seed >> 24; };
+  for (TKestoPixel color : {KestoRGBA(10, 200, 30), KestoRGBA(250, 5, 99, 128), KestoRGBA(1, 2, 3, 1),
+                            KestoRGBA(0, 0, 0, 0), KestoRGBA(255, 255, 255, 254)}) {
+    const int w = 37, h = 9;
+    std::vector<uint8_t> mask(size_t(w * h));
+    for (uint8_t& m : mask) { const uint32_t r = next(); m = r < 80 ? 0 : r > 200 ? 255 : uint8_t(next()); }
+    TKestoBitmap a(w + 6, h + 4);
+    for (int i = 0; i < a.PixelCount(); ++i) {
+      // Opaque rows (the fast lanes) alternate with rows of mixed alpha (the per-pixel fallback).
+      const uint32_t kind = (i / a.Width()) % 2 ? 3 : next() % 4;
+      a.Data()[i] = kind == 0 ? KestoTransparent
+                              : KestoRGBA(uint8_t(next()), uint8_t(next()), uint8_t(next()),
+                                          kind == 1 ? uint8_t(next()) : 255);
+    }
+    TKestoBitmap b = a;
+    CompositeTextMask(a, 3, 2, mask.data(), w, h, w, TKestoPaint::Solid(color), dmDrawWithTransparency);
+    CompositeMask(b, 3, 2, mask.data(), w, h, w, TKestoPaint::Solid(color), dmDrawWithTransparency);
+    EXPECT_TRUE(SamePixels(a, b)) << int(color.alpha);
+  }
 }
