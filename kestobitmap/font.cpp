@@ -11,6 +11,12 @@
 #include "kestobitmap/font_p.h"
 #include "kestobitmap/glyph_cache.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps a few bytes from parsing its configuration files unreachable for the life of the
+// process; that is the library's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace kesto {
 namespace {
 
