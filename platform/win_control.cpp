@@ -208,15 +208,17 @@ void TWinControl::CalculatePreferredSize(int& PreferredWidth, int& PreferredHeig
   bool any = false;
   for (TControl* c : m_controls) any = any || c->Visible();
   if (!any) return;
+  // Measured in the area the children are laid out in (less the border, and the bevels of a
+  // panel); everything the control keeps around that area comes on top.
+  TRect area = ClientRect();
+  AdjustClientRect(area);
   TLayoutParent parent;
-  parent.ClientRect = ClientRect();
-  parent.BorderWidth = m_borderWidth;
+  parent.ClientRect = area;
   parent.ChildSizing = m_childSizing.Values();
   std::vector<TLayoutChild> kids = DescribeChildren(m_controls);
   TLayoutExtent e = PreferredClientSize(parent, kids);
-  // The non-client part (what the control has around its client area) comes on top.
-  PreferredWidth = e.Width + (Width() - ClientWidth());
-  PreferredHeight = e.Height + (Height() - ClientHeight());
+  PreferredWidth = e.Width + (Width() - area.Width());
+  PreferredHeight = e.Height + (Height() - area.Height());
 }
 
 void TWinControl::Loaded() {
