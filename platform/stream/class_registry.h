@@ -213,7 +213,7 @@ template <class V> V FromPropValue(const TPropValue& pv, bool wide32) {
   if constexpr (std::is_same_v<V, bool>) {
     return std::get<bool>(pv);
   } else if constexpr (std::is_enum_v<V> || std::is_integral_v<V>) {
-    using U = std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>::type;
+    using U = typename std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>::type;
     int64_t i = std::get<int64_t>(pv);
     if constexpr (sizeof(U) == 4) {
       if (wide32 && i >= int64_t(INT32_MIN) && i <= int64_t(UINT32_MAX)) return V(U(uint32_t(i)));

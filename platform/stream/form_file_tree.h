@@ -34,12 +34,12 @@ struct TFormValue {
   std::vector<uint8_t> bytes;                 // vkBinary
   std::vector<TFormCollectionItem> collection; // vkCollection
 
-  static TFormValue Ident(std::string s) { TFormValue v; v.kind = vkIdent; v.text = std::move(s); return v; }
-  static TFormValue Integer(int64_t i) { TFormValue v; v.kind = vkInteger; v.integer = i; return v; }
-  static TFormValue Float(double d) { TFormValue v; v.kind = vkFloat; v.real = d; return v; }
-  static TFormValue String(std::string s) { TFormValue v; v.kind = vkString; v.text = std::move(s); return v; }
-  static TFormValue Set(std::vector<std::string> n) { TFormValue v; v.kind = vkSet; v.names = std::move(n); return v; }
-  static TFormValue Binary(std::vector<uint8_t> b) { TFormValue v; v.kind = vkBinary; v.bytes = std::move(b); return v; }
+  static TFormValue Ident(std::string s);
+  static TFormValue Integer(int64_t i);
+  static TFormValue Float(double d);
+  static TFormValue String(std::string s);
+  static TFormValue Set(std::vector<std::string> n);
+  static TFormValue Binary(std::vector<uint8_t> b);
 
   // Compares kind and content, not line numbers.
   bool operator==(const TFormValue&) const;
@@ -60,5 +60,13 @@ struct TFormObject {
   std::vector<TFormObject> children;
   bool operator==(const TFormObject&) const;  // names, classes, properties, children; not lines
 };
+
+// Defined here, where every type of the tree is complete.
+inline TFormValue TFormValue::Ident(std::string s) { TFormValue v; v.kind = vkIdent; v.text = std::move(s); return v; }
+inline TFormValue TFormValue::Integer(int64_t i) { TFormValue v; v.kind = vkInteger; v.integer = i; return v; }
+inline TFormValue TFormValue::Float(double d) { TFormValue v; v.kind = vkFloat; v.real = d; return v; }
+inline TFormValue TFormValue::String(std::string s) { TFormValue v; v.kind = vkString; v.text = std::move(s); return v; }
+inline TFormValue TFormValue::Set(std::vector<std::string> n) { TFormValue v; v.kind = vkSet; v.names = std::move(n); return v; }
+inline TFormValue TFormValue::Binary(std::vector<uint8_t> b) { TFormValue v; v.kind = vkBinary; v.bytes = std::move(b); return v; }
 
 } // namespace kesto
