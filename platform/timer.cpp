@@ -84,7 +84,6 @@ bool FireDueTimers(uint64_t now) {
     if (std::find(l.armed.begin(), l.armed.end(), t) == l.armed.end() || t->m_due > now) continue;
     uint64_t next = t->m_due + t->m_interval;
     t->m_due = next > now ? next : now + t->m_interval;
-    t->m_seq = ++l.seq;
     t->Timer();
   }
   return true;

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "control_probe.h"
+#include "platform/application.h"
+#include "platform/headless_backend.h"
+#include "platform/picture.h"
+
+using namespace kesto;
+using namespace kesto::testing;
+
+namespace {
+
+struct TPaintFixture {
+  THeadlessSession s;
+  TForm* f{nullptr};
+  TPaintFixture() {
+    Application.CreateForm(f);
+    f->SetBounds(0, 0, 100, 80);
+    f->SetColor(clWhite);
+  }
+  TKestoPixel At(int x, int y) { return s->FormPixels(*f).GetPixel(x, y); }
+};
+
+TEST(Painting, FormColourThenOnPaintThenChildrenInZOrder) {
+  TPaintFixture fx;
+  std::vector<std::string> order;
+  fx.f->OnPaint = [&](TObject*) {
+    order.push_back("form");
+    // OnPaint draws over the colour: a black strip at the top.
+    fx.f->Canvas().Brush().SetColor(clBlack);
+    fx.f->Canvas().FillRect(Rect(0, 0, 100, 5));
+  };
+  auto* lower = new TProbe(fx.f, fx.f, Rect(10, 10, 50, 50), nullptr, "");
+  auto* upper = new TProbe(fx.f, fx.f, Rect(30, 30, 70, 70), nullptr, "");
+  lower->Fill = {255, 0, 0, 255};  // blue
+  upper->Fill = {0, 255, 0, 255};  // green
+  lower->OnPaint = [&](TObject*) { order.push_back("lower"); };
+  fx.f->Show();
+  Application.ProcessMessages();
+  EXPECT_EQ(fx.At(90, 70), (TKestoPixel{255, 255, 255, 255}));
+  EXPECT_EQ(fx.At(50, 2), (TKestoPixel{0, 0, 0, 255}));
+  EXPECT_EQ(fx.At(15, 15), (TKestoPixel{255, 0, 0, 255}));
+  EXPECT_EQ(fx.At(40, 40), (TKestoPixel{0, 255, 0, 255}));  // the later sibling is on top
+  upper->SendToBack();
+  EXPECT_EQ(fx.At(40, 40), (TKestoPixel{255, 0, 0, 255}));
+  EXPECT_EQ(order.front(), "form");
+}
+
+TEST(Painting, GraphicControlIsBlendedOverItsParent) {
+  TPaintFixture fx;
+  auto* p = new TProbe(fx.f, fx.f, Rect(0, 0, 10, 10), nullptr, "");
+  p->Fill = {0, 0, 255, 128};  // half-transparent red over white
+  fx.f->Show();
+  TKestoPixel px = fx.At(5, 5);
+  EXPECT_EQ(px.red, 255);
+  EXPECT_NEAR(px.green, 127, 1);
+  EXPECT_NEAR(px.blue, 127, 1);
+  EXPECT_EQ(px.alpha, 255);
+  // Fully transparent pixels leave the parent untouched.
+  p->Fill = {0, 0, 255, 0};
+  p->Invalidate();
+  EXPECT_EQ(fx.At(5, 5), (TKestoPixel{255, 255, 255, 255}));
+}
+
+TEST(Painting, ChildrenAreClippedToThemselvesAndTheirParents) {
+  TPaintFixture fx;
+  auto* box = new TBox(fx.f, fx.f, Rect(20, 20, 60, 60));
+  box->SetColor(clBlack);
+  // A probe that paints beyond its own bounds, and one sticking out of the box.
+  auto* wide = new TProbe(fx.f, box, Rect(30, 30, 60, 60), nullptr, "");
+  wide->Fill = {0, 0, 255, 255};
+  wide->OnPaint = [&](TObject*) {
+    TKestoBitmap big(200, 200, TKestoPixel{0, 255, 0, 255});
+    wide->Canvas().DrawKesto(-50, -50, big, true);
+  };
+  fx.f->Show();
+  EXPECT_EQ(fx.At(55, 55), (TKestoPixel{0, 255, 0, 255}));       // inside box and probe
+  EXPECT_EQ(fx.At(45, 45), (TKestoPixel{0, 0, 0, 255}));          // box outside the probe
+  EXPECT_EQ(fx.At(65, 65), (TKestoPixel{255, 255, 255, 255}));    // outside the box: clipped
+  EXPECT_EQ(fx.At(10, 10), (TKestoPixel{255, 255, 255, 255}));
+}
+
+TEST(Painting, OnlyTheDirtyUnionIsRepainted) {
+  TPaintFixture fx;
+  TProbe* probes[3];
+  for (int i = 0; i < 3; ++i) probes[i] = new TProbe(fx.f, fx.f, Rect(10 + 30 * i, 10, 30 + 30 * i, 30), nullptr, "");
+  fx.f->Show();
+  Application.ProcessMessages();
+  for (auto* p : probes) EXPECT_EQ(p->Paints, 1);
+  probes[0]->Invalidate();
+  Application.ProcessMessages();
+  EXPECT_EQ(probes[0]->Paints, 2);
+  EXPECT_EQ(probes[1]->Paints, 1);
+  EXPECT_EQ(probes[2]->Paints, 1);
+  EXPECT_EQ(fx.s->Window(fx.f->Handle()).LastDirty, Rect(10, 10, 30, 30));
+  // Two dirty controls: their union is repainted in one pass, which takes in the one between.
+  int passes = fx.f->PaintCount();
+  probes[0]->Invalidate();
+  probes[2]->Invalidate();
+  Application.ProcessMessages();
+  EXPECT_EQ(fx.f->PaintCount(), passes + 1);
+  EXPECT_EQ(probes[1]->Paints, 2);
+  EXPECT_EQ(fx.s->Window(fx.f->Handle()).LastDirty, Rect(10, 10, 90, 30));
+}
+
+TEST(Painting, NothingDirtyMeansNoPaintAndNoPresent) {
+  TPaintFixture fx;
+  auto* p = new TProbe(fx.f, fx.f, Rect(10, 10, 30, 30), nullptr, "");
+  fx.f->Show();
+  Application.ProcessMessages();
+  const int presents = fx.s->Window(fx.f->Handle()).PresentCount;
+  const int passes = fx.f->PaintCount();
+  fx.s->MouseMove(*fx.f, 50, 50);
+  fx.s->AdvanceTime(5000);
+  for (int i = 0; i < 3; ++i) Application.ProcessMessages();
+  EXPECT_EQ(fx.f->PaintCount(), passes);
+  EXPECT_EQ(fx.s->Window(fx.f->Handle()).PresentCount, presents);
+  EXPECT_EQ(p->Paints, 1);
+}
+
+TEST(Painting, SetterThatChangesNothingPaintsNothing) {
+  TPaintFixture fx;
+  auto* p = new TProbe(fx.f, fx.f, Rect(10, 10, 30, 30), nullptr, "");
+  fx.f->Show();
+  Application.ProcessMessages();
+  const int passes = fx.f->PaintCount();
+  p->SetBounds(10, 10, 20, 20);
+  p->SetCaption("");
+  p->SetVisible(true);
+  p->SetColor(p->Color());
+  Application.ProcessMessages();
+  EXPECT_EQ(fx.f->PaintCount(), passes);
+}
+
+TEST(Painting, RepaintPaintsAtOnceHiddenFormsPresentNothing) {
+  TPaintFixture fx;
+  auto* p = new TProbe(fx.f, fx.f, Rect(10, 10, 30, 30), nullptr, "");
+  fx.f->Show();
+  Application.ProcessMessages();
+  p->Repaint();
+  EXPECT_EQ(p->Paints, 2);
+  fx.f->Hide();
+  const int presents = fx.s->Window(fx.f->Handle()).PresentCount;
+  p->Invalidate();
+  Application.ProcessMessages();
+  EXPECT_EQ(p->Paints, 2);
+  EXPECT_EQ(fx.s->Window(fx.f->Handle()).PresentCount, presents);
+}
+
+TEST(Painting, ResizedFormRepaintsAtItsNewSize) {
+  TPaintFixture fx;
+  fx.f->Show();
+  Application.ProcessMessages();
+  fx.s->ResizeWindow(*fx.f, 150, 90);
+  EXPECT_EQ(fx.f->Width(), 150);
+  const TKestoBitmap& px = fx.s->Window(fx.f->Handle()).Pixels;
+  EXPECT_EQ(px.Width(), 150);
+  EXPECT_EQ(px.GetPixel(149, 89), (TKestoPixel{255, 255, 255, 255}));
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "control_probe.h"
+#include "platform/application.h"
+#include "platform/headless_backend.h"
+#include "platform/ticks.h"
+#include "platform/timer.h"
+
+using namespace kesto;
+using namespace kesto::testing;
+
+namespace {
+
+TEST(Timers, TickInDueOrderOnTheVirtualClock) {
+  THeadlessSession s;
+  const uint64_t t0 = GetTickCount64();
+  std::vector<std::pair<char, uint64_t>> ticks;
+  TTimer fast(nullptr), slow(nullptr);
+  EXPECT_EQ(fast.Interval(), 1000u);
+  EXPECT_TRUE(fast.Enabled());
+  fast.SetInterval(100);
+  slow.SetInterval(250);
+  fast.OnTimer = [&](TObject*) { ticks.push_back({'f', GetTickCount64() - t0}); };
+  slow.OnTimer = [&](TObject*) { ticks.push_back({'s', GetTickCount64() - t0}); };
+  s->AdvanceTime(500);
+  const std::vector<std::pair<char, uint64_t>> expected = {
+      {'f', 100}, {'f', 200}, {'s', 250}, {'f', 300}, {'f', 400}, {'f', 500}, {'s', 500}};
+  EXPECT_EQ(ticks, expected);
+  EXPECT_EQ(GetTickCount64() - t0, 500u);
+}
+
+TEST(Timers, DisablingAndChangingTheIntervalRestartTheCount) {
+  THeadlessSession s;
+  int n = 0;
+  TTimer t(nullptr);
+  t.OnTimer = [&](TObject*) { ++n; };
+  s->AdvanceTime(999);
+  EXPECT_EQ(n, 0);
+  t.SetInterval(500);  // restarts: next tick 500 ms from now
+  s->AdvanceTime(499);
+  EXPECT_EQ(n, 0);
+  s->AdvanceTime(1);
+  EXPECT_EQ(n, 1);
+  t.SetEnabled(false);
+  s->AdvanceTime(5000);
+  EXPECT_EQ(n, 1);
+  t.SetEnabled(true);
+  s->AdvanceTime(500);
+  EXPECT_EQ(n, 2);
+  t.SetInterval(0);  // no ticks at all
+  s->AdvanceTime(5000);
+  EXPECT_EQ(n, 2);
+}
+
+TEST(Timers, AHandlerMayStopOrFreeAnotherDueTimer) {
+  THeadlessSession s;
+  int bTicks = 0;
+  auto* a = new TTimer(nullptr);
+  auto* b = new TTimer(nullptr);
+  a->SetInterval(100);
+  b->SetInterval(100);
+  b->OnTimer = [&](TObject*) { ++bTicks; };
+  a->OnTimer = [&](TObject*) { Free(b); b = nullptr; };
+  s->AdvanceTime(300);
+  EXPECT_EQ(bTicks, 0);
+  Free(a);
+}
+
+TEST(Timers, TimerOwnedByAFormGoesWithIt) {
+  THeadlessSession s;
+  TForm* f = nullptr;
+  Application.CreateForm(f);
+  int n = 0;
+  auto& t = AddComponent<TTimer>(*f);
+  t.SetInterval(10);
+  t.OnTimer = [&](TObject*) { ++n; };
+  s->AdvanceTime(25);
+  EXPECT_EQ(n, 2);
+  Free(f);
+  s->AdvanceTime(100);
+  EXPECT_EQ(n, 2);
+}
+
+struct TModalFixture {
+  THeadlessSession s;
+  TForm* main{nullptr};
+  TForm* dialog{nullptr};
+  TForm* inner{nullptr};
+  TModalFixture() {
+    Application.CreateForm(main);
+    Application.CreateForm(dialog);
+    Application.CreateForm(inner);
+    main->Show();
+  }
+};
+
+TEST(Modal, SettingModalResultEndsTheLoopAndHidesTheForm) {
+  TModalFixture fx;
+  std::vector<std::string> log;
+  fx.dialog->OnShow = [&](TObject*) { log.push_back("show"); };
+  fx.dialog->OnClose = [&](TObject*, TCloseAction& a) {
+    log.push_back("close");
+    EXPECT_EQ(a, caHide);
+  };
+  fx.s->Schedule([&] {
+    EXPECT_TRUE(fx.dialog->Visible());
+    EXPECT_TRUE(fx.dialog->Modal());
+    fx.dialog->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(fx.dialog->ShowModal(), mrOk);
+  EXPECT_FALSE(fx.dialog->Visible());
+  EXPECT_FALSE(fx.dialog->Modal());
+  EXPECT_EQ(log, (std::vector<std::string>{"show", "close"}));
+  // Shown again: the same form, a fresh result.
+  fx.s->Schedule([&] { fx.dialog->Close(); });
+  EXPECT_EQ(fx.dialog->ShowModal(), mrCancel);
+}
+
+TEST(Modal, NestedLoopsUnwindInnermostFirstAndBlockTheOtherForms) {
+  TModalFixture fx;
+  std::vector<std::string> log;
+  int mainClicks = 0;
+  fx.main->OnClick = [&](TObject*) { ++mainClicks; };
+  fx.s->Schedule([&] {
+    log.push_back("dialog open");
+    fx.s->Schedule([&] {
+      log.push_back("inner open");
+      fx.s->Click(*fx.main, 5, 5);    // blocked: the inner form is modal
+      fx.s->Click(*fx.dialog, 5, 5);  // blocked too
+      fx.inner->SetModalResult(mrYes);
+    });
+    TModalResult r = fx.inner->ShowModal();
+    log.push_back("inner " + std::to_string(r));
+    EXPECT_FALSE(fx.s->Window(fx.main->Handle()).Enabled);
+    fx.dialog->SetModalResult(mrNo);
+  });
+  TModalResult r = fx.dialog->ShowModal();
+  log.push_back("dialog " + std::to_string(r));
+  EXPECT_EQ(log, (std::vector<std::string>{"dialog open", "inner open", "inner 6", "dialog 7"}));
+  EXPECT_EQ(mainClicks, 0);
+  EXPECT_TRUE(fx.s->Window(fx.main->Handle()).Enabled);
+  fx.s->Click(*fx.main, 5, 5);
+  EXPECT_EQ(mainClicks, 1);
+}
+
+TEST(Modal, CloseQueryAndCaNoneKeepTheModalFormOpen) {
+  TModalFixture fx;
+  int refusals = 0;
+  fx.dialog->OnCloseQuery = [&](TObject*, bool& can) { can = refusals++ > 0; };
+  fx.s->Schedule([&] { fx.dialog->SetModalResult(mrOk); });  // refused
+  fx.s->Schedule([&] {
+    EXPECT_TRUE(fx.dialog->Visible());
+    fx.dialog->SetModalResult(mrAbort);
+  });
+  EXPECT_EQ(fx.dialog->ShowModal(), mrAbort);
+}
+
+TEST(Modal, AnIdleModalLoopFailsInsteadOfHanging) {
+  TModalFixture fx;
+  EXPECT_THROW(fx.dialog->ShowModal(), EKestoError);
+  EXPECT_FALSE(fx.dialog->Visible());
+  EXPECT_FALSE(fx.dialog->Modal());
+  EXPECT_TRUE(Application.ModalForms().empty());
+  EXPECT_TRUE(fx.s->Window(fx.main->Handle()).Enabled);
+}
+
+TEST(Modal, TimersTickInsideTheModalLoop) {
+  TModalFixture fx;
+  int ticks = 0;
+  TTimer t(nullptr);
+  t.SetInterval(100);
+  t.OnTimer = [&](TObject*) {
+    if (++ticks == 3) fx.dialog->SetModalResult(mrOk);
+  };
+  fx.s->Schedule([&] { fx.s->AdvanceTime(1000); });
+  EXPECT_EQ(fx.dialog->ShowModal(), mrOk);
+  EXPECT_EQ(ticks, 10);  // the clock was advanced by the full second in one step
+}
+
+TEST(Modal, ShowingAVisibleFormModallyFails) {
+  TModalFixture fx;
+  EXPECT_THROW(fx.main->ShowModal(), EKestoError);
+}
+
+TEST(Application, ClosingTheMainFormEndsRunSecondaryFormsOnlyHide) {
+  THeadlessSession s;
+  TForm* main = nullptr;
+  TForm* other = nullptr;
+  Application.CreateForm(main);
+  Application.CreateForm(other);
+  std::vector<std::string> log;
+  s->Schedule([&] {
+    EXPECT_TRUE(main->Visible());
+    other->Show();
+    s->CloseWindow(*other);
+    log.push_back(other->Visible() ? "other visible" : "other hidden");
+    log.push_back(Application.Terminated() ? "terminated" : "running");
+    s->CloseWindow(*main);
+  });
+  Application.Run();
+  log.push_back(Application.Terminated() ? "terminated" : "running");
+  EXPECT_EQ(log, (std::vector<std::string>{"other hidden", "running", "terminated"}));
+}
+
+TEST(Application, QueuedCallsAndReleaseRunAfterTheCurrentEvent) {
+  THeadlessSession s;
+  TForm* main = nullptr;
+  TForm* other = nullptr;
+  Application.CreateForm(main);
+  Application.CreateForm(other);
+  bool destroyed = false;
+  other->OnDestroy = [&](TObject*) { destroyed = true; };
+  other->OnClose = [](TObject*, TCloseAction& a) { a = caFree; };
+  other->Show();
+  other->Close();
+  EXPECT_FALSE(destroyed);
+  Application.ProcessMessages();
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(Application.ComponentCount(), 1);
+}
+
+} // namespace
