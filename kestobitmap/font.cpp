@@ -81,8 +81,15 @@ bool FontconfigMatch(const std::string& family, TFontStyles style, TKestoFaceInf
     out.Index = index;
     out.Family = FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch && fam
                      ? reinterpret_cast<const char*>(fam) : "";
-    out.SyntheticBold = bold && weight < FC_WEIGHT_DEMIBOLD;
-    out.SyntheticItalic = italic && slant == FC_SLANT_ROMAN;
+    // Fontconfig's synthetic rules report a face without bold or italic as bold / oblique and ask for
+    // emboldening or a shear matrix instead; without those rules the weight and slant tell.
+    FcBool embolden = FcFalse;
+    FcMatrix* matrix = nullptr;
+    FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
+    const bool sheared = FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix &&
+                         matrix->xy != 0;
+    out.SyntheticBold = bold && (embolden || weight < FC_WEIGHT_DEMIBOLD);
+    out.SyntheticItalic = italic && (sheared || slant == FC_SLANT_ROMAN);
   }
   FcPatternDestroy(match);
   return ok;

@@ -29,6 +29,8 @@ struct TKestoFont::TImpl {
   FT_Pos EmboldenStrength{0};  // 26.6, 0 unless bold is synthesised
   bool Oblique{false};
   std::unordered_map<std::string, TKestoShapedRun> Runs;
+  size_t RunBytes{0};          // merged run masks held by Runs
+  static constexpr size_t RunByteBudget = 16u << 20;
 };
 
 // Loads a glyph's outline into Face->glyph at this font's size for a glyph mode, slanted and emboldened

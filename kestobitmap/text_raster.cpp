@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kestobitmap/composite.h"
+#include "kestobitmap/font_p.h"
 
 namespace kesto {
 namespace {
@@ -77,6 +78,7 @@ const TKestoRunMask* RunMask(TKestoFont& font, const TKestoShapedRun& run, int32
     m.Data.assign(size_t(m.Width) * size_t(m.Height), 0);
     AddRunToMask(font, run, phase26 - m.Left * 64, -m.Top, mode, m.Data.data(), m.Width, m.Height, m.Width);
   }
+  font.Impl().RunBytes += m.Data.size();
   run.Masks.push_back(std::move(m));
   const TKestoRunMask& back = run.Masks.back();
   return back.Data.empty() && back.Width ? nullptr : &back;

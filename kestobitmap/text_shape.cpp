@@ -7,10 +7,14 @@ namespace kesto {
 
 const TKestoShapedRun& TKestoFont::Shape(std::string_view text) {
   auto& runs = m_impl->Runs;
+  // No caller holds a run across a Shape call, so this is where the cache may be dropped.
+  if (runs.size() >= 2048 || m_impl->RunBytes > TImpl::RunByteBudget) {
+    runs.clear();
+    m_impl->RunBytes = 0;
+  }
   thread_local std::string key;
   key.assign(text);
   if (auto it = runs.find(key); it != runs.end()) return it->second;
-  if (runs.size() >= 2048) runs.clear();
   TKestoShapedRun& run = runs[key];
   if (!m_impl->Hb || text.empty()) return run;
 

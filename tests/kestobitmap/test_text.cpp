@@ -87,6 +87,31 @@ TEST(Text, BoldIsWiderAndItalicSlants) {
   EXPECT_GT(topMinusFoot(fsItalic), 3);
 }
 
+// Real faces where the family has them, synthesised ones where it does not: heavier ink for bold, a
+// slant for italic, in every family.
+TEST(Text, StylesHoldForRealAndSynthesisedFaces) {
+  auto inkAndSlant = [](const std::string& family, TFontStyles style) {
+    TKestoFontSettings f = Font(32, style);
+    f.Name = family;
+    TKestoBitmap b(120, 40);
+    TextOut(b, f, 10, 4, "H", TKestoPaint::Solid(KestoBlack));
+    long ink = 0;
+    for (int i = 0; i < b.PixelCount(); ++i) ink += b.Data()[i].alpha;
+    const TRect box = Ink(b);
+    auto firstInk = [&](int y) { int x = 0; while (x < b.Width() && b.GetPixel(x, y).alpha < 128) ++x; return x; };
+    return std::make_pair(ink, firstInk(box.Top + 2) - firstInk(box.Bottom - 3));
+  };
+  for (const char* family : {"default", "DejaVu Serif", "DejaVu Sans Mono", "Noto Mono"}) {
+    SCOPED_TRACE(family);
+    const auto regular = inkAndSlant(family, 0);
+    EXPECT_GT(inkAndSlant(family, fsBold).first, regular.first * 5 / 4);
+    EXPECT_GE(inkAndSlant(family, fsItalic).second, regular.second + 3);
+    const TKestoFaceInfo bold = ResolveKestoFace(family, fsBold);
+    EXPECT_FALSE(bold.File.empty());
+    EXPECT_EQ(ResolveKestoFace(family, fsBold | fsUnderline).File, bold.File);  // decorations pick no face
+  }
+}
+
 TEST(Text, MeasureIsStableAndGrowsWithText) {
   EXPECT_EQ(TextSize(Font(16), ""), (TSize{0, 16}));
   const TSize a = TextSize(Font(16), "Hello");
@@ -400,4 +425,29 @@ TEST(Text, FastCaptionBlendMatchesCompositeMask) {
     CompositeMask(b, 3, 2, mask.data(), w, h, w, TKestoPaint::Solid(color), dmDrawWithTransparency);
     EXPECT_TRUE(SamePixels(a, b)) << int(color.alpha);
   }
+}
+
+TEST(Text, SampleQualitiesAndStyles) {
+  struct Line { const char* label; TKestoFontSettings font; };
+  TKestoFontSettings mono = Font(16);
+  mono.Antialiasing = false;
+  const Line lines[] = {
+      {"Fine anti-aliased 16 px", Font(16)},
+      {"System (hinted) 16 px", Font(16, 0, fqSystem)},
+      {"System ClearType 16 px", Font(16, 0, fqSystemClearType)},
+      {"Fine ClearType BGR 16 px", Font(16, 0, fqFineClearTypeBGR)},
+      {"Anti-aliasing off 16 px", mono},
+      {"Bold Italic Underline", Font(18, fsBold | fsItalic | fsUnderline)},
+      {"Struck out, 12 px", Font(12, fsStrikeOut)},
+      {"Serif: DejaVu Serif 20", [] { TKestoFontSettings f = Font(20); f.Name = "DejaVu Serif"; return f; }()},
+      {"Missing face falls back", [] { TKestoFontSettings f = Font(16); f.Name = "Segoe WP Light"; return f; }()},
+      {"Mono, bold italic", [] { TKestoFontSettings f = Font(18, fsBold | fsItalic); f.Name = "Noto Mono"; return f; }()},
+  };
+  TKestoBitmap b(260, 8 + 24 * int(std::size(lines)), KestoWhite);
+  int y = 4;
+  for (const Line& l : lines) {
+    TextOut(b, l.font, 6, float(y), l.label, TKestoPaint::Solid(KestoRGBA(0x20, 0x20, 0x30)));
+    y += 24;
+  }
+  EXPECT_TRUE(sample::WriteSamplePng(b, "text_qualities.png"));
 }
