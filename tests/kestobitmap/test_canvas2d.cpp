@@ -189,3 +189,27 @@ TEST(Canvas2D, ArcDirectionsAndScannerPaint) {
   EXPECT_EQ(b.GetPixel(4, 5), KestoTransparent);
   EXPECT_EQ(b.GetPixel(5, 5).alpha, 255);
 }
+
+TEST(Canvas2D, DegenerateInputDrawsNothingAndKeepsState) {
+  TKestoBitmap b(20, 20);
+  TKestoCanvas2D c(b);
+  const double nan = std::nan("");
+  c.setLineWidth(-3);
+  c.setLineWidth(nan);
+  EXPECT_EQ(c.lineWidth(), 1);
+  c.moveTo(nan, 2);
+  c.arc(10, 10, -5, 0, 1); // a negative radius is refused
+  c.arcTo(1, 1, 5, 5, -1);
+  c.stroke();
+  c.fill();
+  c.save();
+  c.scale(0, 1); // not invertible: the path collapses, the stroke's pen has no area
+  c.rect(2, 2, 10, 10);
+  c.fill();
+  c.stroke();
+  c.restore();
+  c.moveTo(1e300, 1e300);
+  c.lineTo(-1e300, 5);
+  c.stroke();
+  EXPECT_EQ(AlphaSum(b), 0);
+}

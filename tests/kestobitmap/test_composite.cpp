@@ -49,7 +49,7 @@ public:
     for (int i = 0; i < count; ++i) out[i] = At(x + i, y);
   }
   TKestoPixel At(int x, int y) const {
-    const uint32_t h = uint32_t(x * 73856093) ^ uint32_t(y * 19349663) ^ uint32_t(m_seed * 83492791);
+    const uint32_t h = uint32_t(x) * 73856093u ^ uint32_t(y) * 19349663u ^ uint32_t(m_seed) * 83492791u;
     const uint8_t alphas[] = {0, 255, uint8_t(h >> 24)};
     return {uint8_t(h), uint8_t(h >> 8), uint8_t(h >> 16), alphas[(h >> 5) % 3]};
   }
