@@ -32,6 +32,24 @@ struct Avx2 {
   }
   static V MulHi16(V a, V b) { return _mm256_mulhi_epu16(a, b); }
   static V Shl16(V a, int n) { return _mm256_slli_epi16(a, n); }
+  // Weights (a, 255 - a) against biased (s, d) byte pairs; + 32767 undoes the bias and adds the 127
+  // of the rounding, then the exact division by 255.
+  static V MixHalf(V w, V p) {
+    const V x = _mm256_add_epi16(_mm256_maddubs_epi16(w, p), _mm256_set1_epi16(32767));
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(short(32897))), 7);
+  }
+  // The opaque-destination mix on bytes: with both pixels biased to signed bytes, one multiply-add
+  // per channel pair gives a s + (255 - a) d - 32640, which always fits 16 bits.
+  static V MixBytes(V s, V d) {
+    const V bias = _mm256_set1_epi8(char(0x80));
+    const V sb = _mm256_xor_si256(s, bias), db = _mm256_xor_si256(d, bias);
+    const V am = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15,
+                                  3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const V a = _mm256_shuffle_epi8(s, am), na = _mm256_xor_si256(a, _mm256_set1_epi8(char(0xFF)));
+    const V lo = MixHalf(_mm256_unpacklo_epi8(a, na), _mm256_unpacklo_epi8(sb, db));
+    const V hi = MixHalf(_mm256_unpackhi_epi8(a, na), _mm256_unpackhi_epi8(sb, db));
+    return _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(int(0xFF000000u)));
+  }
   static V Add16(V a, V b) { return _mm256_add_epi16(a, b); }
   static V Sub16(V a, V b) { return _mm256_sub_epi16(a, b); }
   static V Mul16(V a, V b) { return _mm256_mullo_epi16(a, b); }

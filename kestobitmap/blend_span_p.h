@@ -31,6 +31,9 @@ inline typename T::V Div255Round(typename T::V x, const TBlendConsts<T>& k) {
 template <class T>
 inline typename T::V MixOverOpaque(typename T::V s, typename T::V d, bool scaled, const TBlendConsts<T>& k) {
   using V = typename T::V;
+  if constexpr (requires { T::MixBytes(s, d); }) {
+    if (!scaled) return T::MixBytes(s, d);
+  }
   V a = T::AlphaBoth(s);
   if (scaled) a = Div255Round<T>(T::Mul16(a, k.opacity), k);
   const V na = T::Sub16(k.c255, a);
