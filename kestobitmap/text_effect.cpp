@@ -126,6 +126,17 @@ const TKestoTextMask& TKestoTextEffect::OutlineMask(float penWidth) {
     FT_Done_Glyph(glyph);
   }
   FT_Stroker_Done(stroker);
+  // Underline and strike-out bars get a rectangular contour of the same pen.
+  const TKestoFontMetrics& m = f.Metrics();
+  const int half = std::max(1, (pen26 + 63) / 128);
+  auto ring = [&](int top, int rows) {
+    TPiece p = Bar(-half, top - half, m_size.cx + 2 * half, rows + 2 * half);
+    for (int y = 2 * half; y < rows; ++y)
+      std::fill_n(p.Image.Data.begin() + y * p.Image.Width + 2 * half, std::max(0, m_size.cx - 2 * half), uint8_t(0));
+    pieces.push_back(std::move(p));
+  };
+  if (m_font.Style & fsUnderline) ring(m.UnderlineTop, m.UnderlineThickness);
+  if (m_font.Style & fsStrikeOut) ring(m.StrikeOutTop, m.StrikeOutThickness);
   out = Merge(pieces);
   return out;
 }

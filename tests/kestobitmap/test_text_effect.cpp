@@ -109,7 +109,7 @@ TEST(TextEffect, SampleLabelWithShadowAndOutline) {
   TKestoTextEffect caption("Gradient button", cap);
   caption.DrawShadow(b, 20, 72, 5, KestoBlack);
   caption.Draw(b, 20, 72, KestoWhite);
-  TKestoTextEffect outlined("Outlined", Font(28));
+  TKestoTextEffect outlined("Outlined", Font(28, fsUnderline));
   outlined.DrawOutline(b, 180, 70, KestoBlack, 1.0f);
   EXPECT_TRUE(sample::WriteSamplePng(b, "text_effect_shadow_outline.png"));
 }
