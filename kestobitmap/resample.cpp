@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kesto {
 
@@ -67,69 +72,177 @@ Taps MakeTaps(int srcN, int dstN, TResampleFilter filter) {
   return t;
 }
 
-void PremultiplyRow(const TKestoPixel* s, int n, float* d) {
-  for (int i = 0; i < n; ++i, d += 4) {
-    const float a = s[i].alpha * (1.0f / 255.0f);
-    d[0] = s[i].blue * a;
-    d[1] = s[i].green * a;
-    d[2] = s[i].red * a;
-    d[3] = s[i].alpha;
-  }
+// One pixel's four channels as a vector; the compiler maps these onto SIMD registers.
+typedef float TVec4f __attribute__((vector_size(16)));
+typedef int32_t TVec4i __attribute__((vector_size(16)));
+typedef uint8_t TVec4b __attribute__((vector_size(4)));
+typedef float TVec8f __attribute__((vector_size(32)));
+// Loads of two pixels go through memcpy: the arrays are only 16-byte aligned.
+
+// A pixel's bytes as four floats.
+inline TVec4f PixelToVec(const TKestoPixel* p) {
+#if defined(__SSE2__)
+  int32_t bits;
+  std::memcpy(&bits, p, 4);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i v = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero), zero);
+  return TVec4f(_mm_cvtepi32_ps(v));
+#else
+  TVec4b b;
+  std::memcpy(&b, p, 4);
+  return __builtin_convertvector(b, TVec4f);
+#endif
 }
 
-void HorizontalRow(const float* in, const Taps& t, int dstW, float* out) {
-  for (int i = 0; i < dstW; ++i) {
+[[gnu::always_inline]] inline void PremultiplyPixel(const TKestoPixel* s, TVec4f* d) {
+  const TVec4f f = PixelToVec(s);
+  if (s->alpha == 255) { *d = f; return; }
+  const float a = f[3] * (1.0f / 255.0f);
+  *d = f * TVec4f{a, a, a, 1.0f};
+}
+
+[[gnu::always_inline]] inline void PremultiplyRow(const TKestoPixel* s, int n, TVec4f* d) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four opaque pixels at a time need no multiply at all.
+  const __m128i zero = _mm_setzero_si128(), alphaBytes = _mm_set1_epi32(int32_t(0xFF000000u));
+  for (; i + 4 <= n; i += 4) {
+    __m128i px;
+    std::memcpy(&px, s + i, 16);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(px, alphaBytes), alphaBytes)) != 0xFFFF) {
+      for (int k = 0; k < 4; ++k) PremultiplyPixel(s + i + k, d + i + k);
+      continue;
+    }
+    const __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
+    d[i] = TVec4f(_mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, zero)));
+    d[i + 1] = TVec4f(_mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, zero)));
+    d[i + 2] = TVec4f(_mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero)));
+    d[i + 3] = TVec4f(_mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero)));
+  }
+#endif
+  for (; i < n; ++i) PremultiplyPixel(s + i, d + i);
+}
+
+// Across a row, two taps per vector: pairs[i] holds weights k and k + 1 of an output, each repeated
+// over the four channels of its pixel. An odd tap count gets a zero weight on the pixel past the
+// last, so `in` has one spare pixel at its end.
+struct TPairTaps {
+  std::vector<int> start, offset, count; // count in pairs
+  std::vector<float> pairs; // eight per pair
+};
+
+TPairTaps MakePairTaps(const Taps& t, int dstN) {
+  TPairTaps p;
+  for (int i = 0; i < dstN; ++i) {
     const float* w = t.weight.data() + t.offset[size_t(i)];
-    const float* p = in + size_t(t.start[size_t(i)]) * 4;
-    float acc[4] = {0, 0, 0, 0};
-    for (int k = 0, n = t.count[size_t(i)]; k < n; ++k, p += 4)
-      for (int c = 0; c < 4; ++c) acc[c] += w[k] * p[c];
-    for (int c = 0; c < 4; ++c) out[i * 4 + c] = acc[c];
+    const int n = t.count[size_t(i)];
+    p.start.push_back(t.start[size_t(i)]);
+    p.offset.push_back(int(p.pairs.size() / 8));
+    p.count.push_back((n + 1) / 2);
+    for (int k = 0; k < n; k += 2) {
+      const float w0 = w[k], w1 = k + 1 < n ? w[k + 1] : 0.0f;
+      p.pairs.insert(p.pairs.end(), {w0, w0, w0, w0, w1, w1, w1, w1});
+    }
+  }
+  return p;
+}
+
+__attribute__((target_clones("avx2", "default"))) void HorizontalTaps(const TVec4f* in, const TPairTaps& t, int dstW,
+                                                                      TVec4f* out) {
+  for (int i = 0; i < dstW; ++i) {
+    const float* w = t.pairs.data() + size_t(t.offset[size_t(i)]) * 8;
+    const TVec4f* p = in + t.start[size_t(i)];
+    TVec8f acc{};
+    for (int k = 0, n = t.count[size_t(i)]; k < n; ++k) {
+      TVec8f wk, v;
+      std::memcpy(&wk, w + 8 * k, sizeof wk);
+      std::memcpy(&v, p + 2 * k, sizeof v);
+      acc += wk * v;
+    }
+    out[i] = TVec4f{acc[0] + acc[4], acc[1] + acc[5], acc[2] + acc[6], acc[3] + acc[7]};
   }
 }
 
-void StoreRow(const float* in, int n, TKestoPixel* d) {
-  for (int i = 0; i < n; ++i, in += 4) {
+[[gnu::always_inline]] inline void StoreRow(const TVec4f* in, int n, TKestoPixel* d) {
+  for (int i = 0; i < n; ++i) {
     // Negative lobes may overshoot: clamp alpha, then each colour to what that alpha allows.
-    const float a = std::clamp(in[3], 0.0f, 255.0f);
-    const long a8 = std::lrint(a);
-    if (a8 == 0) { d[i] = KestoTransparent; continue; }
-    const float k = 255.0f / a;
-    auto ch = [&](float v) { return uint8_t(std::lrint(std::clamp(v * k, 0.0f, 255.0f))); };
-    d[i] = {ch(in[0]), ch(in[1]), ch(in[2]), uint8_t(a8)};
+    const float a = std::clamp(in[i][3], 0.0f, 255.0f);
+    if (a < 0.5f) { d[i] = KestoTransparent; continue; }
+    const float k = a > 254.99f ? 1.0f : 255.0f / a; // opaque pictures skip the division
+    TVec4f v = in[i] * TVec4f{k, k, k, 0} + TVec4f{0.5f, 0.5f, 0.5f, a + 0.5f};
+#if defined(__SSE2__)
+    // The saturating packs clamp to 0..255.
+    const __m128i q = _mm_cvttps_epi32(__m128(v));
+    const int32_t bits = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q));
+    std::memcpy(static_cast<void*>(d + i), &bits, 4);
+#else
+    v = v < 0.0f ? 0.0f : v;
+    v = v > 255.0f ? 255.0f : v;
+    const TVec4i q = __builtin_convertvector(v, TVec4i);
+    d[i] = {uint8_t(q[0]), uint8_t(q[1]), uint8_t(q[2]), uint8_t(q[3])};
+#endif
   }
 }
 
+
+// Weighted sum of n rows of `count` pixels. Two pixels per vector, sixteen per block, so the sums
+// stay in registers across the taps; built for AVX2 as well, where the processor has it.
+__attribute__((target_clones("avx2", "default"))) void VerticalTaps(const TVec4f* const* rows, const float* w, int n,
+                                                                    int count, TVec4f* out) {
+  int j = 0;
+  for (; j + 16 <= count; j += 16) {
+    TVec8f a[8]{};
+    for (int k = 0; k < n; ++k) {
+      const TVec4f* r = rows[k] + j;
+      const float wk = w[k];
+      for (int t = 0; t < 8; ++t) {
+        TVec8f v;
+        std::memcpy(&v, r + 2 * t, sizeof v);
+        a[t] += wk * v;
+      }
+    }
+    std::memcpy(out + j, a, sizeof a);
+  }
+  for (; j < count; ++j) {
+    TVec4f a{};
+    for (int k = 0; k < n; ++k) a += w[k] * rows[k][j];
+    out[j] = a;
+  }
+}
+
+// Down first, then across: the vertical taps run over whole contiguous rows, which is the cheap
+// direction, so doing it on the wider source row costs less than filtering every source row across.
 TKestoBitmap FineResample(const TKestoBitmap& src, int newW, int newH, TResampleFilter filter) {
   const int sw = src.Width(), sh = src.Height();
   const Taps tx = MakeTaps(sw, newW, filter);
   const Taps ty = MakeTaps(sh, newH, filter);
   TKestoBitmap dst(newW, newH);
-  const size_t rowLen = size_t(newW) * 4;
-  // Horizontally filtered source rows, kept in a ring as the vertical window slides down.
+  // Premultiplied source rows, kept in a ring as the vertical window slides down.
   const int ringSize = ty.maxCount + 1;
-  std::vector<float> ring(rowLen * size_t(ringSize));
+  std::vector<TVec4f> ring(size_t(sw) * size_t(ringSize));
   std::vector<int> ringRow(size_t(ringSize), -1);
-  std::vector<float> srcRow(size_t(sw) * 4), acc(rowLen);
-  auto filtered = [&](int y) -> const float* {
+  std::vector<TVec4f> column(size_t(sw) + 1), acc(static_cast<size_t>(newW)); // + 1: see TPairTaps
+  std::vector<const TVec4f*> rows(size_t(ty.maxCount));
+  const TPairTaps px = MakePairTaps(tx, newW);
+  auto premultiplied = [&](int y) -> const TVec4f* {
     const size_t slot = size_t(y % ringSize);
-    float* r = ring.data() + slot * rowLen;
+    TVec4f* r = ring.data() + slot * size_t(sw);
     if (ringRow[slot] != y) {
-      PremultiplyRow(src.ScanLine(y), sw, srcRow.data());
-      HorizontalRow(srcRow.data(), tx, newW, r);
+      PremultiplyRow(src.ScanLine(y), sw, r);
       ringRow[slot] = y;
     }
     return r;
   };
   for (int y = 0; y < newH; ++y) {
     const float* w = ty.weight.data() + ty.offset[size_t(y)];
-    const int y0 = ty.start[size_t(y)];
-    std::fill(acc.begin(), acc.end(), 0.0f);
-    for (int k = 0, n = ty.count[size_t(y)]; k < n; ++k) {
-      const float* r = filtered(y0 + k);
-      const float wk = w[k];
-      for (size_t j = 0; j < rowLen; ++j) acc[j] += wk * r[j];
+    const int y0 = ty.start[size_t(y)], n = ty.count[size_t(y)];
+    for (int k = 0; k < n; ++k) rows[size_t(k)] = premultiplied(y0 + k);
+    if (n == 1) {
+      std::copy(rows[0], rows[0] + sw, column.begin());
+    } else {
+      VerticalTaps(rows.data(), w, n, sw, column.data());
     }
+    HorizontalTaps(column.data(), px, newW, acc.data());
     StoreRow(acc.data(), newW, dst.ScanLine(y));
   }
   return dst;
