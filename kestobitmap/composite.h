@@ -1,6 +1,9 @@
 #pragma once
 // The one place where coverage (from Cairo paths, glyph masks, ...) meets paint and draw mode.
-// Every anti-aliased routine ends here, so blending is written once.
+// Every anti-aliased routine ends here, so blending is written once. Under partial coverage c:
+// dmDrawWithTransparency and dmLinearBlend scale the source alpha by c; dmSet and dmSetExceptTransparent
+// mix source and destination by c (premultiplied); dmXor applies where c is at least one half, so drawing
+// twice restores the pixels. Full coverage is the mode's plain rule (pixel.h).
 #include <cstdint>
 
 #include "kestobitmap/bitmap.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Cairo as the coverage engine: a path is rasterised into an 8-bit mask covering only its bounding box,
-// clipped to a rectangle (normally the bitmap). Paint and draw mode are applied later by CompositeMask, so
+// clipped to a rectangle (normally the bitmap; Cairo clips only when the path actually crosses it). Paint and draw mode are applied later by CompositeMask, so
 // Cairo never touches the bitmap. The scratch surface is reused per thread; a mask stays valid until the
 // next rasterisation on the same thread.
 #include <cstddef>
