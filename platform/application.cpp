@@ -19,6 +19,9 @@ TApplication Application;
 TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() {
+  // Forms reach back into the application while they go, so they go while it is still whole.
+  SetComponentState(csDestroying, true);
+  DestroyComponents();
   m_queued.clear();
   m_modalForms.clear();
 }

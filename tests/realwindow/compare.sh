@@ -9,5 +9,6 @@ shift 2
 out_dir=${REALWINDOW_OUT:-$PWD}
 mkdir -p "$out_dir"
 ref="$out_dir/realwindow-$(printf '%s' "$title" | tr -c 'A-Za-z0-9' '-')-headless.png"
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-system-libraries.supp:print_suppressions=0}
 "$prog" --snapshot "$ref" "$@" || { echo "compare: headless snapshot failed" >&2; exit 1; }
 REALWINDOW_REFERENCE=$ref exec "$(dirname "$0")/run.sh" "$prog" "$title" "$@"

@@ -54,6 +54,8 @@ for n in $(seq 91 120); do
 done
 [ -n "$display" ] || fail "no free X display in :91..:120"
 export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# In sanitizer builds, what system libraries keep until exit is not ours to report.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-system-libraries.supp:print_suppressions=0}
 unset KESTO_BACKEND
 # The pointer starts in the screen's corner, away from a centred window, so nothing shows a hover look.
 command -v xdotool >/dev/null && xdotool mousemove 0 0 2>/dev/null
