@@ -1,4 +1,5 @@
 // Polygons and lines: the points go to Cairo as one subpath; caps and joins are Cairo's stroker.
+#include <algorithm>
 #include <cmath>
 
 #include "kestobitmap/shapes.h"
@@ -27,20 +28,34 @@ bool FinitePoints(std::span<const TPointF> points) {
   return true;
 }
 
+// The points' box is the path's extents, which spares Cairo a pass to find them.
+TKestoBoundsF Extents(std::span<const TPointF> points) {
+  TKestoBoundsF b{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const TPointF& p : points) {
+    b.Left = std::min<double>(b.Left, p.x);
+    b.Top = std::min<double>(b.Top, p.y);
+    b.Right = std::max<double>(b.Right, p.x);
+    b.Bottom = std::max<double>(b.Bottom, p.y);
+  }
+  return b;
+}
+
 } // namespace
 
 void FillPolyAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const TKestoPaint& fill, bool evenOdd,
                        TDrawMode mode) {
   if (points.size() < 3 || !FinitePoints(points)) return;
-  detail::FillPath(bmp, [&](cairo_t* cr) { detail::AppendPoly(cr, points, true); }, fill, mode, evenOdd);
+  const TKestoBoundsF ext = Extents(points);
+  detail::FillPath(bmp, [&](cairo_t* cr) { detail::AppendPoly(cr, points, true); }, fill, mode, evenOdd, &ext);
 }
 
 void DrawPolyLineAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const TKestoPaint& paint,
                            const TKestoPen& pen, bool closed, TDrawMode mode) {
   if (points.empty() || pen.Style == psClear || !std::isfinite(pen.Width) || pen.Width <= 0 || !FinitePoints(points))
     return;
+  const TKestoBoundsF ext = Extents(points);
   detail::StrokePath(bmp, [&](cairo_t* cr) { detail::AppendPoly(cr, points, closed); }, paint, StrokeStyleOf(pen),
-                     mode);
+                     mode, &ext);
 }
 
 void DrawPolygonAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const TKestoPaint& paint,
