@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "kestobitmap/blur.h"
-#include "sample_png.h"
+#include "kestobitmap/png_io.h"
 
 using namespace kesto;
 
@@ -134,5 +134,5 @@ TEST(BlurSamples, SoftShadowUnderAShape) {
       TKestoPixel p = strokes.GetPixel(x, y);
       if (p.alpha) picture.SetPixel(x, y, KestoRGBA(70, 130, 220));
     }
-  EXPECT_TRUE(sample::WriteSamplePng(picture, "blur_shadow.png"));
+  SaveKestoBitmapToFile(picture, std::string(KESTO_TEST_OUT) + "/blur_shadow.png");
 }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "kestobitmap/gradient.h"
-#include "sample_png.h"
+#include "kestobitmap/png_io.h"
 
 using namespace kesto;
 
@@ -176,5 +176,5 @@ TEST(GradientSamples, RadialAndDiamondPictures) {
                {64, 124});
   GradientFill(bmp, {128, 0, 256, 128}, KestoRGBA(20, 120, 200), KestoWhite, gtDiamond, {192, 64}, {222, 84}, dmSet,
                true, true);
-  EXPECT_TRUE(sample::WriteSamplePng(bmp, "gradient_radial_diamond.png"));
+  SaveKestoBitmapToFile(bmp, std::string(KESTO_TEST_OUT) + "/gradient_radial_diamond.png");
 }

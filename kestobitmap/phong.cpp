@@ -1,0 +1,102 @@
+#include "kestobitmap/phong.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "kestobitmap/gamma.h"
+
+namespace kesto {
+
+namespace {
+
+constexpr float kHeightLevels = 16777215.0f; // 24 bits
+
+struct TLinear {
+  float r, g, b;
+};
+
+TLinear Linear(TKestoPixel c) {
+  const uint16_t* e = GammaExpandTable();
+  return {e[c.red] / 65535.0f, e[c.green] / 65535.0f, e[c.blue] / 65535.0f};
+}
+
+uint8_t Compress(float v) {
+  if (!(v > 0)) return 0;
+  if (v >= 1) return 255;
+  return GammaCompressTable()[int(v * 65535.0f + 0.5f)];
+}
+
+} // namespace
+
+TKestoPixel MapHeightToPixel(float h, uint8_t alpha) {
+  if (!(h > 0)) h = 0;
+  if (h > 1) h = 1;
+  const auto v = uint32_t(std::lrint(double(h) * kHeightLevels));
+  return KestoRGBA(uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), alpha);
+}
+
+float MapPixelHeight(TKestoPixel p) {
+  return float((uint32_t(p.red) << 16 | uint32_t(p.green) << 8 | p.blue) / double(kHeightLevels));
+}
+
+void TKestoPhongShading::Draw(TKestoBitmap& dest, const TKestoBitmap& map, float mapAltitude, int x, int y,
+                              TKestoPixel color) const {
+  const int w = map.Width(), h = map.Height();
+  const TRect r = IntersectRect({x, y, x + w, y + h}, dest.BoundsRect());
+  if (r.IsEmpty() || !std::isfinite(mapAltitude)) return;
+  // Surface heights in pixels, with a border that repeats the edge so every pixel has neighbours.
+  const int sw = w + 2;
+  std::vector<float> z(size_t(sw) * size_t(h + 2));
+  for (int j = -1; j <= h; ++j)
+    for (int i = -1; i <= w; ++i)
+      z[size_t(j + 1) * sw + size_t(i + 1)] =
+          MapPixelHeight(map.ScanLine(std::clamp(j, 0, h - 1))[std::clamp(i, 0, w - 1)]) * mapAltitude;
+  const TLinear surface = Linear(color), light = Linear(m_lightColor);
+  const float lx = m_lightPosition.x, ly = m_lightPosition.y, lz = m_lightPositionZ;
+  for (int dy = r.Top; dy < r.Bottom; ++dy) {
+    const int my = dy - y;
+    const TKestoPixel* src = map.ScanLine(my);
+    TKestoPixel* out = dest.ScanLine(dy);
+    for (int dx = r.Left; dx < r.Right; ++dx) {
+      const int mx = dx - x;
+      if (src[mx].alpha == 0) continue;
+      const float* c = &z[size_t(my + 1) * sw + size_t(mx + 1)];
+      // Normal of the surface from the central differences of its height.
+      float nx = -(c[1] - c[-1]) * 0.5f, ny = -(c[sw] - c[-sw]) * 0.5f, nz = 1;
+      const float nl = 1 / std::sqrt(nx * nx + ny * ny + 1);
+      nx *= nl; ny *= nl; nz *= nl;
+      float vx = lx - float(mx), vy = ly - float(my), vz = lz - c[0];
+      const float dist = std::sqrt(vx * vx + vy * vy + vz * vz);
+      float cosine = nz; // a light exactly on the surface point shines straight down
+      float incoming = m_lightSourceIntensity * m_lightDestFactor / m_lightSourceDistanceTerm;
+      if (dist > 0) {
+        vx /= dist; vy /= dist; vz /= dist;
+        cosine = nx * vx + ny * vy + nz * vz;
+        incoming = m_lightSourceIntensity * m_lightDestFactor /
+                   (m_lightSourceDistanceTerm + m_lightSourceDistanceFactor * dist);
+      }
+      const float diffusion = cosine > 0 ? m_diffusionFactor : m_negativeDiffusionFactor;
+      float lit = m_ambientFactor + incoming * diffusion * cosine;
+      float excess = 0;
+      if (lit < 0) lit = 0;
+      if (lit > 1) {
+        if (m_diffuseSaturation) excess = lit - 1;
+        lit = 1;
+      }
+      float specular = 0;
+      if (cosine > 0) {
+        // Reflection of the light direction about the normal, seen from straight above: its z.
+        const float rz = 2 * cosine * nz - vz;
+        if (rz > 0) specular = m_specularFactor * incoming * std::pow(rz, m_specularIndex);
+      }
+      const float white = excess + specular;
+      const TKestoPixel p = KestoRGBA(Compress(surface.r * light.r * lit + light.r * white),
+                                      Compress(surface.g * light.g * lit + light.g * white),
+                                      Compress(surface.b * light.b * lit + light.b * white), src[mx].alpha);
+      BlendPixel(out[dx], p);
+    }
+  }
+}
+
+} // namespace kesto
