@@ -30,7 +30,12 @@ std::vector<const TPropertyInfo*> TClassInfo::Properties() const {
   std::vector<const TPropertyInfo*> out;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     for (const TPropertyInfo& p : (*it)->own) {
-      std::erase_if(out, [&](const TPropertyInfo* q) { return SameText(q->name, p.name); });
+      auto same = std::find_if(out.begin(), out.end(), [&](const TPropertyInfo* q) { return SameText(q->name, p.name); });
+      if (same != out.end() && p.keepsPosition) {
+        *same = &p;
+        continue;
+      }
+      if (same != out.end()) out.erase(same);
       out.push_back(&p);
     }
   }
@@ -105,6 +110,11 @@ std::vector<std::string> TClassRegistry::CheckConstructionValues(std::string_vie
 }
 
 namespace detail {
+const TPropertyInfo& InheritedProperty(const TClassInfo& info, std::string_view name) {
+  const TPropertyInfo* p = info.parent ? info.parent->FindProperty(name) : nullptr;
+  if (!p) throw EKestoError("Cannot change the defaults of " + info.name + "." + std::string(name) + ": no such inherited property.");
+  return *p;
+}
 void ThrowOutOfRange(int64_t v) { throw EKestoError("value " + std::to_string(v) + " out of range"); }
 void ThrowWrongComponent(TComponent* c, std::string_view expected) {
   throw EKestoError("component '" + c->Name() + "' is a " + std::string(c->ClassName()) + ", not a " + std::string(expected));

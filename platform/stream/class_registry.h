@@ -78,6 +78,17 @@ template <class V> TPropValue ToPropValue(const V& v) {
 // `wide32`: a 32-bit target also takes the unsigned spelling of its bits (colours written $80000005).
 template <class V> V FromPropValue(const TPropValue& pv, bool wide32);
 [[noreturn]] void ThrowOutOfRange(int64_t v);
+const TPropertyInfo& InheritedProperty(const TClassInfo& info, std::string_view name);
+// `x` as the same TPropValue alternative as `like`.
+template <class X> TPropValue LikeValue(const TPropValue& like, const X& x) {
+  if constexpr (std::is_arithmetic_v<X> || std::is_enum_v<X>) {
+    if (std::holds_alternative<bool>(like)) return bool(x);
+    if (std::holds_alternative<double>(like)) return double(x);
+    return int64_t(x);
+  } else {
+    return std::string(x);
+  }
+}
 [[noreturn]] void ThrowWrongComponent(TComponent* c, std::string_view expected);
 } // namespace detail
 
@@ -158,6 +169,18 @@ public:
       return true;
     };
     p.eventAssigned = [member](TPersistent& o) { return bool(static_cast<T&>(o).*member); };
+    m_info->own.push_back(std::move(p));
+    return *this;
+  }
+  // New construction value and stored-value default for an inherited property, which keeps its place
+  // in the storage order (a class whose constructor changes a value: the panel's Width is 170).
+  template <class C, class D = std::nullopt_t>
+  TClassBuilder& Defaults(std::string_view name, C construction, D storedDefault = AlwaysStored) {
+    TPropertyInfo p = detail::InheritedProperty(*m_info, name);
+    p.construction = detail::LikeValue(*p.construction, construction);
+    if constexpr (std::is_same_v<D, std::nullopt_t>) p.storedDefault.reset();
+    else p.storedDefault = detail::LikeValue(*p.construction, storedDefault);
+    p.keepsPosition = true;
     m_info->own.push_back(std::move(p));
     return *this;
   }

@@ -6,6 +6,8 @@
 
 namespace kesto {
 
+void RegisterControlClasses();  // control_classes.cpp
+
 namespace {
 constexpr TIdent kFontStyleBits[] = {
     {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}};
@@ -41,6 +43,8 @@ void RegisterCoreClasses() {
                 return p.Bitmap().Empty() ? std::vector<uint8_t>{} : FramePictureData(p.Bitmap().SaveToPNGData());
               },
               [](TPicture& p, const std::vector<uint8_t>& d) { SetBitmapData(p.Bitmap(), d); });
+
+  RegisterControlClasses();
 }
 
 } // namespace kesto

@@ -47,6 +47,7 @@ struct TPropertyInfo {
   std::optional<TPropValue> construction;                     // what a new object starts with
   std::optional<TPropValue> storedDefault;                    // written only when the value differs
   TIdentTable idents;                                         // Enum and Set
+  bool keepsPosition{false};  // an inherited property with new defaults, left at its inherited place
 };
 
 // Enum and set identifiers (case-insensitive lookup; first table entry wins on write).
