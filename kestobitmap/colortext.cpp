@@ -97,6 +97,9 @@ bool ParseNumber(std::string_view s, double full, double& out) {
   bool percent = false;
   if (!s.empty() && s.back() == '%') { percent = true; s = Trim(s.substr(0, s.size() - 1)); }
   if (s.empty() || s.size() > 32) return false;
+  // Plain decimal only: strtod alone would also take hex, "inf" and "nan".
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+' && c != 'e') return false;
   const std::string text(s);
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);
