@@ -50,6 +50,42 @@ struct Avx2 {
     const V hi = MixHalf(_mm256_unpackhi_epi8(a, na), _mm256_unpackhi_epi8(sb, db));
     return _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(int(0xFF000000u)));
   }
+  // BlendPixel for any destination alpha, one pixel per 32-bit lane. Each colour channel is
+  // floor(N / ra) with N = s sa 255 + d da (255 - sa) + ra / 2 and ra = sa 255 + da (255 - sa): N stays
+  // below 2^24 and a true quotient that is not whole lies at least 1 / 65025 below the next integer,
+  // more than half a float step at 255, so one correctly rounded float division gives the exact floor.
+  // `opacity16` is the opacity in 16-bit lanes, or zero for none.
+  static V BlendAny(V s, V d, V opacity16) {
+    const V byte = _mm256_set1_epi32(255);
+    V sa = _mm256_srli_epi32(s, 24);
+    if (!_mm256_testz_si256(opacity16, opacity16)) {
+      const V o = _mm256_and_si256(opacity16, byte);
+      sa = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sa, o), _mm256_set1_epi32(127)),
+                              _mm256_set1_epi32(32897));
+      sa = _mm256_srli_epi32(sa, 23);
+    }
+    const V da = _mm256_srli_epi32(d, 24);
+    const V sw = _mm256_sub_epi32(_mm256_slli_epi32(sa, 8), sa);  // sa * 255
+    const V dw = _mm256_mullo_epi32(da, _mm256_sub_epi32(byte, sa));
+    const V ra = _mm256_add_epi32(sw, dw);
+    const V half = _mm256_srli_epi32(ra, 1);
+    // Lanes with ra = 0 (both clear) divide by one and are replaced below.
+    const __m256 raf = _mm256_cvtepi32_ps(_mm256_max_epi32(ra, _mm256_set1_epi32(1)));
+    V out = _mm256_slli_epi32(
+        _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_add_epi32(ra, _mm256_set1_epi32(127)), _mm256_set1_epi32(32897)),
+                          23),
+        24);
+    for (int shift = 0; shift < 24; shift += 8) {
+      const V sc = _mm256_and_si256(_mm256_srli_epi32(s, shift), byte);
+      const V dc = _mm256_and_si256(_mm256_srli_epi32(d, shift), byte);
+      const V n = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sc, sw), _mm256_mullo_epi32(dc, dw)), half);
+      const V q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n), raf));
+      out = _mm256_or_si256(out, _mm256_slli_epi32(q, shift));
+    }
+    // A clear source (after the opacity) keeps the destination, as BlendPixel does.
+    const V keep = _mm256_cmpeq_epi32(sa, _mm256_setzero_si256());
+    return _mm256_blendv_epi8(out, d, keep);
+  }
   static V Add16(V a, V b) { return _mm256_add_epi16(a, b); }
   static V Sub16(V a, V b) { return _mm256_sub_epi16(a, b); }
   static V Mul16(V a, V b) { return _mm256_mullo_epi16(a, b); }

@@ -77,7 +77,11 @@ inline void BlendSpanLoop(TKestoPixel* d, const TKestoPixel* s, int count, uint8
       T::Store(dp, T::Or(T::And(srcClear, dv), T::AndNot(srcClear, sv)));
       continue;
     }
-    BlendTail(dp, s + i - T::N, T::N, opacity);
+    if constexpr (requires { T::BlendAny(sv, dv, k.opacity); }) {
+      T::Store(dp, T::BlendAny(sv, dv, Scaled ? k.opacity : T::Zero()));
+    } else {
+      BlendTail(dp, s + i - T::N, T::N, opacity);
+    }
   }
   BlendTail(d + i, s + i, count - i, opacity);
 }

@@ -85,7 +85,9 @@ TEST(DrawModes, VectorBlendMatchesPixelBlendExactly) {
   }
 }
 
-TEST(DrawModes, OpaqueDestinationBlendIsExactOverAllAlphas) {
+TEST(DrawModes, VectorBlendIsExactOverAllAlphaPairs) {
+  // Opaque destinations with every source alpha and many channel pairs, then every pair of source and
+  // destination alpha under a few opacities.
   std::vector<TKestoPixel> s, d;
   for (int a = 0; a < 256; ++a)
     for (int sv = 0; sv < 256; sv += 5)
@@ -93,8 +95,18 @@ TEST(DrawModes, OpaqueDestinationBlendIsExactOverAllAlphas) {
         s.push_back({uint8_t(sv), uint8_t(255 - sv), uint8_t(dv), uint8_t(a)});
         d.push_back({uint8_t(dv), uint8_t(sv), uint8_t(255 - dv), 255});
       }
-  std::vector<TKestoPixel> ref = d;
-  BlendSpan(d.data(), s.data(), int(s.size()));
-  BlendSpanReference(ref.data(), s.data(), int(s.size()));
-  ASSERT_EQ(d, ref);
+  for (int sa = 0; sa < 256; ++sa)
+    for (int da = 0; da < 256; ++da)
+      for (int c : {0, 1, 127, 254, 255}) {
+        s.push_back({uint8_t(c), uint8_t(255 - c), uint8_t(sa), uint8_t(sa)});
+        d.push_back({uint8_t(255 - c), uint8_t(da), uint8_t(c), uint8_t(da)});
+      }
+  for (uint8_t opacity : {uint8_t(255), uint8_t(200), uint8_t(3)}) {
+    std::vector<TKestoPixel> fast = d, ref = d;
+    BlendSpan(fast.data(), s.data(), int(s.size()), opacity);
+    BlendSpanReference(ref.data(), s.data(), int(s.size()), opacity);
+    for (size_t i = 0; i < s.size(); ++i)
+      ASSERT_EQ(fast[i], ref[i]) << "opacity " << int(opacity) << " source " << testing::PrintToString(s[i])
+                                 << " over " << testing::PrintToString(d[i]);
+  }
 }
