@@ -340,7 +340,8 @@ void TCustomForm::InvalidateClientRect(const TRect& r) {
 void TCustomForm::Paint() { Fire(OnPaint, this); }
 
 bool TCustomForm::PaintPending() {
-  if (m_dirty.IsEmpty() || FormUpdating() || HasState(csDestroying)) return false;
+  // A paint handler asking for an immediate repaint gets it in the next pass, not inside this one.
+  if (m_painting || m_dirty.IsEmpty() || FormUpdating() || HasState(csDestroying)) return false;
   if (m_buffer.Width() != Width() || m_buffer.Height() != Height()) {
     m_buffer.SetSize(Width(), Height());
     m_dirty = m_buffer.BoundsRect();
@@ -350,8 +351,15 @@ bool TCustomForm::PaintPending() {
   if (clip.IsEmpty()) return false;
   ++m_paintCount;
   std::weak_ptr<void> alive = AliveToken();
-  PaintOnto(m_buffer, Point(0, 0), clip);
+  m_painting = true;
+  try {
+    PaintOnto(m_buffer, Point(0, 0), clip);
+  } catch (...) {
+    if (!alive.expired()) m_painting = false;
+    throw;
+  }
   if (alive.expired()) return true;
+  m_painting = false;
   if (m_handle && Visible()) Backend().Present(m_handle, m_buffer, clip);
   return true;
 }

@@ -145,6 +145,7 @@ private:
   bool m_created{false};
   bool m_destroyFired{false};
   bool m_syncingBounds{false};
+  bool m_painting{false};
   TWinControl* m_activeControl{nullptr};
   TNativeWindow m_handle{0};
   TKestoBitmap m_buffer;

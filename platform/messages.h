@@ -15,7 +15,7 @@ struct TMessage {
 
 inline constexpr uint32_t WM_SIZE = 0x0005;
 inline constexpr uint32_t WM_PAINT = 0x000F;
-inline constexpr uint32_t WM_ERASEBKGND = 0x0014;
+inline constexpr uint32_t WM_ERASEBKGND = 0x0014;  // LParam: TEraseBackgroundArgs* (win_control.h)
 
 inline constexpr uint32_t CM_BASE = 0xB000;
 inline constexpr uint32_t CM_ACTIVATE = CM_BASE + 0;

@@ -234,6 +234,13 @@ bool TWinControl::HandleAllocated() const {
 // --- look propagated to the children -----------------------------------------------------------
 
 void TWinControl::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_ERASEBKGND) {
+    if (auto* a = reinterpret_cast<TEraseBackgroundArgs*>(Message.LParam); a && a->Buffer) {
+      EraseBackground(*a->Buffer, a->Origin, a->Clip);
+      Message.Result = 1;
+    }
+    return;
+  }
   TControl::WndProc(Message);
   uint32_t toChildren = 0;
   switch (Message.Msg) {
@@ -272,7 +279,9 @@ void TWinControl::PaintWindow(TKestoBitmap&, TPoint, const TRect&) {}
 
 void TWinControl::PaintOnto(TKestoBitmap& buffer, TPoint origin, const TRect& clip) {
   std::weak_ptr<void> alive = AliveToken();
-  EraseBackground(buffer, origin, clip);
+  TEraseBackgroundArgs args{&buffer, origin, clip};
+  Perform(WM_ERASEBKGND, 0, reinterpret_cast<intptr_t>(&args));
+  if (alive.expired()) return;
   PaintWindow(buffer, origin, clip);
   if (alive.expired()) return;
   PaintControls(buffer, origin, clip);

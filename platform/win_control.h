@@ -10,6 +10,13 @@
 
 namespace kesto {
 
+// LParam of WM_ERASEBKGND: the back buffer, the control's (0,0) in it and the part to fill.
+struct TEraseBackgroundArgs {
+  TKestoBitmap* Buffer{nullptr};
+  TPoint Origin{};
+  TRect Clip{};
+};
+
 enum TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 using TBorderStyle = TFormBorderStyle;
 
@@ -95,7 +102,7 @@ protected:
   virtual void DoEnter();
   virtual void DoExit();
 
-  // Fills the client area with Color before Paint (none for clNone).
+  // Fills the client area with Color before Paint (none for clNone); reached through WM_ERASEBKGND.
   virtual void EraseBackground(TKestoBitmap& buffer, TPoint origin, const TRect& clip);
   // Paints the control's own face (TCustomControl: Canvas + Paint); children follow.
   virtual void PaintWindow(TKestoBitmap& buffer, TPoint origin, const TRect& clip);

@@ -159,3 +159,45 @@ TEST(Painting, ResizedFormRepaintsAtItsNewSize) {
 }
 
 } // namespace
+
+namespace {
+
+// Takes over its background through the erase message: a checker of two colours.
+class TCheckered : public TBox {
+public:
+  using TBox::TBox;
+  int PaintPendingInsidePaint{-1};
+  void WndProc(TMessage& m) override {
+    if (m.Msg == WM_ERASEBKGND) {
+      auto* a = reinterpret_cast<TEraseBackgroundArgs*>(m.LParam);
+      for (int y = a->Clip.Top; y < a->Clip.Bottom; ++y)
+        for (int x = a->Clip.Left; x < a->Clip.Right; ++x)
+          a->Buffer->SetPixel(x, y, ((x - a->Origin.X) + (y - a->Origin.Y)) % 2 ? TKestoPixel{0, 0, 0, 255}
+                                                                              : TKestoPixel{255, 255, 255, 255});
+      m.Result = 1;
+      return;
+    }
+    TBox::WndProc(m);
+  }
+
+protected:
+  void Paint() override {
+    // An immediate repaint asked from inside a paint waits for the next pass.
+    Invalidate();
+    PaintPendingInsidePaint = GetParentForm(this)->PaintPending() ? 1 : 0;
+    TBox::Paint();
+  }
+};
+
+TEST(Painting, EraseMessageCanBeTakenOverAndPaintDoesNotNest) {
+  TPaintFixture fx;
+  auto* c = new TCheckered(fx.f, fx.f, Rect(10, 10, 20, 20));
+  c->SetColor(clRed);
+  fx.f->Show();
+  EXPECT_EQ(fx.At(10, 10), (TKestoPixel{255, 255, 255, 255}));
+  EXPECT_EQ(fx.At(11, 10), (TKestoPixel{0, 0, 0, 255}));
+  EXPECT_EQ(c->PaintPendingInsidePaint, 0);
+  EXPECT_TRUE(fx.f->HasDirty());
+}
+
+} // namespace
