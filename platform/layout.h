@@ -16,6 +16,17 @@
 // neighbour or a neighbouring grid cell) is the largest of the spacings that meet there: the
 // child's BorderSpacing side (+ Around), the neighbour's facing side, and the parent's ChildSizing
 // minimum (LeftRightSpacing / TopBottomSpacing at the edges, Horizontal/VerticalSpacing between).
+//
+// Further rules:
+//  - A child that does not size itself wants its base size (see BaseBounds), in a grid cell too, so
+//    growing a window and shrinking it back returns every child to where it was.
+//  - Every alClient child gets the whole remaining area (they overlap).
+//  - Anchors: both sides of an axis stretch the child with the parent (this wins over AutoSize),
+//    one side keeps the distance to that edge, none moves the child by half the growth.
+//  - Pixels that do not split evenly go by cumulative truncation (see layout_p.h), which spreads
+//    them evenly and gives the last one to the last cell.
+//  - An auto-sized parent is not asked to be as wide as a strip it stretches (an alTop child's width,
+//    an alLeft child's height) unless that child sizes itself.
 #include <span>
 #include <vector>
 

@@ -13,6 +13,8 @@ public:
   KESTO_CLASS(TCustomPanel)
   explicit TCustomPanel(TComponent* AOwner);
 
+  // The bevels take room from the children (AdjustClientRect). A subclass that draws a frame of its
+  // own sets both to bvNone or overrides AdjustClientRect.
   TPanelBevel BevelInner() const { return m_bevelInner; }
   void SetBevelInner(TPanelBevel v);
   TPanelBevel BevelOuter() const { return m_bevelOuter; }
