@@ -6,11 +6,26 @@
 
 #include "platform/application.h"
 #include "platform/control_scaling.h"
+#include "platform/graphic_control.h"
 #include "platform/headless_backend.h"
 #include "platform/panel.h"
 
 namespace kesto {
 namespace {
+
+// A windowless control whose preferred size the test sets.
+class TSized : public TGraphicControl {
+public:
+  KESTO_CLASS(TSized)
+  using TGraphicControl::TGraphicControl;
+  int PrefW{0}, PrefH{0};
+
+protected:
+  void CalculatePreferredSize(int& w, int& h, bool) override {
+    w = PrefW;
+    h = PrefH;
+  }
+};
 
 struct LayoutForm : testing::Test {
   THeadlessSession session;
@@ -92,6 +107,30 @@ TEST_F(LauncherForm, ScaledTo120DpiTheColumnFills900x600) {
   EXPECT_EQ(form->ClientWidth(), 900);
   EXPECT_EQ(form->ClientHeight(), 600);
   ExpectFilled(900, 600);
+}
+
+TEST_F(LayoutForm, AutoSizeFollowsThePreferredSize) {
+  form->SetClientSize(300, 200);
+  auto* free = new TSized(form);
+  free->SetParent(form);
+  free->SetBounds(10, 20, 50, 50);
+  free->BorderSpacing().SetInnerBorder(2);
+  free->PrefW = 120;
+  free->PrefH = 30;
+  free->SetAutoSize(true);
+  auto* bar = new TSized(form);
+  bar->SetParent(form);
+  bar->SetAlign(alBottom);
+  bar->PrefW = 10;
+  bar->PrefH = 24;
+  bar->SetAutoSize(true);
+  form->Show();
+  EXPECT_EQ(free->BoundsRect(), Rect(10, 20, 134, 54)); // 120 × 30 and the inner border around it
+  EXPECT_EQ(bar->BoundsRect(), Rect(0, 176, 300, 200)); // its height, the strip's width
+  bar->PrefH = 40;
+  bar->InvalidatePreferredSize();
+  bar->AdjustSize();
+  EXPECT_EQ(bar->BoundsRect(), Rect(0, 160, 300, 200));
 }
 
 TEST_F(LayoutForm, AnchorsAndConstraintsThroughAResize) {
