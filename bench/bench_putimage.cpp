@@ -1,5 +1,6 @@
 // Alpha-blended put of a 720 x 480 image whose alpha takes every value (no opaque or clear runs to
 // skip) onto an opaque background: ours against Cairo's OVER of the same image and a plain copy.
+// "PutImageTranslucent" puts the same image onto a background whose alpha varies too.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -18,23 +19,35 @@ TKestoPixel SourcePixel(int x, int y) {
   return KestoRGBA(uint8_t(x * 3), uint8_t(y * 5), uint8_t(x + y), uint8_t(x * 7 + y * 3));
 }
 TKestoPixel BackgroundPixel(int x, int y) { return KestoRGBA(uint8_t(y), uint8_t(x), 128, 255); }
+TKestoPixel TranslucentPixel(int x, int y) {
+  return KestoRGBA(uint8_t(y), uint8_t(x), 128, uint8_t(60 + (x + y) % 190));
+}
 
+template <TKestoPixel (*Background)(int, int)>
 void PutImageKesto(benchmark::State& state) {
   TKestoBitmap src(W, H), dst(W, H);
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       src.SetPixel(x, y, SourcePixel(x, y));
-      dst.SetPixel(x, y, BackgroundPixel(x, y));
+      dst.SetPixel(x, y, Background(x, y));
     }
+  const TKestoBitmap background = dst;
   for (auto _ : state) {
+    if (Background != BackgroundPixel) {  // keep the destination translucent: restore it untimed
+      state.PauseTiming();
+      dst = background;
+      state.ResumeTiming();
+    }
     dst.PutImage(0, 0, src, dmDrawWithTransparency, 255);
     benchmark::DoNotOptimize(dst.Data());
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * W * H * 4);
 }
-BENCHMARK(PutImageKesto)->Name("PutImage/kesto")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PutImageKesto<BackgroundPixel>)->Name("PutImage/kesto")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PutImageKesto<TranslucentPixel>)->Name("PutImageTranslucent/kesto")->Unit(benchmark::kMicrosecond);
 
+template <TKestoPixel (*Background)(int, int)>
 void PutImageCairo(benchmark::State& state) {
   cairo_surface_t* src = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
   cairo_surface_t* dst = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
@@ -53,11 +66,21 @@ void PutImageCairo(benchmark::State& state) {
     cairo_surface_mark_dirty(s);
   };
   fill(src, SourcePixel);
-  fill(dst, BackgroundPixel);
+  fill(dst, Background);
   cairo_t* cr = cairo_create(dst);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_set_source_surface(cr, src, 0, 0);
+  cairo_surface_t* background = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+  fill(background, Background);
   for (auto _ : state) {
+    if (Background != BackgroundPixel) {
+      state.PauseTiming();
+      cairo_surface_flush(dst);
+      std::memcpy(cairo_image_surface_get_data(dst), cairo_image_surface_get_data(background),
+                  size_t(cairo_image_surface_get_stride(dst)) * H);
+      cairo_surface_mark_dirty(dst);
+      state.ResumeTiming();
+    }
     cairo_paint(cr);
     cairo_surface_flush(dst);
     benchmark::DoNotOptimize(cairo_image_surface_get_data(dst));
@@ -66,8 +89,10 @@ void PutImageCairo(benchmark::State& state) {
   cairo_destroy(cr);
   cairo_surface_destroy(src);
   cairo_surface_destroy(dst);
+  cairo_surface_destroy(background);
 }
-BENCHMARK(PutImageCairo)->Name("PutImage/cairo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PutImageCairo<BackgroundPixel>)->Name("PutImage/cairo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PutImageCairo<TranslucentPixel>)->Name("PutImageTranslucent/cairo")->Unit(benchmark::kMicrosecond);
 
 void PutImageMemcpy(benchmark::State& state) {
   std::vector<TKestoPixel> src(size_t(W) * H, KestoWhite), dst(size_t(W) * H);
