@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <random>
 
 #include "platform/layout.h"
 #include "platform/layout_p.h"
@@ -251,6 +252,55 @@ TEST(LayoutGrid, DegenerateRoomNeverGivesNegativeSizes) {
     for (const TRect& r : LayoutChildren(Parent(k.w, k.h, cs), c)) {
       EXPECT_GE(r.Width(), 0);
       EXPECT_GE(r.Height(), 0);
+    }
+  }
+}
+
+TEST(LayoutGrid, RandomColumnsKeepOrderAndFillWhenTheStyleSaysSo) {
+  std::mt19937 rng(12345);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int round = 0; round < 300; ++round) {
+    TChildSizingValues cs;
+    cs.Layout = cclLeftToRightThenTopToBottom;
+    cs.ControlsPerLine = 1;
+    cs.TopBottomSpacing = pick(0, 8);
+    cs.VerticalSpacing = pick(0, 8);
+    cs.EnlargeVertical = TChildControlResizeStyle(pick(0, 4));
+    cs.ShrinkVertical = TChildControlResizeStyle(pick(0, 4));
+    std::vector<TLayoutChild> c;
+    int wanted = 0;
+    for (int i = pick(1, 20); i > 0; --i) {
+      c.push_back(Child(0, 0, 10, pick(0, 100)));
+      wanted += c.back().Bounds.Height();
+    }
+    const int gaps = 2 * cs.TopBottomSpacing + int(c.size() - 1) * cs.VerticalSpacing;
+    const int h = pick(0, 1500);
+    SCOPED_TRACE(testing::Message() << "round " << round << " height " << h);
+    const auto r = LayoutChildren(Parent(10, h, cs), c);
+    const bool grows = h > wanted + gaps;
+    const TChildControlResizeStyle style = grows ? cs.EnlargeVertical : cs.ShrinkVertical;
+    for (size_t i = 0; i < r.size(); ++i) {
+      EXPECT_GE(r[i].Height(), 0);
+      if (i > 0) {
+        EXPECT_GE(r[i].Top, r[i - 1].Bottom);
+      }
+      if (style == crsAnchorAligning || style == crsHomogenousSpaceResize) {
+        EXPECT_EQ(r[i].Height(), c[i].Bounds.Height());
+      }
+    }
+    if (style == crsHomogenousSpaceResize) {
+      // The spare room (or the missing room, down to nothing) is shared by all gaps, edges included.
+      EXPECT_GE(r.front().Top, 0);
+      if (grows) {
+        EXPECT_NEAR(h - r.back().Bottom, r.front().Top, 1);
+        EXPECT_GE(r.front().Top, cs.TopBottomSpacing);
+      }
+    } else {
+      EXPECT_EQ(r.front().Top, cs.TopBottomSpacing);
+      // Every other style but anchor aligning fills the room exactly while the gaps fit.
+      if (style != crsAnchorAligning && h >= gaps) {
+        EXPECT_EQ(r.back().Bottom + cs.TopBottomSpacing, h);
+      }
     }
   }
 }
