@@ -64,6 +64,15 @@ TBlendFn PickBlend() { return __builtin_cpu_supports("avx2") ? BlendSpanAvx2 : B
 } // namespace
 #endif
 
+void BlendSpanBaseline(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
+  if (count <= 0 || opacity == 0) return;
+#ifdef KESTO_X86
+  BlendSpanSse2(d, s, count, opacity);
+#else
+  for (int i = 0; i < count; ++i) BlendPixelFast(d[i], opacity == 255 ? s[i] : WithCoverage(s[i], opacity));
+#endif
+}
+
 void BlendSpan(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
   if (count <= 0 || opacity == 0) return;
 #ifdef KESTO_X86

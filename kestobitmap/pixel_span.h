@@ -34,6 +34,8 @@ void CombineSpan(TKestoPixel* d, const TKestoPixel* s, int count, TDrawMode mode
 
 // The dmDrawWithTransparency case of CombineSpan, vectorised.
 void BlendSpan(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity = 255);
+// The version every processor runs (SSE2 on x86-64); BlendSpan takes it when AVX2 is missing.
+void BlendSpanBaseline(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity = 255);
 // The plain one-pixel-at-a-time version, kept as the reference the vector code is checked against.
 void BlendSpanReference(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity = 255);
 

@@ -76,11 +76,14 @@ TEST(DrawModes, VectorBlendMatchesPixelBlendExactly) {
       d[size_t(i)] = {byte(), byte(), byte(), da};
     }
     for (uint8_t opacity : {uint8_t(255), uint8_t(254), uint8_t(128), uint8_t(1), uint8_t(0)}) {
-      std::vector<TKestoPixel> fast = d, ref = d;
+      std::vector<TKestoPixel> fast = d, base = d, ref = d;
       BlendSpan(fast.data() + 1, s.data() + 3, n - 3, opacity);
+      BlendSpanBaseline(base.data() + 1, s.data() + 3, n - 3, opacity);
       BlendSpanReference(ref.data() + 1, s.data() + 3, n - 3, opacity);
-      for (int i = 0; i < n; ++i)
+      for (int i = 0; i < n; ++i) {
         ASSERT_EQ(fast[size_t(i)], ref[size_t(i)]) << "round " << round << " opacity " << int(opacity) << " at " << i;
+        ASSERT_EQ(base[size_t(i)], ref[size_t(i)]) << "baseline, round " << round << " opacity " << int(opacity);
+      }
     }
   }
 }
@@ -102,11 +105,14 @@ TEST(DrawModes, VectorBlendIsExactOverAllAlphaPairs) {
         d.push_back({uint8_t(255 - c), uint8_t(da), uint8_t(c), uint8_t(da)});
       }
   for (uint8_t opacity : {uint8_t(255), uint8_t(200), uint8_t(3)}) {
-    std::vector<TKestoPixel> fast = d, ref = d;
+    std::vector<TKestoPixel> fast = d, base = d, ref = d;
     BlendSpan(fast.data(), s.data(), int(s.size()), opacity);
+    BlendSpanBaseline(base.data(), s.data(), int(s.size()), opacity);
     BlendSpanReference(ref.data(), s.data(), int(s.size()), opacity);
-    for (size_t i = 0; i < s.size(); ++i)
+    for (size_t i = 0; i < s.size(); ++i) {
       ASSERT_EQ(fast[i], ref[i]) << "opacity " << int(opacity) << " source " << testing::PrintToString(s[i])
                                  << " over " << testing::PrintToString(d[i]);
+      ASSERT_EQ(base[i], ref[i]) << "baseline, opacity " << int(opacity) << " at " << i;
+    }
   }
 }

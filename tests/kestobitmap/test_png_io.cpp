@@ -83,8 +83,9 @@ TEST(Png, RoundTripKeepsEveryByte) {
 }
 
 TEST(Png, OtherColourTypesLoadAsBgra) {
-  // A 2 x 1 palette picture with a transparency entry, and a 16-bit grey + alpha one, written by libpng.
-  auto write = [](int colorType, int depth, const std::vector<uint8_t>& row, bool palette) {
+  // 2 x 1 pictures written by libpng: palette with a transparency entry, 16-bit grey + alpha,
+  // 1-bit grey, and interlaced RGB without alpha.
+  auto write = [](int colorType, int depth, const std::vector<uint8_t>& row, bool palette, bool interlaced = false) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -92,8 +93,8 @@ TEST(Png, OtherColourTypesLoadAsBgra) {
       auto* o = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
       o->insert(o->end(), d, d + n);
     }, nullptr);
-    png_set_IHDR(png, info, 2, 1, depth, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, 2, 1, depth, colorType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (palette) {
       png_color colors[2] = {{255, 0, 0}, {0, 0, 255}};
       png_set_PLTE(png, info, colors, 2);
@@ -101,7 +102,8 @@ TEST(Png, OtherColourTypesLoadAsBgra) {
       png_set_tRNS(png, info, trans, 1, nullptr);
     }
     png_write_info(png, info);
-    png_write_row(png, const_cast<png_bytep>(row.data()));
+    png_bytep rows[1] = {const_cast<png_bytep>(row.data())};
+    png_write_image(png, rows);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return out;
@@ -113,6 +115,12 @@ TEST(Png, OtherColourTypesLoadAsBgra) {
   const TKestoBitmap grey = LoadKestoBitmapFromPNGData(write(PNG_COLOR_TYPE_GRAY_ALPHA, 16, greyRow, false));
   EXPECT_EQ(grey.GetPixel(0, 0), KestoRGBA(128, 128, 128, 255));
   EXPECT_EQ(grey.GetPixel(1, 0), KestoTransparent);
+  const TKestoBitmap bits = LoadKestoBitmapFromPNGData(write(PNG_COLOR_TYPE_GRAY, 1, {0x40}, false));
+  EXPECT_EQ(bits.GetPixel(0, 0), KestoBlack);
+  EXPECT_EQ(bits.GetPixel(1, 0), KestoWhite);
+  const TKestoBitmap rgb = LoadKestoBitmapFromPNGData(write(PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6}, false, true));
+  EXPECT_EQ(rgb.GetPixel(0, 0), KestoRGBA(1, 2, 3));
+  EXPECT_EQ(rgb.GetPixel(1, 0), KestoRGBA(4, 5, 6));
 }
 
 TEST(Png, EveryBadInputThrowsWithFileNameAndReason) {
