@@ -448,6 +448,8 @@ void TControl::WndProc(TMessage& Message) {
   case CM_VISIBLECHANGED:
     VisibleChanged();
     // Visible is already the new value; repaint the area either way.
+    if (!m_visible)
+      if (TCustomForm* f = Form(); f && f != this) f->ControlHidden(this);
     if (m_parent) {
       bool v = m_visible;
       m_visible = true;

@@ -322,6 +322,11 @@ void TCustomForm::SelectNext(TWinControl* current, bool forward) {
 TControl* TCustomForm::CaptureControl() const { return m_input->Capture(); }
 TControl* TCustomForm::MouseControl() const { return m_input->Hover(); }
 
+void TCustomForm::ControlHidden(TControl* c) {
+  m_input->ControlHidden(c);
+  if (m_activeControl && c->IsParentOf(m_activeControl)) SetActiveControl(nullptr);
+}
+
 void TCustomForm::ForgetControl(const TControl* c) {
   m_input->Forget(c);
   if (m_activeControl && c->IsParentOf(m_activeControl)) m_activeControl = nullptr;

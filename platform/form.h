@@ -105,6 +105,8 @@ public:
   TControl* MouseControl() const;
   // Drops every reference the form keeps to `c` and its children (capture, hover, focus).
   void ForgetControl(const TControl* c);
+  // `c` was hidden: the pointer leaves it, and it gives up the capture and the focus.
+  void ControlHidden(TControl* c);
 
   TNotifyEvent OnCreate, OnDestroy, OnShow, OnHide, OnActivate, OnDeactivate;
   TCloseEvent OnClose;

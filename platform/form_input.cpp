@@ -198,6 +198,11 @@ void TFormInput::Forget(const TControl* c) {
   if (m_press && c->IsParentOf(m_press)) m_press = nullptr;
 }
 
+void TFormInput::ControlHidden(TControl* c) {
+  if (m_hover && c->IsParentOf(m_hover) && !(m_capture && c->IsParentOf(m_capture))) SetHover(nullptr);
+  Forget(c);
+}
+
 void TFormInput::Reset() {
   if (m_capture && m_form.FormHandleAllocated() && HasBackend()) Backend().CapturePointer(m_form.Handle(), false);
   m_capture = nullptr;

@@ -30,6 +30,8 @@ public:
 
   // Drops capture, hover and press references to `c` and everything below it.
   void Forget(const TControl* c);
+  // Like Forget, but a hovered control gets its MouseLeave first.
+  void ControlHidden(TControl* c);
   // Ends the capture and the hover without delivering anything (the form hides).
   void Reset();
 

@@ -304,7 +304,11 @@ void TWinControl::PaintControls(TKestoBitmap& buffer, TPoint origin, const TRect
 void TWinControl::SetTabOrder(int v) { m_tabOrder = v; }
 
 bool TWinControl::CanFocus() const {
-  return (ControlStyle() & csNoFocus) == 0 && IsVisible() && IsEnabled();
+  // The form itself need not be showing yet: focus set before (or while) it shows is kept.
+  if ((ControlStyle() & csNoFocus) != 0 || !IsEnabled() || !GetParentForm(this)) return false;
+  for (const TControl* c = this; c && c->Parent(); c = c->Parent())
+    if (!c->Visible()) return false;
+  return true;
 }
 
 bool TWinControl::Focused() const {

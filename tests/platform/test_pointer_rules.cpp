@@ -148,3 +148,17 @@ TEST(PointerRules, CursorPosIsInScreenPixels) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PointerRules, HidingTheHoveredControlDeliversItsLeave) {
+  TPointerFixture fx;
+  fx.s->MouseMove(*fx.f, 20, 20);
+  fx.a->SetVisible(false);
+  fx.a->SetVisible(true);
+  fx.s->MouseMove(*fx.f, 21, 20);
+  const std::vector<std::string> expected = {"A: enter", "A: move 10,10", "A: leave", "A: enter", "A: move 11,10"};
+  EXPECT_EQ(fx.log, expected);
+}
+
+} // namespace

@@ -214,3 +214,61 @@ TEST(Sizing, PositionPlacesTheFormAtItsFirstShow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Sizing, TwoPerLineGridInsideATopBar) {
+  THeadlessSession s;
+  TForm* f = nullptr;
+  Application.CreateForm(f);
+  f->SetBounds(0, 0, 400, 300);
+  // A top-aligned bar laying its children out in a row, 4 px from its edges.
+  auto* bar = new TBox(f, f, Rect(0, 0, 100, 40));
+  bar->SetAlign(alTop);
+  bar->ChildSizing().SetLayout(cclTopToBottomThenLeftToRight);
+  bar->ChildSizing().SetLeftRightSpacing(4);
+  bar->ChildSizing().SetTopBottomSpacing(4);
+  auto* b1 = new TProbe(f, bar, Rect(0, 0, 30, 20), nullptr, "");
+  auto* b2 = new TProbe(f, bar, Rect(0, 0, 50, 20), nullptr, "");
+  EXPECT_EQ(bar->BoundsRect(), Rect(0, 0, 400, 40));
+  EXPECT_EQ(b1->BoundsRect(), Rect(4, 4, 34, 24));
+  EXPECT_EQ(b2->Left(), 34);
+  // Below it, a client-aligned panel with a homogeneous two-per-line grid and 10-pixel margins.
+  auto* grid = new TBox(f, f, Rect(0, 0, 10, 10));
+  grid->SetAlign(alClient);
+  auto& cs = grid->ChildSizing();
+  cs.SetLayout(cclLeftToRightThenTopToBottom);
+  cs.SetControlsPerLine(2);
+  cs.SetLeftRightSpacing(10);
+  cs.SetTopBottomSpacing(10);
+  cs.SetHorizontalSpacing(10);
+  cs.SetVerticalSpacing(10);
+  cs.SetEnlargeHorizontal(crsHomogenousChildResize);
+  cs.SetEnlargeVertical(crsHomogenousChildResize);
+  std::vector<TProbe*> cells;
+  for (int i = 0; i < 4; ++i) cells.push_back(new TProbe(f, grid, Rect(0, 0, 50, 50), nullptr, ""));
+  EXPECT_EQ(grid->BoundsRect(), Rect(0, 40, 400, 300));
+  // 400 wide: 10 + w + 10 + w + 10 → w = 185; 260 high: 10 + h + 10 + h + 10 → h = 115.
+  EXPECT_EQ(cells[0]->BoundsRect(), Rect(10, 10, 195, 125));
+  EXPECT_EQ(cells[1]->BoundsRect(), Rect(205, 10, 390, 125));
+  EXPECT_EQ(cells[3]->BoundsRect(), Rect(205, 135, 390, 250));
+}
+
+TEST(Sizing, AutoSizedContainerWrapsItsChildren) {
+  THeadlessSession s;
+  TForm* f = nullptr;
+  Application.CreateForm(f);
+  auto* box = new TBox(f, f, Rect(0, 0, 10, 10));
+  box->SetBorderWidth(3);
+  new TProbe(f, box, Rect(5, 5, 45, 25), nullptr, "");
+  box->SetAutoSize(true);
+  int w = 0, h = 0;
+  box->GetPreferredSize(w, h, true);
+  EXPECT_EQ(box->Width(), w);
+  EXPECT_EQ(box->Height(), h);
+  // The child keeps its place; the box ends at its right and bottom edges plus the border.
+  EXPECT_EQ(w, 45 + 3);
+  EXPECT_EQ(h, 25 + 3);
+}
+
+} // namespace
