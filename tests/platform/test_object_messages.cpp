@@ -251,3 +251,34 @@ TEST(Hints, ParentShowHintPassesDown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ObjectModel, ParentAndOwnerAreSeparateRelations) {
+  THeadlessSession s;
+  TForm* f = nullptr;
+  Application.CreateForm(f);
+  f->Show();
+  // Owned by the form, parented to a panel that is freed first: the child is let go, not freed.
+  auto* panel = new TBox(f, f, Rect(0, 0, 50, 50));
+  auto* owned = new TProbe(f, panel, Rect(0, 0, 10, 10), nullptr, "");
+  // Owned by nobody: it goes with its parent.
+  TLog log;
+  auto* orphan = new TTracked(nullptr, &log, "orphan");
+  (void)orphan;
+  auto* unowned = new TProbe(nullptr, panel, Rect(10, 0, 20, 10), nullptr, "");
+  bool unownedGone = false;
+  std::weak_ptr<void> token = unowned->AliveToken();
+  s->MouseMove(*f, 5, 5);
+  s->MouseDown(*f, 5, 5);  // the owned probe holds the capture
+  Free(panel);
+  unownedGone = token.expired();
+  EXPECT_TRUE(unownedGone);
+  EXPECT_EQ(owned->Parent(), nullptr);
+  EXPECT_EQ(f->CaptureControl(), nullptr);
+  EXPECT_EQ(f->MouseControl(), nullptr);
+  s->MouseUp(*f, 5, 5);
+  Free(orphan);
+}
+
+} // namespace
