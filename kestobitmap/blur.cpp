@@ -1,5 +1,7 @@
 #include "kestobitmap/blur.h"
 
+#include "kestobitmap/blur_fast_p.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -245,6 +247,7 @@ TKestoBitmap FastRadialBlur(const TKestoBitmap& src, int radius) {
   radius = LimitRadius(radius, src);
   // Three boxes whose radii add up to the radius: the spread is exactly `radius`, the shape close to a Gaussian.
   const int radii[3] = {(radius + 2) / 3, (radius + 1) / 3, radius / 3};
+  if (blurfast::Handles(radii)) return blurfast::Blur(src, radii);
   return BoxCascade(src, radii, 3);
 }
 

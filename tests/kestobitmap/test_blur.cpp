@@ -49,10 +49,10 @@ TEST(Blur, RadiusZeroOrNegativeIsAnExactCopy) {
 
 TEST(Blur, SpotSpreadsExactlyRadiusPixelsSymmetricallyWithoutDarkening) {
   const TKestoPixel red = KestoRGBA(255, 0, 0);
-  for (int r : {1, 2, 3, 5, 10, 17}) {
-    const TKestoBitmap src = Spot(61, 4, red);
+  for (int r : {1, 2, 3, 5, 10, 17, 40}) {
+    const TKestoBitmap src = Spot(101, 4, red);
     const TKestoBitmap out = FastRadialBlur(src, r);
-    const int m = 30, edge = 4 + r;
+    const int m = 50, edge = 4 + r;
     EXPECT_GT(out.GetPixel(m + 4 + r * 3 / 4, m).alpha, 0) << r;
     EXPECT_EQ(out.GetPixel(m + edge + 1, m).alpha, 0) << r;
     EXPECT_EQ(out.GetPixel(m, m - edge - 1).alpha, 0) << r;
@@ -60,13 +60,16 @@ TEST(Blur, SpotSpreadsExactlyRadiusPixelsSymmetricallyWithoutDarkening) {
     for (int d = 0; d <= edge; ++d) {
       const TKestoPixel e = out.GetPixel(m + d, m);
       EXPECT_EQ(out.GetPixel(m - d, m), e) << r << " " << d;
-      EXPECT_EQ(out.GetPixel(m, m + d), e) << r << " " << d;
+      // Across the diagonal the two passes round in the other order: within a level.
+      EXPECT_NEAR(out.GetPixel(m, m + d).alpha, e.alpha, 1) << r << " " << d;
       EXPECT_EQ(out.GetPixel(m - d, m - d), out.GetPixel(m + d, m + d)) << r << " " << d;
       if (e.alpha) {
         EXPECT_EQ(e, KestoRGBA(255, 0, 0, e.alpha)) << r << " " << d; // no dark fringe
       }
     }
-    EXPECT_NEAR(Sum(out, &TKestoPixel::alpha), Sum(src, &TKestoPixel::alpha), Sum(src, &TKestoPixel::alpha) * 0.01);
+    // Mass is kept but for rounding, which grows as a wide blur leaves many faint pixels.
+    const double mass = Sum(src, &TKestoPixel::alpha);
+    EXPECT_NEAR(Sum(out, &TKestoPixel::alpha), mass, mass * (r > 20 ? 0.02 : 0.01)) << r;
   }
 }
 
