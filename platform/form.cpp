@@ -167,6 +167,8 @@ void TCustomForm::SetVisible(bool v) {
     Invalidate();
     Backend().ShowWindow(m_handle, true);
     Screen.SetActiveForm(this);
+    // A form shows with the keyboard on its first tab stop unless one was chosen.
+    if (!m_activeControl) SelectNext(nullptr, true);
   } else {
     DoHide();
     m_visible = false;

@@ -115,6 +115,10 @@ void TFormInput::MouseUp(int x, int y, TMouseButton button, TShiftState shift) {
   TControl* target = m_capture ? m_capture : ControlAt(x, y);
   TAliveRef ref(target);
   m_buttons &= ~ShiftOfButton(button);
+  // The native capture ends with the last button, before any handler runs: a click that opens a
+  // modal window must not leave the pointer held by this one.
+  if (m_buttons == 0 && m_capture && m_form.FormHandleAllocated() && HasBackend())
+    Backend().CapturePointer(m_form.Handle(), false);
   if (ref.get()) {
     TPoint p = ToLocal(target, x, y);
     bool click = false;
@@ -140,7 +144,6 @@ void TFormInput::MouseUp(int x, int y, TMouseButton button, TShiftState shift) {
 void TFormInput::ReleaseCapture(int x, int y) {
   if (!m_capture) return;
   m_capture = nullptr;
-  if (m_form.FormHandleAllocated() && HasBackend()) Backend().CapturePointer(m_form.Handle(), false);
   // The pointer may have come to rest over another control meanwhile.
   if (x >= 0 && y >= 0 && x < m_form.Width() && y < m_form.Height()) SetHover(ControlAt(x, y));
   else SetHover(nullptr);

@@ -194,6 +194,7 @@ TEST(Keyboard, TabMovesTheFocusInTabOrderAndKeysGoToTheFocusedControl) {
   a->SetTabOrder(2);
   b->SetTabOrder(0);
   c->SetTabOrder(1);
+  f->SetActiveControl(nullptr);
   s->Click(*f, 5, 5);  // a press focuses a tab stop
   EXPECT_TRUE(a->Focused());
   s->KeyPress(*f, VK_TAB);  // a (2) -> b (0), wrapping
@@ -204,6 +205,30 @@ TEST(Keyboard, TabMovesTheFocusInTabOrderAndKeysGoToTheFocusedControl) {
   EXPECT_EQ(log, expected);
   a->SetEnabled(false);
   EXPECT_EQ(f->ActiveControl(), nullptr);
+}
+
+TEST(Keyboard, AShownFormFocusesItsFirstTabStop) {
+  THeadlessSession s;
+  TForm* f = nullptr;
+  Application.CreateForm(f);
+  auto* a = new TBox(f, f, Rect(0, 0, 10, 10));
+  auto* b = new TBox(f, f, Rect(20, 0, 30, 10));
+  b->SetTabStop(true);
+  a->SetTabStop(true);
+  a->SetTabOrder(1);
+  b->SetTabOrder(0);
+  f->Show();
+  EXPECT_EQ(f->ActiveControl(), b);
+  // Focus chosen before the form shows is kept.
+  TForm* g = nullptr;
+  Application.CreateForm(g);
+  auto* c = new TBox(g, g, Rect(0, 0, 10, 10));
+  auto* d = new TBox(g, g, Rect(20, 0, 30, 10));
+  c->SetTabStop(true);
+  d->SetTabStop(true);
+  d->SetFocus();
+  g->Show();
+  EXPECT_EQ(g->ActiveControl(), d);
 }
 
 TEST(Hints, TooltipShowsAfterAPauseAndGoesOnLeave) {

@@ -220,3 +220,30 @@ TEST(Application, QueuedCallsAndReleaseRunAfterTheCurrentEvent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Modal, AClickThatOpensAModalFormFreesThePointerFirst) {
+  TModalFixture fx;
+  TLog log;
+  auto* opener = new TProbe(fx.main, fx.main, Rect(0, 0, 50, 50), &log, "opener");
+  auto* ok = new TProbe(fx.dialog, fx.dialog, Rect(0, 0, 50, 50), &log, "ok");
+  ok->OnClick = [&](TObject*) { fx.dialog->SetModalResult(mrOk); };
+  opener->OnClick = [&](TObject*) {
+    fx.s->Schedule([&] {
+      EXPECT_FALSE(fx.s->Window(fx.main->Handle()).Captured);
+      fx.s->Click(*fx.dialog, 10, 10);
+    });
+    log.push_back(std::to_string(fx.dialog->ShowModal()));
+  };
+  fx.s->MouseMove(*fx.main, 10, 10);
+  fx.s->MouseDown(*fx.main, 10, 10);
+  EXPECT_TRUE(fx.s->Window(fx.main->Handle()).Captured);
+  fx.s->MouseUp(*fx.main, 10, 10);
+  const TLog expected = {"opener: enter", "opener: move 10,10", "opener: down 0 10,10", "opener: click", "ok: enter",
+                         "ok: move 10,10", "ok: down 0 10,10", "ok: click", "ok: up 0 10,10",
+                         "1", "opener: up 0 10,10"};
+  EXPECT_EQ(log, expected);
+}
+
+} // namespace
