@@ -7,6 +7,7 @@
 namespace kesto {
 
 void RegisterControlClasses();  // control_classes.cpp
+void RegisterStockClasses();    // stock/stock_classes.cpp
 
 namespace {
 constexpr TIdent kFontStyleBits[] = {
@@ -45,6 +46,7 @@ void RegisterCoreClasses() {
               [](TPicture& p, const std::vector<uint8_t>& d) { SetBitmapData(p.Bitmap(), d); });
 
   RegisterControlClasses();
+  RegisterStockClasses();
 }
 
 } // namespace kesto

@@ -1,0 +1,75 @@
+// Registration of the stock controls for window files: each class's published properties in storage
+// order, with the construction values its constructor sets and the stored-value defaults.
+#include "platform/stock/stock_classes.h"
+
+#include "platform/stock/button.h"
+#include "platform/stock/label.h"
+#include "platform/stock/list_box.h"
+#include "platform/stock/spin_edit.h"
+#include "platform/stream/class_registry.h"
+
+namespace kesto {
+
+namespace {
+constexpr TIdent kAlignmentIdents[] = {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
+constexpr TIdent kLayoutIdents[] = {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}};
+constexpr TIdent kModalResultIdents[] = {
+    {"mrNone", mrNone}, {"mrOk", mrOk}, {"mrCancel", mrCancel}, {"mrAbort", mrAbort}, {"mrRetry", mrRetry},
+    {"mrIgnore", mrIgnore}, {"mrYes", mrYes}, {"mrNo", mrNo}, {"mrAll", mrAll}, {"mrNoToAll", mrNoToAll},
+    {"mrYesToAll", mrYesToAll}, {"mrClose", mrClose}};
+
+void RegisterTextControls() {
+  using L = TLabel;
+  RegisterClass<L>("TLabel", "TGraphicControl")
+      .Defaults("Height", 17)
+      .Defaults("Width", 65)
+      .Defaults("AutoSize", true, true)
+      .Enum("Alignment", &L::Alignment, &L::SetAlignment, taLeftJustify, taLeftJustify, kAlignmentIdents)
+      .Enum("Layout", &L::Layout, &L::SetLayout, tlTop, tlTop, kLayoutIdents)
+      .Bool("Transparent", &L::Transparent, &L::SetTransparent, true, true)
+      .Bool("WordWrap", &L::WordWrap, &L::SetWordWrap, false, false);
+
+  using B = TButton;
+  RegisterClass<B>("TButton", "TCustomControl")
+      .Defaults("Height", 25)
+      .Defaults("TabStop", true, true)
+      .Bool("Cancel", &B::Cancel, &B::SetCancel, false, false)
+      .Bool("Default", &B::Default, &B::SetDefault, false, false)
+      .Enum("ModalResult", &B::ModalResult, &B::SetModalResult, mrNone, mrNone, kModalResultIdents);
+}
+
+void RegisterInputControls() {
+  using LB = TListBox;
+  RegisterClass<LB>("TListBox", "TCustomControl")
+      .Defaults("Height", 80)
+      .Defaults("Width", 100)
+      .Defaults("Color", clWindow, clWindow)
+      .Defaults("ParentColor", false, false)
+      .Defaults("TabStop", true, true)
+      .Int("ItemHeight", &LB::ItemHeight, &LB::SetItemHeight, 0, 0)
+      .Strings("Items", [](LB& l) { return l.Items().ToVector(); },
+               [](LB& l, const std::vector<std::string>& v) { l.Items().Assign(v); })
+      .Int("ItemIndex", &LB::ItemIndex, &LB::SetItemIndex, -1, -1)
+      .Event("OnSelectionChange", &LB::OnSelectionChange);
+
+  using S = TSpinEdit;
+  RegisterClass<S>("TSpinEdit", "TCustomControl")
+      .Defaults("Height", 23)
+      .Defaults("Width", 60)
+      .Defaults("Color", clWindow, clWindow)
+      .Defaults("ParentColor", false, false)
+      .Defaults("TabStop", true, true)
+      .Int("Increment", &S::Increment, &S::SetIncrement, 1, 1)
+      .Int("MaxValue", &S::MaxValue, &S::SetMaxValue, 100, 100)
+      .Int("MinValue", &S::MinValue, &S::SetMinValue, 0, 0)
+      .Int("Value", &S::Value, &S::SetValue, 0, 0)
+      .Event("OnChange", &S::OnChange);
+}
+} // namespace
+
+void RegisterStockClasses() {
+  RegisterTextControls();
+  RegisterInputControls();
+}
+
+} // namespace kesto

@@ -1,0 +1,116 @@
+// The stock controls in designed-window files: registration matches the constructors, and a window
+// with a list box, a spin edit and a label loads into working controls and writes back unchanged.
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "platform/headless_backend.h"
+#include "platform/stock/label.h"
+#include "platform/stock/list_box.h"
+#include "platform/stock/spin_edit.h"
+#include "platform/stream/class_registry.h"
+#include "platform/stream/form_loader.h"
+#include "platform/stream/form_saver.h"
+
+namespace kesto {
+namespace {
+
+class TfrmStock : public TForm {
+public:
+  KESTO_CLASS(TfrmStock)
+  explicit TfrmStock(TComponent* owner) : TForm(owner) {}
+  TListBox* lbStyles{nullptr};
+  TSpinEdit* seSize{nullptr};
+  TLabel* lblTitle{nullptr};
+  std::vector<bool> selections;
+  int changes{0};
+  void lbStylesSelectionChange(TObject*, bool user) { selections.push_back(user); }
+  void seSizeChange(TObject*) { ++changes; }
+  TFormBindings Bindings() {
+    TFormBindings b;
+    b.BaseClass("TForm").Bind("lbStyles", lbStyles).Bind("seSize", seSize).Bind("lblTitle", lblTitle)
+        .Handler("lbStylesSelectionChange", this, &TfrmStock::lbStylesSelectionChange)
+        .Handler("seSizeChange", this, &TfrmStock::seSizeChange);
+    return b;
+  }
+};
+
+// Value before bounds on purpose: the value must survive until the bounds arrive.
+const char* kStock =
+    "object frmStock: TfrmStock\n"
+    "  Left = 0\n"
+    "  Height = 200\n"
+    "  Top = 0\n"
+    "  Width = 300\n"
+    "  object lblTitle: TLabel\n"
+    "    Left = 8\n"
+    "    Height = 17\n"
+    "    Top = 8\n"
+    "    Width = 120\n"
+    "    Alignment = taRightJustify\n"
+    "    AutoSize = False\n"
+    "    Caption = 'Sizes'\n"
+    "  end\n"
+    "  object lbStyles: TListBox\n"
+    "    Left = 8\n"
+    "    Height = 64\n"
+    "    Top = 30\n"
+    "    Width = 200\n"
+    "    Items.Strings = (\n"
+    "      'Green'\n"
+    "      'Blue'\n"
+    "    )\n"
+    "    ItemIndex = 1\n"
+    "    OnSelectionChange = lbStylesSelectionChange\n"
+    "  end\n"
+    "  object seSize: TSpinEdit\n"
+    "    Left = 8\n"
+    "    Height = 33\n"
+    "    Top = 100\n"
+    "    Width = 56\n"
+    "    Value = 40\n"
+    "    Increment = 2\n"
+    "    MaxValue = 80\n"
+    "    MinValue = 8\n"
+    "    OnChange = seSizeChange\n"
+    "  end\n"
+    "end\n";
+
+struct StockClasses : testing::Test {
+  THeadlessSession session;
+};
+
+TEST_F(StockClasses, RegisteredConstructionValuesMatchTheConstructors) {
+  for (const char* cls : {"TLabel", "TListBox", "TSpinEdit", "TButton"})
+    EXPECT_EQ(TClassRegistry::Global().CheckConstructionValues(cls), std::vector<std::string>{}) << cls;
+}
+
+TEST_F(StockClasses, WindowWithStockControlsLoadsWorksAndRoundTrips) {
+  TfrmStock* frm = nullptr;
+  Application.CreateForm(frm);
+  TFormBindings b = frm->Bindings();
+  LoadFormFile(*frm, kStock, "ustock.lfm", b);
+  ASSERT_TRUE(frm->lbStyles && frm->seSize && frm->lblTitle);
+  EXPECT_EQ(frm->lbStyles->Items().ToVector(), (std::vector<std::string>{"Green", "Blue"}));
+  EXPECT_EQ(frm->lbStyles->ItemIndex(), 1);
+  EXPECT_EQ(frm->seSize->Value(), 40);
+  EXPECT_EQ(frm->seSize->MinValue(), 8);
+  EXPECT_EQ(frm->lblTitle->Alignment(), taRightJustify);
+  EXPECT_FALSE(frm->lblTitle->AutoSize());
+  EXPECT_EQ(frm->lblTitle->Width(), 120);
+  frm->lbStyles->SetItemIndex(0);
+  EXPECT_EQ(frm->selections, std::vector<bool>{false});
+  frm->seSize->Step(1);
+  EXPECT_EQ(frm->seSize->Value(), 42);
+
+  const std::string saved = SaveFormFile(*frm, &b);
+  TfrmStock* again = nullptr;
+  Application.CreateForm(again);
+  TFormBindings b2 = again->Bindings();
+  LoadFormFile(*again, saved, "saved.lfm", b2);
+  EXPECT_EQ(SaveFormFile(*again, &b2), saved);
+  EXPECT_EQ(saved.find("TabStop"), std::string::npos) << saved;  // at its default
+  EXPECT_NE(saved.find("AutoSize = False"), std::string::npos) << saved;
+}
+
+} // namespace
+} // namespace kesto
