@@ -1,0 +1,64 @@
+// The pointer state machine: one pointer state shared by both parts, and the part the pointer last
+// moved over. Every event repaints; paint only picks cached bitmaps, so that stays cheap.
+#include "pack/KestoButton.h"
+
+namespace kesto {
+
+void TCustomKestoButton::MouseEnter() {
+  if (Designing()) return;
+  m_pointerState = bpsHover;
+  Invalidate();
+  TGraphicControl::MouseEnter();
+}
+
+void TCustomKestoButton::MouseLeave() {
+  if (Designing()) return;
+  m_pointerState = bpsNormal;
+  Invalidate();
+  TGraphicControl::MouseLeave();
+}
+
+void TCustomKestoButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const auto alive = AliveToken();
+  TGraphicControl::MouseDown(Button, Shift, X, Y);
+  if (alive.expired()) return;
+  if (!Designing() && Button == mbLeft && Enabled() && m_pointerState != bpsClicked) {
+    m_pointerState = bpsClicked;
+    Invalidate();
+  }
+}
+
+void TCustomKestoButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const auto alive = AliveToken();
+  TGraphicControl::MouseUp(Button, Shift, X, Y);
+  if (alive.expired() || Designing()) return;
+  if (Button == mbLeft && Enabled() && m_pointerState == bpsClicked) {
+    m_pointerState = bpsHover;
+    Invalidate();
+  }
+  if (m_activePart == bapDropDown && PopupMenu() && Enabled()) {
+    // Anchored at the drop-down part's left edge, below the button (above it when the arrow points up).
+    const TPoint anchor = Point(Width() - m_dropDownWidth - 2 * m_borderWidth, m_flipArrow ? -1 : Height() + 1);
+    const TPoint s = ClientToScreen(anchor);
+    PopupMenu()->SetPopupComponent(this);
+    PopupMenu()->PopUp(s.X, s.Y);
+  }
+}
+
+void TCustomKestoButton::MouseMove(TShiftState Shift, int X, int Y) {
+  const auto alive = AliveToken();
+  TGraphicControl::MouseMove(Shift, X, Y);
+  if (alive.expired()) return;
+  m_activePart = (m_style == bbtDropDown && X >= Width() - m_dropDownWidth) ? bapDropDown : bapMain;
+  Invalidate();
+}
+
+void TCustomKestoButton::Click() {
+  if (m_activePart == bapDropDown && OnButtonClick) {
+    Fire(OnButtonClick, this);
+    return;
+  }
+  TGraphicControl::Click();
+}
+
+} // namespace kesto

@@ -1,0 +1,81 @@
+// Paint and the two prepare routines: paint blends cached bitmaps and rebuilds only a stale one that
+// is about to be shown.
+#include "pack/KestoButton.h"
+
+namespace kesto {
+
+namespace {
+void Grey(TKestoBitmap& bmp) {
+  // Only the drawn area: the transparent corners stay exactly as they are.
+  const TRect r = bmp.GetImageBounds();
+  if (!r.IsEmpty()) bmp.InplaceGrayscale(r);
+}
+
+TCustomKestoButtonState Look(TKestoButtonPointerState s, bool dropDown) {
+  const int base = dropDown ? bstPrepareNormalA : bstPrepareNormal;
+  return TCustomKestoButtonState(base + int(s));
+}
+} // namespace
+
+void TCustomKestoButton::Rebuild(TCustomKestoButtonState s) {
+  const TBody* bodies[] = {m_bodyNormal.get(), m_bodyHover.get(), m_bodyClicked.get()};
+  const TBody& body = *bodies[s % 3];
+  if (s <= bstPrepareClick) PrepareBitmap(*m_bitmaps[s], body, s);
+  else PrepareDropDownBitmap(m_bitmaps[s].get(), body, s);
+  m_stale &= TCustomKestoButtonStates(~(1u << s));
+}
+
+void TCustomKestoButton::Paint() {
+  if (Building()) return;
+  TKestoButtonPointerState main = bpsNormal, dropDown = bpsNormal;
+  if (m_staticButton) {
+  } else if (m_activePart == bapMain && m_down) {
+    main = bpsClicked;
+  } else if (m_activePart == bapMain) {
+    main = m_pointerState;
+  } else {
+    dropDown = m_pointerState;
+  }
+  const TCustomKestoButtonState m = Look(main, false);
+  if (IsStale(m)) Rebuild(m);
+  Canvas().DrawKesto(0, 0, *m_bitmaps[m], false);
+  if (m_style != bbtDropDown) return;
+  const TCustomKestoButtonState d = Look(dropDown, true);
+  if (!m_bitmaps[d]) return;
+  if (IsStale(d)) Rebuild(d);
+  Canvas().DrawKesto(m_bitmaps[bstPrepareNormal]->Width() - m_borderWidth, 0, *m_bitmaps[d], false);
+}
+
+void TCustomKestoButton::PrepareBitmap(TKestoBitmap& Bitmap, const TBody& Body, TCustomKestoButtonState State) {
+  if (Building()) return;
+  ++m_rebuildCount;
+  const bool dropDown = m_style == bbtDropDown;
+  TRect r = m_bodyRect;
+  if (dropDown) r.Right -= m_borderWidth + m_dropDownWidth;
+  Bitmap.SetSize(Width() - (dropDown ? m_borderWidth + m_dropDownWidth : 0), Height());
+  DrawBody(Bitmap, Body, r, m_borderStyle->RoundRectangleOptions());
+  // By default only the body fades; caption, shadow and glyph keep their alpha.
+  if (m_textApplyGlobalOpacity) {
+    DrawCaption(Bitmap, Body.Font().Color(), Body.Font().Style(), Body.Font().Name());
+    Bitmap.ApplyGlobalOpacity(m_globalOpacity);
+  } else {
+    Bitmap.ApplyGlobalOpacity(m_globalOpacity);
+    DrawCaption(Bitmap, Body.Font().Color(), Body.Font().Style(), Body.Font().Name());
+  }
+  if (!Enabled()) Grey(Bitmap);
+  Fire(OnAfterPrepareKestoButton, this, Bitmap, r, State);
+}
+
+void TCustomKestoButton::PrepareDropDownBitmap(TKestoBitmap* Bitmap, const TBody& Body, TCustomKestoButtonState State) {
+  if (!Bitmap || m_updateCount > 0) return;
+  ++m_rebuildCount;
+  const int w = 2 * m_borderWidth + m_dropDownWidth;
+  Bitmap->SetSize(w, Height());
+  const TRect r = InsetBody(Rect(0, 0, w, Height()));
+  DrawBody(*Bitmap, Body, r, m_borderStyleDropDown->RoundRectangleOptions());
+  DrawArrow(*Bitmap, r);
+  if (!Enabled()) Grey(*Bitmap);
+  Fire(OnAfterPrepareKestoButton, this, *Bitmap, Rect(0, 0, w, Height()), State);
+}
+
+} // namespace kesto
