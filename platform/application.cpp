@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 #include "platform/backend.h"
 #include "platform/hint_window.h"
@@ -135,7 +136,23 @@ void TApplication::HandleMessage() {
 }
 
 void TApplication::RunLoopUntil(const std::function<bool()>& done) {
-  while (!done() && !m_terminated) HandleMessage();
+  while (!done() && !m_terminated) {
+    try {
+      HandleMessage();
+    } catch (const std::exception& e) {
+      if (!OnException && HasBackend() && Backend().Headless()) throw;
+      HandleException(e);
+    }
+  }
+}
+
+void TApplication::HandleException(const std::exception& E) {
+  if (OnException) {
+    auto handler = OnException;
+    handler(this, E);
+    return;
+  }
+  std::fprintf(stderr, "%s: %s\n", m_title.empty() ? "kesto" : m_title.c_str(), E.what());
 }
 
 void TApplication::Run() {
@@ -154,6 +171,7 @@ void TApplication::Reset() {
   m_terminated = false;
   m_showMainForm = true;
   OnIdle = nullptr;
+  OnException = nullptr;
 }
 
 } // namespace kesto

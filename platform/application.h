@@ -5,6 +5,7 @@
 // timers, paints dirty forms, and otherwise waits exactly until the next timer is due.
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,6 +70,11 @@ public:
   void Reset();
 
   TNotifyEvent OnIdle;
+  // An exception that escapes a handler inside Run or a modal loop goes here. Without a handler it is
+  // written to standard error and the loop goes on, except on a headless backend, where it propagates
+  // (tests see it).
+  std::function<void(TObject* Sender, const std::exception& E)> OnException;
+  void HandleException(const std::exception& E);
 
   // Used by forms.
   void EnterModal(TCustomForm* f);

@@ -67,6 +67,7 @@ void TCustomForm::HandleNeeded() {
   p.Height = std::max(Height(), 1);
   p.Resizable = BorderStyle() == bsSizeable || BorderStyle() == bsSizeToolWin;
   p.Borderless = BorderStyle() == bsNone;
+  CreateParams(p);
   m_handle = Backend().CreateNativeWindow(p);
   ConstraintsToWindow();
   m_buffer.SetSize(Width(), Height());
@@ -82,6 +83,8 @@ void TCustomForm::HandleNeeded() {
   }
   ReAlign();
 }
+
+void TCustomForm::CreateParams(TNativeWindowParams&) {}
 
 void TCustomForm::ReleaseNativeWindow() {
   if (!m_handle) return;
@@ -271,7 +274,10 @@ void TCustomForm::BringToFront() {
 
 bool TCustomForm::AcceptsInput() const {
   TCustomForm* top = Application.InputForm();
-  return !top || top == this;
+  if (!top) return true;
+  for (const TComponent* c = this; c; c = c->Owner())
+    if (c == top) return true;
+  return false;
 }
 
 void TCustomForm::BeginFormUpdate() {

@@ -98,7 +98,8 @@ public:
   void HandleNeeded();
   // Input and window events from the backend for this form's window.
   void HandleBackendEvent(const TBackendEvent& e);
-  // Input is ignored while another form runs modally.
+  // Input is ignored while another form runs modally (a form owned, directly or through other
+  // components, by the modal one still takes it: its popups).
   bool AcceptsInput() const;
   // The control holding the pointer capture / the one under the pointer (null when none).
   TControl* CaptureControl() const;
@@ -126,6 +127,8 @@ protected:
   void TextChanged() override;
   void ConstraintsToWindow();
   TColor DefaultColor() const override { return clBtnFace; }
+  // The native window asked for: subclasses may make it a popup or tooltip window with an owner.
+  virtual void CreateParams(TNativeWindowParams& Params);
   virtual void DoShow();
   virtual void DoHide();
   virtual void DoClose(TCloseAction& Action);

@@ -247,3 +247,59 @@ TEST(Modal, AClickThatOpensAModalFormFreesThePointerFirst) {
 }
 
 } // namespace
+
+namespace {
+
+// A borderless popup window belonging to another form.
+class TPopupForm : public TForm {
+public:
+  using TForm::TForm;
+
+protected:
+  void CreateParams(TNativeWindowParams& p) override {
+    p.Kind = nwkPopup;
+    p.Borderless = true;
+    if (auto* o = dynamic_cast<TCustomForm*>(Owner())) p.Owner = o->Handle();
+  }
+};
+
+TEST(Modal, PopupsOfTheModalFormStillTakeInput) {
+  TModalFixture fx;
+  auto* popup = Create<TPopupForm>(fx.dialog);
+  auto* stranger = Create<TPopupForm>(fx.main);
+  int popupClicks = 0, strangerClicks = 0;
+  popup->OnClick = [&](TObject*) { ++popupClicks; };
+  stranger->OnClick = [&](TObject*) { ++strangerClicks; };
+  EXPECT_EQ(fx.s->Window(popup->Handle()).Params.Kind, nwkPopup);
+  EXPECT_EQ(fx.s->Window(popup->Handle()).Params.Owner, fx.dialog->Handle());
+  fx.s->Schedule([&] {
+    popup->Show();
+    stranger->Show();
+    fx.s->Click(*popup, 1, 1);
+    fx.s->Click(*stranger, 1, 1);
+    fx.dialog->SetModalResult(mrOk);
+  });
+  fx.dialog->ShowModal();
+  EXPECT_EQ(popupClicks, 1);
+  EXPECT_EQ(strangerClicks, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Application, HandlerExceptionsGoToOnExceptionAndTheLoopGoesOn) {
+  THeadlessSession s;
+  TForm* main = nullptr;
+  Application.CreateForm(main);
+  std::vector<std::string> caught;
+  Application.OnException = [&](TObject*, const std::exception& e) { caught.push_back(e.what()); };
+  main->OnClick = [](TObject*) { throw EKestoError("boom"); };
+  s->Schedule([&] { s->Click(*main, 5, 5); });
+  s->Schedule([&] { s->Click(*main, 5, 5); });
+  s->Schedule([&] { main->Close(); });
+  Application.Run();
+  EXPECT_EQ(caught, (std::vector<std::string>{"boom", "boom"}));
+}
+
+} // namespace
