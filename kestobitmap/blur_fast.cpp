@@ -110,7 +110,7 @@ void ScatterRows(const uint16_t* line, int w, uint16_t* row0, size_t rowStride) 
 
 } // namespace
 
-TCascadeKernels CascadeKernelsSse2() { return {Rows, Columns}; }
+TCascadeKernels CascadeKernelsSse2() { return {Rows, Columns, UnpremultiplyRow}; }
 
 bool Handles(const int* radii) {
   for (int i = 0; i < 3; ++i)
@@ -161,7 +161,7 @@ TKestoBitmap Blur(const TKestoBitmap& src, const int* radii) {
         else std::memcpy(a.data() + size_t(i) * L, from, size_t(cols) * 8);
       }
       const uint16_t* r = k.columns(a.data(), b.data(), h, radii, R) + size_t(R) * L;
-      for (int y = 0; y < h; ++y) UnpremultiplyRow(r + size_t(y) * L, cols, dst.ScanLine(y) + x0);
+      for (int y = 0; y < h; ++y) k.unpremultiply(r + size_t(y) * L, cols, dst.ScanLine(y) + x0);
     }
   }
   return dst;
@@ -169,7 +169,7 @@ TKestoBitmap Blur(const TKestoBitmap& src, const int* radii) {
 
 #else
 
-TCascadeKernels CascadeKernelsSse2() { return {nullptr, nullptr}; }
+TCascadeKernels CascadeKernelsSse2() { return {nullptr, nullptr, nullptr}; }
 bool Handles(const int*) { return false; }
 TKestoBitmap Blur(const TKestoBitmap& src, const int*) { return src; }
 

@@ -20,7 +20,12 @@ inline constexpr TBoxMagic kBoxMagic[kMaxBoxRadius + 1] = {{0, 0},    {21842, 2}
                                                            {5958, 5}, {5041, 7},  {4369, 8},  {3855, 9}};
 
 using TCascadeFn = uint16_t* (*)(uint16_t* a, uint16_t* b, int n, const int* radii, int R);
-struct TCascadeKernels { TCascadeFn rows, columns; }; // 16 and 64 lanes per element
+// Premultiplied lanes (four per pixel, 0..1020) of n pixels back to pixels.
+using TUnpremultiplyFn = void (*)(const uint16_t* s, int n, TKestoPixel* d);
+struct TCascadeKernels {
+  TCascadeFn rows, columns; // 16 and 64 lanes per element
+  TUnpremultiplyFn unpremultiply;
+};
 
 TCascadeKernels CascadeKernelsSse2();
 TCascadeKernels CascadeKernelsAvx2();
