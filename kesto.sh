@@ -33,11 +33,13 @@ case "$cmd" in
   showcase)
     install_missing
     build build
-    cd showcase/data
-    if [ -x ../../build/launcher/kesto-showcase ]; then
-      exec ../../build/launcher/kesto-showcase
+    root=$PWD
+    # Pictures and sounds are read from the working directory.
+    if [ -d showcase/data ]; then cd showcase/data; fi
+    if [ -x "$root/build/launcher/kesto-showcase" ]; then
+      exec "$root/build/launcher/kesto-showcase"
     fi
-    exec ../../build/tools/kesto-demo
+    exec "$root/build/tools/kesto-demo"
     ;;
   test)
     install_missing

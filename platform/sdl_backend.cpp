@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -50,6 +51,13 @@ public:
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw EKestoError(std::string("cannot open the display: ") + SDL_GetError());
+    // Without a display SDL falls back to drivers that show nothing; a program would then run unseen.
+    // Those are only for whoever asks for them by name.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      throw EKestoError("cannot open the display: no display found (DISPLAY or WAYLAND_DISPLAY is not set)");
+    }
     m_wakeType = SDL_RegisterEvents(1);
     if (m_wakeType == uint32_t(-1)) m_wakeType = SDL_USEREVENT;
     SDL_StartTextInput();

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -162,6 +163,24 @@ TEST(SdlTranslate, EventsTheLayerDoesNotUseAreDropped) {
     EXPECT_FALSE(sdl::TranslateEvent(ev, {}, e)) << ev.type;
     EXPECT_EQ(e.Kind, bevFocusIn);  // untouched
   }
+}
+
+TEST(SdlBackendDeathTest, NoDisplayIsAnErrorNotAnInvisibleWindow) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        try {
+          CreateSdlBackend();
+        } catch (const EKestoError& e) {
+          std::fprintf(stderr, "%s\n", e.what());
+          std::exit(3);
+        }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(3), "cannot open the display");
 }
 
 // The real backend on SDL's display-less dummy driver.

@@ -185,5 +185,10 @@ int Run(const Options& o) {
 int main(int argc, char** argv) {
   kesto::demo::Options o;
   if (!kesto::demo::Parse(argc, argv, o)) return 2;
-  return kesto::demo::Run(o);
+  try {
+    return kesto::demo::Run(o);
+  } catch (const std::exception& e) {  // no display, or a window the machine cannot make
+    std::fprintf(stderr, "kesto-demo: %s\n", e.what());
+    return 1;
+  }
 }
