@@ -1,9 +1,12 @@
 // Alpha-blended put of a 720 x 480 image whose alpha takes every value (no opaque or clear runs to
 // skip) onto an opaque background: ours against Cairo's OVER of the same image and a plain copy.
-// "PutImageTranslucent" puts the same image onto a background whose alpha varies too.
+// "PutImageTranslucent" puts the same image onto a background whose alpha varies too;
+// "PutImageFaces" puts a sheet of button faces (opaque inside, a soft rim, clear corners and gaps).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -23,12 +26,21 @@ TKestoPixel TranslucentPixel(int x, int y) {
   return KestoRGBA(uint8_t(y), uint8_t(x), 128, uint8_t(60 + (x + y) % 190));
 }
 
-template <TKestoPixel (*Background)(int, int)>
+// 120 x 40 cells each holding a rounded 110 x 30 face whose alpha falls off over a 3-pixel rim.
+TKestoPixel FacePixel(int x, int y) {
+  const double cx = x % 120 - 59.5, cy = y % 40 - 19.5;
+  const double qx = std::max(std::abs(cx) - 45.0, 0.0), qy = std::max(std::abs(cy) - 5.0, 0.0);
+  const double inside = 10.0 - std::sqrt(qx * qx + qy * qy);  // distance inside the outline
+  const int a = inside >= 3 ? 255 : inside <= 0 ? 0 : int(inside / 3 * 255);
+  return a ? KestoRGBA(uint8_t(60 + y % 40 * 3), 120, uint8_t(200 - x % 120), uint8_t(a)) : KestoTransparent;
+}
+
+template <TKestoPixel (*Background)(int, int), TKestoPixel (*Source)(int, int) = SourcePixel>
 void PutImageKesto(benchmark::State& state) {
   TKestoBitmap src(W, H), dst(W, H);
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
-      src.SetPixel(x, y, SourcePixel(x, y));
+      src.SetPixel(x, y, Source(x, y));
       dst.SetPixel(x, y, Background(x, y));
     }
   const TKestoBitmap background = dst;
@@ -46,8 +58,9 @@ void PutImageKesto(benchmark::State& state) {
 }
 BENCHMARK(PutImageKesto<BackgroundPixel>)->Name("PutImage/kesto")->Unit(benchmark::kMicrosecond);
 BENCHMARK(PutImageKesto<TranslucentPixel>)->Name("PutImageTranslucent/kesto")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PutImageKesto<BackgroundPixel, FacePixel>)->Name("PutImageFaces/kesto")->Unit(benchmark::kMicrosecond);
 
-template <TKestoPixel (*Background)(int, int)>
+template <TKestoPixel (*Background)(int, int), TKestoPixel (*Source)(int, int) = SourcePixel>
 void PutImageCairo(benchmark::State& state) {
   cairo_surface_t* src = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
   cairo_surface_t* dst = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
@@ -65,7 +78,7 @@ void PutImageCairo(benchmark::State& state) {
     }
     cairo_surface_mark_dirty(s);
   };
-  fill(src, SourcePixel);
+  fill(src, Source);
   fill(dst, Background);
   cairo_t* cr = cairo_create(dst);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -93,6 +106,7 @@ void PutImageCairo(benchmark::State& state) {
 }
 BENCHMARK(PutImageCairo<BackgroundPixel>)->Name("PutImage/cairo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(PutImageCairo<TranslucentPixel>)->Name("PutImageTranslucent/cairo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PutImageCairo<BackgroundPixel, FacePixel>)->Name("PutImageFaces/cairo")->Unit(benchmark::kMicrosecond);
 
 void PutImageMemcpy(benchmark::State& state) {
   std::vector<TKestoPixel> src(size_t(W) * H, KestoWhite), dst(size_t(W) * H);
@@ -104,5 +118,7 @@ void PutImageMemcpy(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * W * H * 4);
 }
 BENCHMARK(PutImageMemcpy)->Name("PutImage/memcpy")->Unit(benchmark::kMicrosecond);
+// The same yardstick for the sheet of faces, so its ratio to a plain copy is printed too.
+BENCHMARK(PutImageMemcpy)->Name("PutImageFaces/memcpy")->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -48,16 +48,26 @@ inline void BlendSpanLoop(TKestoPixel* d, const TKestoPixel* s, int count, uint8
   const TBlendConsts<T> k(opacity);
   int i = 0;
   while (i + T::N <= count) {
-    // Runs over an opaque destination, four groups per test: the common case of a face put onto a
-    // window, and the mix is exact there for clear and opaque source pixels too.
+    // Over an opaque destination (a face put onto a window), four groups per test: opaque sources
+    // are copied whole, clear ones skipped, anything else mixed, which is exact there for clear and
+    // opaque pixels too.
     if (i + 4 * T::N <= count) {
       const V d0 = T::Load(d + i), d1 = T::Load(d + i + T::N), d2 = T::Load(d + i + 2 * T::N),
               d3 = T::Load(d + i + 3 * T::N);
       if (T::AllSet(T::And(T::And(d0, d1), T::And(d2, d3)), k.alphaMask)) {
-        T::Store(d + i, MixOverOpaque<T>(T::Load(s + i), d0, Scaled, k));
-        T::Store(d + i + T::N, MixOverOpaque<T>(T::Load(s + i + T::N), d1, Scaled, k));
-        T::Store(d + i + 2 * T::N, MixOverOpaque<T>(T::Load(s + i + 2 * T::N), d2, Scaled, k));
-        T::Store(d + i + 3 * T::N, MixOverOpaque<T>(T::Load(s + i + 3 * T::N), d3, Scaled, k));
+        const V s0 = T::Load(s + i), s1 = T::Load(s + i + T::N), s2 = T::Load(s + i + 2 * T::N),
+                s3 = T::Load(s + i + 3 * T::N);
+        if (!Scaled && T::AllSet(T::And(T::And(s0, s1), T::And(s2, s3)), k.alphaMask)) {
+          T::Store(d + i, s0);
+          T::Store(d + i + T::N, s1);
+          T::Store(d + i + 2 * T::N, s2);
+          T::Store(d + i + 3 * T::N, s3);
+        } else if (!T::NoneSet(T::Or(T::Or(s0, s1), T::Or(s2, s3)), k.alphaMask)) {
+          T::Store(d + i, MixOverOpaque<T>(s0, d0, Scaled, k));
+          T::Store(d + i + T::N, MixOverOpaque<T>(s1, d1, Scaled, k));
+          T::Store(d + i + 2 * T::N, MixOverOpaque<T>(s2, d2, Scaled, k));
+          T::Store(d + i + 3 * T::N, MixOverOpaque<T>(s3, d3, Scaled, k));
+        }
         i += 4 * T::N;
         continue;
       }

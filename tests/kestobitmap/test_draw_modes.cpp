@@ -70,8 +70,15 @@ TEST(DrawModes, VectorBlendMatchesPixelBlendExactly) {
   for (int round = 0; round < 40; ++round) {
     std::vector<TKestoPixel> s(n), d(n);
     const int pattern = round % 4;  // whole runs of opaque / clear destinations, or mixed
+    const bool sourceRuns = round >= 20;  // long runs of one source alpha, as faces have
+    int runLeft = 0;
+    uint8_t runAlpha = 0;
     for (int i = 0; i < n; ++i) {
-      s[size_t(i)] = {byte(), byte(), byte(), alpha()};
+      if (sourceRuns && runLeft-- <= 0) {
+        runLeft = int(rng() % 90);
+        runAlpha = alpha();
+      }
+      s[size_t(i)] = {byte(), byte(), byte(), sourceRuns ? runAlpha : alpha()};
       const uint8_t da = pattern == 0 ? 255 : pattern == 1 ? 0 : alpha();
       d[size_t(i)] = {byte(), byte(), byte(), da};
     }
