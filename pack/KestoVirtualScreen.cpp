@@ -1,0 +1,146 @@
+#include "pack/KestoVirtualScreen.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kestobitmap/text.h"
+#include "pack/KestoBevelFrame.h"
+#include "pack/KestoSurfaceIdents.h"
+#include "platform/stream/class_registry.h"
+#include "platform/win_control.h"
+
+namespace kesto {
+
+namespace {
+constexpr TKestoBevelColors kOuterColors{{255, 255, 255, 200}, {0, 0, 0, 160}};
+constexpr TKestoBevelColors kInnerColors{{255, 255, 255, 160}, {0, 0, 0, 160}};
+} // namespace
+
+TColor InvertedCaptionColor(TColor fill) {
+  // Resolved first: inverting a system colour's bits would name another (meaningless) system colour.
+  return ColorToRGB(fill) ^ 0x00FFFFFF;
+}
+
+void CopyKestoOpaque(TCanvas& canvas, int x, int y, const TKestoBitmap& bmp) {
+  TKestoBitmap* target = canvas.Target();
+  if (!target || bmp.Empty()) return;
+  const TRect area = IntersectRect(canvas.ClipRect(), Rect(x, y, x + bmp.Width(), y + bmp.Height()));
+  if (area.IsEmpty()) return;
+  const TPoint o = canvas.Origin();
+  for (int row = area.Top; row < area.Bottom; ++row) {
+    const TKestoPixel* src = bmp.ScanLine(row - y) + (area.Left - x);
+    TKestoPixel* dst = target->ScanLine(row + o.Y) + (area.Left + o.X);
+    std::memcpy(dst, src, size_t(area.Width()) * sizeof(TKestoPixel));
+    for (int i = 0; i < area.Width(); ++i) dst[i].alpha = 255;
+  }
+}
+
+TCustomKestoVirtualScreen::TCustomKestoVirtualScreen(TComponent* AOwner) : TCustomPanel(AOwner) {
+  // The panel's own frame would take room from the children; this control draws its frame itself.
+  TCustomPanel::SetBevelOuter(bvNone);
+  TCustomPanel::SetBevelInner(bvNone);
+  SetColor(clWhite);
+}
+
+TCustomKestoVirtualScreen::~TCustomKestoVirtualScreen() = default;
+
+void TCustomKestoVirtualScreen::SetBevelInner(TPanelBevel v) { StoreAndReset(m_bevelInner, v); }
+void TCustomKestoVirtualScreen::SetBevelOuter(TPanelBevel v) { StoreAndReset(m_bevelOuter, v); }
+void TCustomKestoVirtualScreen::SetBevelWidth(int v) { StoreAndReset(m_bevelWidth, v); }
+void TCustomKestoVirtualScreen::SetBorderWidth(int v) { StoreAndReset(m_borderWidth, v); }
+void TCustomKestoVirtualScreen::SetAlignment(TAlignment v) { StoreAndReset(m_alignment, v); }
+
+void TCustomKestoVirtualScreen::ResetBitmap() {
+  if (m_bitmap.Empty()) return;
+  m_bitmap.SetSize(0, 0);
+  Invalidate();
+}
+
+void TCustomKestoVirtualScreen::ResizeBitmap(int NewWidth, int NewHeight) {
+  // Both must differ: every size change has already emptied the face in Resize.
+  if (m_bitmap.Width() == NewWidth || m_bitmap.Height() == NewHeight) return;
+  m_bitmap.SetSize(NewWidth, NewHeight);
+  DrawBitmapContent();
+}
+
+void TCustomKestoVirtualScreen::RepaintBitmap() {
+  std::weak_ptr<void> alive = AliveToken();
+  DrawBitmapContent();
+  if (!alive.expired()) Repaint();
+}
+
+TRect TCustomKestoVirtualScreen::CaptionRect() const {
+  return KestoFrameInterior(ClientRect(), m_bevelOuter, m_bevelInner, m_bevelWidth, m_borderWidth);
+}
+
+void TCustomKestoVirtualScreen::DrawBitmapContent() {
+  if (m_bitmap.Empty()) return;
+  m_bitmap.Fill(ColorToKestoPixel(ResolveDefaultColor(Color(), DefaultColor())));
+  const TRect r = DrawKestoFrame(m_bitmap, ClientRect(), m_bevelOuter, m_bevelInner, m_bevelWidth, m_borderWidth,
+                                 kOuterColors, kInnerColors);
+  if (!Caption().empty()) {
+    TKestoFontSettings font = Font().ToKestoFontSettings();
+    font.Style = Enabled() ? 0 : fsStrikeOut;
+    m_bitmap.Font() = font;
+    TTextStyle style{};
+    style.Alignment = m_alignment;
+    style.Layout = tlTop;
+    style.Clipping = false;
+    const TColor fill = ResolveDefaultColor(Color(), DefaultColor());
+    TextRect(m_bitmap, font, r, r.Left, r.Top, Caption(), style,
+             TKestoPaint::Solid(ColorToKestoPixel(InvertedCaptionColor(fill))));
+  }
+  Fire(OnRedraw, this, m_bitmap);
+}
+
+void TCustomKestoVirtualScreen::ColorChanged() {
+  ResetBitmap();
+  TCustomPanel::ColorChanged();
+}
+
+void TCustomKestoVirtualScreen::EnabledChanged() {
+  ResetBitmap();
+  TCustomPanel::EnabledChanged();
+}
+
+void TCustomKestoVirtualScreen::Resize() {
+  TCustomPanel::Resize();
+  ResetBitmap();
+}
+
+void TCustomKestoVirtualScreen::Paint() {
+  // Children painting over the copied face would flicker without a back buffer.
+  SetDoubleBuffered(ControlCount() > 0);
+  std::weak_ptr<void> alive = AliveToken();
+  ResizeBitmap(Width(), Height());
+  if (alive.expired()) return;
+  CopyKestoOpaque(Canvas(), 0, 0, m_bitmap);
+}
+
+void TCustomKestoVirtualScreen::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_ERASEBKGND) {
+    Message.Result = 1;
+    return;
+  }
+  TCustomPanel::WndProc(Message);
+}
+
+void RegisterKestoVirtualScreen() {
+  TClassRegistry& registry = TClassRegistry::Global();
+  if (registry.Contains("TKestoVirtualScreen")) return;
+  RegisterClass<TCustomKestoVirtualScreen>("TCustomKestoVirtualScreen", "TCustomPanel");
+  using V = TKestoVirtualScreen;
+  RegisterClass<V>("TKestoVirtualScreen", "TCustomKestoVirtualScreen")
+      .Defaults("Color", clWhite, clDefault)
+      .Enum("Alignment", &V::Alignment, &V::SetAlignment, taLeftJustify, AlwaysStored, kKestoAlignmentIdents)
+      .Enum("BevelInner", &V::BevelInner, &V::SetBevelInner, bvNone, bvNone, kKestoBevelIdents)
+      .Enum("BevelOuter", &V::BevelOuter, &V::SetBevelOuter, bvNone, bvNone, kKestoBevelIdents)
+      .Int("BevelWidth", &V::BevelWidth, &V::SetBevelWidth, 1, 1)
+      .Int("BorderWidth", &V::BorderWidth, &V::SetBorderWidth, 0, 0)
+      .Enum("BorderStyle", &V::BorderStyle, &V::SetBorderStyle, bsNone, bsNone, kKestoBorderStyleIdents)
+      .Int("ClientHeight", [](V& v) { return v.ClientHeight(); }, [](V& v, int h) { v.SetClientHeight(h); }, 50)
+      .Int("ClientWidth", [](V& v) { return v.ClientWidth(); }, [](V& v, int w) { v.SetClientWidth(w); }, 170)
+      .Event("OnRedraw", static_cast<TKestoRedrawEvent V::*>(&V::OnRedraw));
+}
+
+} // namespace kesto
