@@ -1,4 +1,6 @@
 // libFuzzer entry: feeds arbitrary bytes to the designed-window reader and loader.
+//   CXX=clang++ cmake -B build-fuzz -DKESTO_FUZZ=ON && cmake --build build-fuzz --target form_file_fuzz
+//   mkdir -p corpus && cp tests/data/stream/*.lfm corpus && build-fuzz/tests/form_file_fuzz -max_len=4096 corpus
 #include <cstddef>
 #include <cstdint>
 

@@ -24,6 +24,14 @@ const char* kSeeds[] = {
     "    object btn: TTestFancy\n      Glow = 4\n      Align = alClient\n    end\n"
     "  end\n"
     "end\n",
+    "object w: TTestWindow\n"
+    "  object p: TPanel\n"
+    "    Left = 1\n    Width = 30\n    Align = alClient\n    Font.Height = -12\n    BorderSpacing.Around = 3\n"
+    "    ChildSizing.Layout = cclLeftToRightThenTopToBottom\n    Color = $00FF00FF\n    Cursor = crHandPoint\n"
+    "    object q: TPanel\n      Anchors = [akRight]\n      Constraints.MaxWidth = 5\n      BevelOuter = bvNone\n    end\n"
+    "  end\n"
+    "  object c: TCustomControl\n    TabOrder = 2\n  end\n"
+    "end\n",
     "object TTestWindow\n  Coll = <\n    item\n      A = 1\n    end>\n  L = (1 (2 'x') [a])\nend\n",
 };
 
