@@ -3,6 +3,9 @@
 #include "platform/stock/stock_classes.h"
 
 #include "platform/stock/button.h"
+#include "platform/stock/image_list.h"
+#include "platform/stock/popup_menu.h"
+#include "platform/stock/speed_button.h"
 #include "platform/stock/label.h"
 #include "platform/stock/list_box.h"
 #include "platform/stock/spin_edit.h"
@@ -65,11 +68,56 @@ void RegisterInputControls() {
       .Int("Value", &S::Value, &S::SetValue, 0, 0)
       .Event("OnChange", &S::OnChange);
 }
+void RegisterPictureClasses() {
+  using SB = TSpeedButton;
+  RegisterClass<SB>("TSpeedButton", "TGraphicControl")
+      .Defaults("Height", 22)
+      .Defaults("Width", 23)
+      .Bool("AllowAllUp", &SB::AllowAllUp, &SB::SetAllowAllUp, false, false)
+      .Bool("Down", &SB::Down, &SB::SetDown, false, false)
+      .Bool("Flat", &SB::Flat, &SB::SetFlat, false, false)
+      .Picture("Glyph", [](SB& b) -> TBitmap& { return b.Glyph(); })
+      .Int("GroupIndex", &SB::GroupIndex, &SB::SetGroupIndex, 0, 0)
+      .Int("NumGlyphs", &SB::NumGlyphs, &SB::SetNumGlyphs, 1, 1)
+      .Int("Spacing", &SB::Spacing, &SB::SetSpacing, 4, 4);
+
+  using IL = TImageList;
+  RegisterClass<IL>("TImageList", "TComponent")
+      .Int("Height", &IL::Height, &IL::SetHeight, 16, 16)
+      .Int("Width", &IL::Width, &IL::SetWidth, 16, 16)
+      .Binary("Bitmap", &IL::SaveData, &IL::LoadData);
+}
+
+void RegisterMenuClasses() {
+  using MI = TMenuItem;
+  RegisterClass<MI>("TMenuItem", "TComponent")
+      .String("Caption", &MI::Caption, &MI::SetCaption, "", "")
+      .Bool("Checked", &MI::Checked, &MI::SetChecked, false, false)
+      .Bool("Enabled", &MI::Enabled, &MI::SetEnabled, true, true)
+      .Bool("Visible", &MI::Visible, &MI::SetVisible, true, true)
+      .Event("OnClick", &MI::OnClick)
+      // Items read from a file join the menu or item they are nested in.
+      .Attach([](MI& item, TComponent& container) {
+        if (auto* menu = dynamic_cast<TPopupMenu*>(&container)) menu->Items().Add(&item);
+        else if (auto* parent = dynamic_cast<TMenuItem*>(&container)) parent->Add(&item);
+      })
+      .ContainerOf([](MI& item) -> TComponent* {
+        TMenuItem* parent = item.Parent();
+        if (parent && dynamic_cast<TPopupMenu*>(parent->Owner()) && &static_cast<TPopupMenu*>(parent->Owner())->Items() == parent)
+          return parent->Owner();
+        return parent;
+      });
+
+  using PM = TPopupMenu;
+  RegisterClass<PM>("TPopupMenu", "TComponent").Event("OnClose", &PM::OnClose).Event("OnPopup", &PM::OnPopup);
+}
 } // namespace
 
 void RegisterStockClasses() {
   RegisterTextControls();
   RegisterInputControls();
+  RegisterPictureClasses();
+  RegisterMenuClasses();
 }
 
 } // namespace kesto

@@ -4,7 +4,10 @@
 
 #include "platform/application.h"
 #include "platform/headless_backend.h"
+#include "platform/stock/image_list.h"
 #include "platform/stock/label.h"
+#include "platform/stock/popup_menu.h"
+#include "platform/stock/speed_button.h"
 #include "platform/stock/list_box.h"
 #include "platform/stock/spin_edit.h"
 #include "platform/stream/class_registry.h"
@@ -80,7 +83,7 @@ struct StockClasses : testing::Test {
 };
 
 TEST_F(StockClasses, RegisteredConstructionValuesMatchTheConstructors) {
-  for (const char* cls : {"TLabel", "TListBox", "TSpinEdit", "TButton"})
+  for (const char* cls : {"TLabel", "TListBox", "TSpinEdit", "TButton", "TSpeedButton", "TImageList", "TMenuItem", "TPopupMenu"})
     EXPECT_EQ(TClassRegistry::Global().CheckConstructionValues(cls), std::vector<std::string>{}) << cls;
 }
 
@@ -110,6 +113,77 @@ TEST_F(StockClasses, WindowWithStockControlsLoadsWorksAndRoundTrips) {
   EXPECT_EQ(SaveFormFile(*again, &b2), saved);
   EXPECT_EQ(saved.find("TabStop"), std::string::npos) << saved;  // at its default
   EXPECT_NE(saved.find("AutoSize = False"), std::string::npos) << saved;
+}
+
+class TfrmMenu : public TForm {
+public:
+  KESTO_CLASS(TfrmMenu)
+  explicit TfrmMenu(TComponent* owner) : TForm(owner) {}
+  TPopupMenu* pmMain{nullptr};
+  TImageList* ilPics{nullptr};
+  TSpeedButton* sbGo{nullptr};
+  int opens{0};
+  void miOpenClick(TObject*) { ++opens; }
+  TFormBindings Bindings() {
+    TFormBindings b;
+    b.BaseClass("TForm").Bind("pmMain", pmMain).Bind("ilPics", ilPics).Bind("sbGo", sbGo)
+        .Handler("miOpenClick", this, &TfrmMenu::miOpenClick);
+    return b;
+  }
+};
+
+TEST_F(StockClasses, MenusImageListsAndSpeedButtonsRoundTrip) {
+  TfrmMenu* frm = nullptr;
+  Application.CreateForm(frm);
+  {
+    TFormBindings b = frm->Bindings();
+    LoadFormFile(*frm,
+                 "object frmMenu: TfrmMenu\n"
+                 "  object sbGo: TSpeedButton\n"
+                 "    AutoSize = True\n"
+                 "    Caption = 'Go'\n"
+                 "    NumGlyphs = 0\n"
+                 "    PopupMenu = pmMain\n"
+                 "  end\n"
+                 "  object pmMain: TPopupMenu\n"
+                 "    object miOpen: TMenuItem\n"
+                 "      Caption = 'Open'\n"
+                 "      OnClick = miOpenClick\n"
+                 "    end\n"
+                 "    object miSep: TMenuItem\n"
+                 "      Caption = '-'\n"
+                 "    end\n"
+                 "  end\n"
+                 "  object ilPics: TImageList\n"
+                 "    Height = 48\n"
+                 "    Width = 48\n"
+                 "  end\n"
+                 "end\n",
+                 "umenu.lfm", b);
+  }
+  ASSERT_EQ(frm->pmMain->Items().Count(), 2);
+  EXPECT_TRUE(frm->pmMain->Items().Items(1)->IsLine());
+  EXPECT_EQ(frm->sbGo->PopupMenu(), frm->pmMain);
+  EXPECT_EQ(frm->sbGo->NumGlyphs(), 0);
+  frm->pmMain->Items().Items(0)->Click();
+  EXPECT_EQ(frm->opens, 1);
+  TBitmap pic(48, 48);
+  pic.Canvas().Brush().SetColor(clRed);
+  pic.Canvas().FillRect(0, 0, 48, 48);
+  frm->ilPics->Add(pic);
+
+  TFormBindings b = frm->Bindings();
+  const std::string saved = SaveFormFile(*frm, &b);
+  EXPECT_NE(saved.find("  object pmMain: TPopupMenu\n    object miOpen: TMenuItem\n"), std::string::npos) << saved;
+  TfrmMenu* again = nullptr;
+  Application.CreateForm(again);
+  TFormBindings b2 = again->Bindings();
+  LoadFormFile(*again, saved, "saved.lfm", b2);
+  EXPECT_EQ(SaveFormFile(*again, &b2), saved);
+  ASSERT_EQ(again->ilPics->Count(), 1);
+  TBitmap out;
+  ASSERT_TRUE(again->ilPics->GetBitmap(0, out));
+  EXPECT_EQ(out.AsKestoBitmap().GetPixel(20, 20), ColorToKestoPixel(clRed));
 }
 
 } // namespace
