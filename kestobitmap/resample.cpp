@@ -163,27 +163,45 @@ __attribute__((target_clones("avx2", "default"))) void HorizontalTaps(const TVec
   }
 }
 
-[[gnu::always_inline]] inline void StoreRow(const TVec4f* in, int n, TKestoPixel* d) {
-  for (int i = 0; i < n; ++i) {
-    // Negative lobes may overshoot: clamp alpha, then each colour to what that alpha allows.
-    const float a = std::clamp(in[i][3], 0.0f, 255.0f);
-    if (a < 0.5f) { d[i] = KestoTransparent; continue; }
-    const float k = a > 254.99f ? 1.0f : 255.0f / a; // opaque pictures skip the division
-    TVec4f v = in[i] * TVec4f{k, k, k, 0} + TVec4f{0.5f, 0.5f, 0.5f, a + 0.5f};
+// One filtered, premultiplied pixel back to bytes.
+[[gnu::always_inline]] inline void StorePixel(TVec4f in, TKestoPixel* d) {
+  // Negative lobes may overshoot: clamp alpha, then each colour to what that alpha allows.
+  const float a = std::clamp(in[3], 0.0f, 255.0f);
+  if (a < 0.5f) { *d = KestoTransparent; return; }
+  const float k = a > 254.99f ? 1.0f : 255.0f / a; // opaque pictures skip the division
+  TVec4f v = in * TVec4f{k, k, k, 0} + TVec4f{0.5f, 0.5f, 0.5f, a + 0.5f};
 #if defined(__SSE2__)
-    // The saturating packs clamp to 0..255.
-    const __m128i q = _mm_cvttps_epi32(__m128(v));
-    const int32_t bits = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q));
-    std::memcpy(static_cast<void*>(d + i), &bits, 4);
+  // The saturating packs clamp to 0..255.
+  const __m128i q = _mm_cvttps_epi32(__m128(v));
+  const int32_t bits = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q));
+  std::memcpy(static_cast<void*>(d), &bits, 4);
 #else
-    v = v < 0.0f ? 0.0f : v;
-    v = v > 255.0f ? 255.0f : v;
-    const TVec4i q = __builtin_convertvector(v, TVec4i);
-    d[i] = {uint8_t(q[0]), uint8_t(q[1]), uint8_t(q[2]), uint8_t(q[3])};
+  v = v < 0.0f ? 0.0f : v;
+  v = v > 255.0f ? 255.0f : v;
+  const TVec4i q = __builtin_convertvector(v, TVec4i);
+  *d = {uint8_t(q[0]), uint8_t(q[1]), uint8_t(q[2]), uint8_t(q[3])};
 #endif
-  }
 }
 
+[[gnu::always_inline]] inline void StoreRow(const TVec4f* in, int n, TKestoPixel* d) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four opaque pixels at a time: no division, and the packs clamp.
+  const __m128 half = _mm_set1_ps(0.5f), opaque = _mm_set1_ps(254.99f);
+  for (; i + 4 <= n; i += 4) {
+    const __m128 v0 = __m128(in[i]), v1 = __m128(in[i + 1]), v2 = __m128(in[i + 2]), v3 = __m128(in[i + 3]);
+    const __m128 alphas = _mm_min_ps(_mm_shuffle_ps(v0, v1, 0xFF), _mm_shuffle_ps(v2, v3, 0xFF));
+    if (_mm_movemask_ps(_mm_cmpgt_ps(alphas, opaque)) != 0xF) {
+      for (int k = 0; k < 4; ++k) StorePixel(in[i + k], d + i + k);
+      continue;
+    }
+    const __m128i p01 = _mm_packs_epi32(_mm_cvttps_epi32(_mm_add_ps(v0, half)), _mm_cvttps_epi32(_mm_add_ps(v1, half)));
+    const __m128i p23 = _mm_packs_epi32(_mm_cvttps_epi32(_mm_add_ps(v2, half)), _mm_cvttps_epi32(_mm_add_ps(v3, half)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(p01, p23));
+  }
+#endif
+  for (; i < n; ++i) StorePixel(in[i], d + i);
+}
 
 // Weighted sum of n rows of `count` pixels. Two pixels per vector, sixteen per block, so the sums
 // stay in registers across the taps; built for AVX2 as well, where the processor has it.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "kestobitmap/png_io.h"
 #include "kestobitmap/resample.h"
 
 using namespace kesto;
@@ -117,4 +118,21 @@ TEST(Resample, KernelsAndSharpness) {
   const double spline = Sharpness(Resample(src, 185, 45, rmFineResample, rfSpline));
   EXPECT_GT(best, mitchell);
   EXPECT_GT(mitchell, spline);
+}
+
+TEST(ResampleSamples, ShrunkAndEnlargedRings) {
+  TKestoBitmap rings(240, 240);
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 240; ++x) {
+      const double r = std::hypot(x - 120.0, y - 120.0);
+      const auto v = uint8_t(127.5 + 127.5 * std::cos(r * r / 160.0));
+      rings.SetPixel(x, y, r < 118 ? KestoRGBA(v, v, uint8_t(255 - v)) : KestoTransparent);
+    }
+  TKestoBitmap sheet(380, 150, KestoWhite);
+  const TKestoBitmap small[] = {Resample(rings, 73, 73, rmSimpleStretch), Resample(rings, 73, 73, rmFineResample, rfSpline),
+                                Resample(rings, 73, 73, rmFineResample, rfBestQuality)};
+  for (int k = 0; k < 3; ++k) sheet.PutImage(2 + k * 75, 2, small[k], dmDrawWithTransparency);
+  const TKestoBitmap up = Resample(small[2], 146, 146, rmFineResample, rfBestQuality);
+  sheet.PutImage(230, 2, up, dmDrawWithTransparency);
+  SaveKestoBitmapToFile(sheet, std::string(KESTO_TEST_OUT) + "/resample_rings.png");
 }
