@@ -93,7 +93,7 @@ void TCustomKestoButton::StoreBody(TBody& owned, const TBody& v) {
 }
 
 void TCustomKestoButton::StoreCorners(TKestoBorderStyleOptions& owned, const TKestoBorderStyleOptions& v) {
-  if (&owned == &v) return;
+  if (&owned == &v || owned.RoundRectangleOptions() == v.RoundRectangleOptions()) return;
   owned.CopyCorners(v);
   NotifyControlChanged(this);
 }

@@ -2,7 +2,9 @@
 // A form on the headless backend with gradient buttons on it, and helpers to look at their pixels.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "pack/KestoButton.h"
 #include "platform/application.h"
@@ -52,5 +54,37 @@ protected:
     TKestoButton::CMChanged(m);
   }
 };
+
+// A plain control that counts what its option objects tell it.
+class TCountingControl : public TGraphicControl {
+public:
+  explicit TCountingControl(TComponent* owner) : TGraphicControl(owner) {}
+  int Changes{0};
+  int Invalidations{0};
+  void Invalidate() override {
+    ++Invalidations;
+    TGraphicControl::Invalidate();
+  }
+
+protected:
+  void CMChanged(TMessage& m) override {
+    ++Changes;
+    TGraphicControl::CMChanged(m);
+  }
+};
+
+// Records where it was asked to open.
+class TRecordingPopup : public TPopupMenuBase {
+public:
+  explicit TRecordingPopup(TComponent* owner) : TPopupMenuBase(owner) {}
+  std::vector<TPoint> Opened;
+  void PopUp(int x, int y) override { Opened.push_back(Point(x, y)); }
+};
+
+inline std::string Hex(TKestoPixel p) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "(%d,%d,%d,%d)", p.red, p.green, p.blue, p.alpha);
+  return buf;
+}
 
 } // namespace kesto::testing
