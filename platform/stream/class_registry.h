@@ -15,8 +15,10 @@
 // function pointers or callables taking T&. Classes without a public constructor taking an owner (option
 // objects, abstract bases) register with RegisterPersistent and are never created by name.
 //
-// Library code registers explicitly (RegisterCoreClasses, and each layer's own Register… function called
-// once at start-up) rather than from static initialisers, which a static library would drop.
+// Library code registers explicitly rather than from static initialisers, which a static library would
+// drop: this layer's modules are listed in core_classes.cpp and run on the first Global() call; a higher
+// layer offers one Register… function that the program calls once at start-up (guard it with
+// Contains(...) when tests call it repeatedly).
 #include <cstdint>
 #include <memory>
 #include <string>
