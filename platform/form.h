@@ -126,8 +126,6 @@ protected:
   void ConstraintsChanged() override;
   void TextChanged() override;
   void ConstraintsToWindow();
-  // Last say over the native window's parameters before it is created (popups pick their kind here).
-  virtual void CreateParams(TNativeWindowParams& Params) { (void)Params; }
   TColor DefaultColor() const override { return clBtnFace; }
   // The native window asked for: subclasses may make it a popup or tooltip window with an owner.
   virtual void CreateParams(TNativeWindowParams& Params);
