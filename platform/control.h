@@ -148,7 +148,8 @@ public:
   void InvalidatePreferredSize();
   // Re-applies automatic sizing now (or as soon as it is no longer suspended).
   virtual void AdjustSize();
-  // Suspends automatic sizing (and layout) of this control's form until the matching Enable call.
+  // Suspends automatic sizing and layout of this control and everything below it until the matching
+  // Enable call, which then runs what was held back.
   void DisableAutoSizing();
   void EnableAutoSizing();
   bool AutoSizingSuspended() const;
@@ -158,7 +159,7 @@ public:
   virtual void SetVisible(bool v);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
-  // Visible, and every parent up to the form too (the form itself must be showing).
+  // Visible, and every parent up to and including its form (false when not on a form).
   bool IsVisible() const;
   bool Enabled() const { return m_enabled; }
   virtual void SetEnabled(bool v);
