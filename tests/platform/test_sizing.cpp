@@ -272,3 +272,26 @@ TEST(Sizing, AutoSizedContainerWrapsItsChildren) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Sizing, FormUpdateHoldsLayoutAndPaintUntilTheEnd) {
+  TColumnFixture fx(3);
+  fx.f->Show();
+  Application.ProcessMessages();
+  const int passes = fx.f->PaintCount();
+  const TRect before = fx.kids[0]->BoundsRect();
+  fx.f->BeginFormUpdate();
+  fx.f->SetBounds(0, 0, 800, 480);
+  fx.kids[1]->SetVisible(false);
+  Application.ProcessMessages();
+  EXPECT_EQ(fx.kids[0]->BoundsRect(), before);  // layout held back
+  EXPECT_EQ(fx.f->PaintCount(), passes);         // no paint while updating
+  fx.f->EndFormUpdate();
+  EXPECT_EQ(fx.kids[0]->Width(), 788);
+  EXPECT_EQ(fx.kids[2]->Top(), fx.kids[0]->BoundsRect().Bottom + 6);
+  Application.ProcessMessages();
+  EXPECT_EQ(fx.f->PaintCount(), passes + 1);
+}
+
+} // namespace
