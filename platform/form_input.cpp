@@ -97,16 +97,20 @@ void TFormInput::MouseDown(int x, int y, TMouseButton button, TShiftState shift,
   if (auto* wc = dynamic_cast<TWinControl*>(target))
     if (wc != &m_form && wc->TabStop() && wc->CanFocus()) wc->SetFocus();
   if (!ref.get()) return;
+  // The second press of a double click is a double-click press (ssDouble, then DblClick) for a
+  // control that takes double clicks; its release raises no second Click. Others see a plain press.
+  const bool dbl = clickCount >= 2 && (target->ControlStyle() & csDoubleClicks);
   if (button == mbLeft) {
     m_press = target;
-    target->SetControlState(target->ControlState() | csClicked | csLButtonDown);
+    TControlState st = target->ControlState() | csLButtonDown;
+    if (!dbl) st |= csClicked;
+    target->SetControlState(st);
   }
   shift |= m_buttons;
-  if (clickCount >= 2) shift |= ssDouble;
+  if (dbl) shift |= ssDouble;
   TPoint p = ToLocal(target, x, y);
   target->MouseDown(button, shift, p.X, p.Y);
-  if (clickCount == 2 && button == mbLeft && ref.get() && (target->ControlStyle() & csDoubleClicks))
-    target->DblClick();
+  if (dbl && button == mbLeft && ref.get() && (target->ControlStyle() & csClickEvents)) target->DblClick();
 }
 
 void TFormInput::MouseUp(int x, int y, TMouseButton button, TShiftState shift) {

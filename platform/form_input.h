@@ -2,7 +2,8 @@
 // Pointer and keyboard routing inside one form (internal to the class layer). The press goes to the
 // control under the pointer, which then holds the capture: it gets the moves and the release, also
 // outside itself, until every button is up. Click = left press and release over the same control,
-// raised before that release's MouseUp. Only one control is "under the pointer" at a time; it gets
+// raised before that release's MouseUp (a double click gives Click, then DblClick on the second
+// press, and no second Click). Only one control is "under the pointer" at a time; it gets
 // MouseEnter/MouseLeave as the pointer moves (while captured, only the captured control does) and
 // the hover is settled again when the capture ends.
 #include <cstdint>

@@ -91,18 +91,30 @@ TEST(PointerRules, DisabledOrHiddenControlsLetThePointerThroughToTheParent) {
   EXPECT_EQ(formClicks, 2);
 }
 
-TEST(PointerRules, DoubleClickRaisesDblClickAfterThePress) {
-  TPointerFixture fx;
-  fx.s->MouseDown(*fx.f, 20, 20);
-  fx.s->MouseUp(*fx.f, 20, 20);
-  fx.s->MouseDown(*fx.f, 20, 20, mbLeft, 0, 2);
-  fx.s->MouseUp(*fx.f, 20, 20);
-  std::vector<std::string> got;
-  for (auto& e : fx.log)
-    if (e.find("enter") == std::string::npos) got.push_back(e);
-  const std::vector<std::string> expected = {"A: down 0 10,10", "A: click", "A: up 0 10,10", "A: down 0 10,10",
-                                             "A: dblclick", "A: click", "A: up 0 10,10"};
-  EXPECT_EQ(got, expected);
+TEST(PointerRules, DoubleClickIsOneClickThenDblClickOnTheSecondPress) {
+  struct TCase {
+    bool takesDoubleClicks;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {true, {"A: down 0 10,10", "A: click", "A: up 0 10,10", "A: down 0 10,10 double", "A: dblclick", "A: up 0 10,10"}},
+      {false, {"A: down 0 10,10", "A: click", "A: up 0 10,10", "A: down 0 10,10", "A: click", "A: up 0 10,10"}},
+  };
+  for (const auto& c : cases) {
+    TPointerFixture fx;
+    if (!c.takesDoubleClicks) fx.a->SetControlStyle(fx.a->ControlStyle() & ~csDoubleClicks);
+    // Marks the press line that carries ssDouble.
+    fx.a->OnMouseDown = [&](TObject*, TMouseButton, TShiftState s, int, int) {
+      if (s & ssDouble) fx.log.back() += " double";
+    };
+    fx.s->MouseDown(*fx.f, 20, 20);
+    fx.s->MouseUp(*fx.f, 20, 20);
+    fx.s->MouseDown(*fx.f, 20, 20, mbLeft, 0, 2);
+    fx.s->MouseUp(*fx.f, 20, 20);
+    std::vector<std::string> got;
+    for (auto& e : fx.log)
+      if (e.find("enter") == std::string::npos) got.push_back(e);
+    EXPECT_EQ(got, c.expected) << c.takesDoubleClicks;
+  }
 }
 
 TEST(PointerRules, ClickHandlerMayFreeTheSender) {
