@@ -4,15 +4,11 @@
 // colour, enabled state or size change discards it and the next paint rebuilds it; every other
 // paint is a single opaque copy. The erase-background message is swallowed so the face never flickers.
 // Descendants replace DrawBitmapContent to draw a face of their own.
-#include <functional>
-
 #include "kestobitmap/bitmap.h"
+#include "pack/KestoControlsTypes.h"
 #include "platform/panel.h"
 
 namespace kesto {
-
-// The control owns the bitmap; a handler draws into it and neither keeps nor frees it.
-using TKestoRedrawEvent = std::function<void(TObject* Sender, TKestoBitmap& Bitmap)>;
 
 class TCustomKestoVirtualScreen : public TCustomPanel {
 public:
