@@ -254,6 +254,8 @@ TKestoBitmap FastRadialBlur(const TKestoBitmap& src, int radius) {
 TKestoBitmap BoxBlur(const TKestoBitmap& src, int radius) {
   if (radius <= 0 || src.Empty()) return src;
   const int r = LimitRadius(radius, src);
+  const int radii[3] = {r, 0, 0};
+  if (blurfast::Handles(radii)) return blurfast::Blur(src, radii);
   return BoxCascade(src, &r, 1);
 }
 
