@@ -133,7 +133,14 @@ void Tick(TObject*) {
   TPoint p = Mouse.CursorPos();
   if (s.backend != &Backend()) s.window.Abandon();  // a new backend: the old window is gone with it
   s.backend = &Backend();
-  s.window.ActivateHint(Point(p.X, p.Y + 20), c->Hint(), f ? f->Handle() : 0);
+  // Below the pointer, kept on the screen (above the pointer when there is no room below).
+  TSize size = THintWindow::CalcHintSize(c->Hint());
+  int sw = 0, sh = 0;
+  Backend().ScreenSize(sw, sh);
+  int x = std::max(0, std::min(p.X, sw - size.cx));
+  int y = p.Y + 20;
+  if (y + size.cy > sh) y = std::max(0, p.Y - 4 - size.cy);
+  s.window.ActivateHint(Point(x, y), c->Hint(), f ? f->Handle() : 0);
   s.hideNext = true;
   s.timer->SetInterval(uint32_t(std::max(Application.HintHidePause(), 1)));
   s.timer->SetEnabled(true);

@@ -3,6 +3,7 @@
 #include "control_probe.h"
 #include "platform/application.h"
 #include "platform/headless_backend.h"
+#include "platform/picture.h"
 #include "platform/timer.h"
 
 using namespace kesto;
@@ -249,6 +250,13 @@ TEST(Hints, TooltipShowsAfterAPauseAndGoesOnLeave) {
   ASSERT_NE(tip, 0u);
   EXPECT_EQ(s->Window(tip).Params.Kind, nwkTooltip);
   EXPECT_GT(s->Window(tip).Pixels.Width(), 0);
+  EXPECT_EQ(s->Window(tip).Params.Y, 20 + 20);  // below the pointer
+  EXPECT_EQ(s->Window(tip).Params.Owner, f->Handle());
+  {
+    TBitmap shot;
+    shot.FromKestoBitmap(s->Window(tip).Pixels);
+    shot.SaveToFile(std::string(KESTO_TEST_OUT) + "/hint_window.png");
+  }
   s->MouseMove(*f, 70, 20);  // ShowHint off there
   EXPECT_EQ(s->VisibleTooltip(), 0u);
   s->AdvanceTime(5000);
