@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "kestobitmap/composite.h"
@@ -88,9 +89,12 @@ void TCanvas::Pixel(int dx, int dy, TKestoPixel c, TDrawMode mode) {
 }
 
 // Sets every pixel of a target rectangle already clipped to the target.
+// The first row is filled, the others are copies of it (a row copy is faster than a pixel fill).
 static void SetArea(TKestoBitmap& t, const TRect& deviceRect, TKestoPixel c) {
-  for (int y = deviceRect.Top; y < deviceRect.Bottom; ++y)
-    std::fill_n(t.ScanLine(y) + deviceRect.Left, deviceRect.Width(), c);
+  const TKestoPixel* first = t.ScanLine(deviceRect.Top) + deviceRect.Left;
+  std::fill_n(t.ScanLine(deviceRect.Top) + deviceRect.Left, deviceRect.Width(), c);
+  for (int y = deviceRect.Top + 1; y < deviceRect.Bottom; ++y)
+    std::memcpy(t.ScanLine(y) + deviceRect.Left, first, size_t(deviceRect.Width()) * sizeof(TKestoPixel));
 }
 
 void TCanvas::FillRect(const TRect& r) {

@@ -113,10 +113,12 @@ public:
     Slot* s = Find(w);
     if (!s) return;
     if (visible) {
+      if (s->kind == nwkTooltip && !s->window->Visible()) s->focusBefore = KeyboardFocus();
       s->window->Show();
       if (s->kind == nwkNormal) s->window->Raise();
     } else {
       s->window->Hide();
+      if (s->kind == nwkTooltip) GiveFocusBack(*s, w);
     }
   }
   void RaiseWindow(TNativeWindow w) override {
@@ -198,6 +200,7 @@ private:
     bool enabled{true};
     bool hadMax{false};
     TCursor cursor{crDefault};
+    TNativeWindow focusBefore{0};  // tooltips: who had the keyboard when it showed
   };
 
   Slot* Find(TNativeWindow w) {
@@ -219,12 +222,34 @@ private:
     Slot* s = t.Window ? Find(t.Window) : nullptr;
     if (t.Window && !s) return false;  // a window already destroyed
     if (t.Kind == bevExpose) s->window->Redraw();
+    if ((t.Kind == bevFocusIn || t.Kind == bevFocusOut) && (s->kind == nwkTooltip || (t.Kind == bevFocusOut && TooltipShowing())))
+      return false;  // a tooltip never takes the focus from a form, whatever the X server did
     if (s && !s->enabled && IsInput(t.Kind)) {
       if (t.Kind == bevMouseDown) BringUpModal();
       return false;
     }
     e = std::move(t);
     return true;
+  }
+
+  TNativeWindow KeyboardFocus() const {
+    SDL_Window* f = SDL_GetKeyboardFocus();
+    return f ? SDL_GetWindowID(f) : 0;
+  }
+
+  bool TooltipShowing() const {
+    for (const auto& [id, s] : m_windows)
+      if (s.kind == nwkTooltip && s.window->Visible()) return true;
+    return false;
+  }
+
+  // Without a window manager SDL focuses every window it maps, tooltips included; when the tooltip
+  // goes, the window that had the keyboard gets it back.
+  void GiveFocusBack(Slot& tip, TNativeWindow tipId) {
+    const TNativeWindow before = std::exchange(tip.focusBefore, 0);
+    const TNativeWindow now = KeyboardFocus();
+    if (now != 0 && now != tipId) return;
+    if (Slot* b = before ? Find(before) : nullptr; b && b->window->Visible()) SDL_SetWindowInputFocus(b->window->Handle());
   }
 
   // While some windows are disabled the enabled normal ones are the modal chain; bring them up.

@@ -301,5 +301,34 @@ TEST_F(SdlBackendTest, DisabledWindowsTakeNoInputButStillRepaint) {
   b.DestroyNativeWindow(owner);
 }
 
+TEST_F(SdlBackendTest, ATooltipNeverTakesTheFocusFromItsForm) {
+  TBackend& b = *m_backend;
+  const TNativeWindow form = b.CreateNativeWindow({.Title = "form", .Width = 50, .Height = 50});
+  const TNativeWindow tip = b.CreateNativeWindow({.Title = "", .Width = 20, .Height = 10, .Kind = nwkTooltip, .Owner = form});
+  b.ShowWindow(form, true);
+  b.ShowWindow(tip, true);
+  Drain();
+  auto focusEvents = [&](std::initializer_list<std::pair<TNativeWindow, uint8_t>> pushed) {
+    for (auto [w, what] : pushed) {
+      SDL_Event ev = WindowEvent(what, 0, 0, w);
+      SDL_PushEvent(&ev);
+    }
+    std::vector<std::pair<TNativeWindow, TBackendEventKind>> got;
+    TBackendEvent e;
+    while (b.WaitEvent(e, 0))
+      if (e.Kind == bevFocusIn || e.Kind == bevFocusOut) got.push_back({e.Window, e.Kind});
+    return got;
+  };
+  using Got = std::vector<std::pair<TNativeWindow, TBackendEventKind>>;
+  // What an X server without a window manager does when the tooltip maps: the form loses the keyboard.
+  EXPECT_EQ(focusEvents({{form, SDL_WINDOWEVENT_FOCUS_LOST}, {tip, SDL_WINDOWEVENT_FOCUS_GAINED}}), Got{});
+  b.ShowWindow(tip, false);
+  EXPECT_EQ(focusEvents({{tip, SDL_WINDOWEVENT_FOCUS_LOST}, {form, SDL_WINDOWEVENT_FOCUS_GAINED},
+                         {form, SDL_WINDOWEVENT_FOCUS_LOST}}),
+            (Got{{form, bevFocusIn}, {form, bevFocusOut}}));
+  b.DestroyNativeWindow(tip);
+  b.DestroyNativeWindow(form);
+}
+
 } // namespace
 } // namespace kesto

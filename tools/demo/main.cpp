@@ -71,6 +71,8 @@ public:
     open->SetParent(this);
     open->SetCaption("Open dialog");
     open->SetBounds(28, 190, 140, 34);
+    open->SetHint("Opens a modal window");
+    open->SetShowHint(true);
     open->OnClick = [this](TObject*) {
       if (Dialog && Dialog->ShowModal() == mrOk) ++m_confirmed;
       Invalidate();
