@@ -67,6 +67,7 @@ TMemIniFile::TMemIniFile(std::string fileName) : m_fileName(std::move(fileName))
 }
 
 void TMemIniFile::Parse(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // byte order mark; not written back
   size_t pos = 0;
   while (pos < text.size()) {
     size_t nl = text.find('\n', pos);

@@ -22,7 +22,9 @@ struct TFormToken {
 
 class TFormLexer {
 public:
-  TFormLexer(std::string_view text, std::string fileName) : m_text(text), m_file(std::move(fileName)) {}
+  TFormLexer(std::string_view text, std::string fileName) : m_text(text), m_file(std::move(fileName)) {
+    if (m_text.starts_with("\xEF\xBB\xBF")) m_pos = 3;  // a UTF-8 byte order mark some editors add
+  }
 
   const TFormToken& Peek();
   TFormToken Next();

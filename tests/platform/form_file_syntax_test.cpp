@@ -57,6 +57,14 @@ TEST(FormFileSyntax, ValuesReadAsWritten) {
   for (const ValueCase& c : cases) EXPECT_EQ(ParseValue(c.text), c.expected) << c.text;
 }
 
+TEST(FormFileSyntax, ByteOrderMarkAndWindowsLineEndsAreAccepted) {
+  TFormObject o = ParseFormFile("\xEF\xBB\xBFobject a: TX\r\n  P = 'x'\r\n  Q = 2\r\nend\r\n", "bom.lfm");
+  EXPECT_EQ(o.name, "a");
+  ASSERT_EQ(o.properties.size(), 2u);
+  EXPECT_EQ(o.properties[0].value, TFormValue::String("x"));
+  EXPECT_EQ(o.properties[1].line, 3);
+}
+
 TEST(FormFileSyntax, ObjectsPathsAndCollections) {
   const char* text =
       "object frmMain: TfrmMain\n"

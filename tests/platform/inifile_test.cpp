@@ -62,6 +62,11 @@ TEST_F(IniFile, ReadsTypedValuesWithDefaults) {
   EXPECT_EQ(ini.ReadInteger("other", "COUNT", 0), 5);
   EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"default", "Other"}));
   EXPECT_EQ(ini.ReadSection("Other"), (std::vector<std::string>{"count"}));
+  // A byte order mark before the first section is not part of its header.
+  Write(Path("bom.ini"), "\xEF\xBB\xBF[s]\nk=v\n");
+  TMemIniFile bom(Path("bom.ini"));
+  EXPECT_EQ(bom.ReadString("s", "k", ""), "v");
+  EXPECT_EQ(bom.Text(), "[s]\nk=v\n");
 }
 
 TEST_F(IniFile, WritesKeepCommentsAndUnknownKeys) {
