@@ -3,7 +3,9 @@
 #include "platform/stock/stock_classes.h"
 
 #include "platform/stock/button.h"
+#include "platform/stock/font_dialog.h"
 #include "platform/stock/image_list.h"
+#include "platform/stock/open_dialog.h"
 #include "platform/stock/popup_menu.h"
 #include "platform/stock/speed_button.h"
 #include "platform/stock/label.h"
@@ -111,9 +113,29 @@ void RegisterMenuClasses() {
   using PM = TPopupMenu;
   RegisterClass<PM>("TPopupMenu", "TComponent").Event("OnClose", &PM::OnClose).Event("OnPopup", &PM::OnPopup);
 }
+void RegisterDialogClasses() {
+  using CD = TCommonDialog;
+  RegisterPersistent<CD>("TCommonDialog", "TComponent")
+      .String("Title", &CD::Title, &CD::SetTitle, "", "")
+      .Event("OnClose", &CD::OnClose)
+      .Event("OnShow", &CD::OnShow);
+  using FD = TFontDialog;
+  RegisterClass<FD>("TFontDialog", "TCommonDialog")
+      .Font("Font", [](FD& d) -> TFont& { return d.Font(); })
+      .Int("MaxFontSize", &FD::MaxFontSize, &FD::SetMaxFontSize, 0, 0)
+      .Int("MinFontSize", &FD::MinFontSize, &FD::SetMinFontSize, 0, 0)
+      .String("PreviewText", &FD::PreviewText, &FD::SetPreviewText, "", "");
+  using OD = TOpenDialog;
+  RegisterClass<OD>("TOpenDialog", "TCommonDialog")
+      .String("FileName", &OD::FileName, &OD::SetFileName, "", "")
+      .String("Filter", &OD::Filter, &OD::SetFilter, "", "")
+      .Int("FilterIndex", &OD::FilterIndex, &OD::SetFilterIndex, 1, 1)
+      .String("InitialDir", &OD::InitialDir, &OD::SetInitialDir, "", "");
+}
 } // namespace
 
 void RegisterStockClasses() {
+  RegisterDialogClasses();
   RegisterTextControls();
   RegisterInputControls();
   RegisterPictureClasses();

@@ -83,7 +83,7 @@ struct StockClasses : testing::Test {
 };
 
 TEST_F(StockClasses, RegisteredConstructionValuesMatchTheConstructors) {
-  for (const char* cls : {"TLabel", "TListBox", "TSpinEdit", "TButton", "TSpeedButton", "TImageList", "TMenuItem", "TPopupMenu"})
+  for (const char* cls : {"TLabel", "TListBox", "TSpinEdit", "TButton", "TSpeedButton", "TImageList", "TMenuItem", "TPopupMenu", "TFontDialog", "TOpenDialog"})
     EXPECT_EQ(TClassRegistry::Global().CheckConstructionValues(cls), std::vector<std::string>{}) << cls;
 }
 
