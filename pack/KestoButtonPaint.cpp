@@ -43,7 +43,9 @@ void TCustomKestoButton::Paint() {
   const TCustomKestoButtonState d = Look(dropDown, true);
   if (!m_bitmaps[d]) return;
   if (IsStale(d)) Rebuild(d);
-  Canvas().DrawKesto(m_bitmaps[bstPrepareNormal]->Width() - m_borderWidth, 0, *m_bitmaps[d], false);
+  // Placed after the main part as just drawn (fresh), overlapping it by the border width. The normal
+  // bitmap may still have an old width when another look was shown since the last resize.
+  Canvas().DrawKesto(m_bitmaps[m]->Width() - m_borderWidth, 0, *m_bitmaps[d], false);
 }
 
 void TCustomKestoButton::PrepareBitmap(TKestoBitmap& Bitmap, const TBody& Body, TCustomKestoButtonState State) {

@@ -275,3 +275,19 @@ TEST(KestoButtonRender, NoPreferenceWithoutAParentWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(KestoButtonRender, DropDownPartFollowsTheMainPartShown) {
+  // The clicked look is the first one ever shown: the normal bitmap still has its construction width.
+  TRenderFixture fx("Caption", 126);
+  fx.b->SetStyle(bbtDropDown);
+  fx.b->SetDown(true);
+  fx.b->OnAfterPrepareKestoButton = [](TObject*, TKestoBitmap& bmp, TRect, TCustomKestoButtonState s) {
+    if (s == bstPrepareNormalA) bmp.SetPixel(0, 0, KestoRGBA(1, 2, 3));
+  };
+  fx.b->Invalidate();
+  EXPECT_EQ(fx.Pixels().GetPixel(108, 0), KestoRGBA(1, 2, 3));
+}
+
+} // namespace
