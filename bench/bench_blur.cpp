@@ -9,6 +9,7 @@ using namespace kesto;
 
 namespace {
 
+// Noise in every channel, alpha included: the general case.
 TKestoBitmap Picture(int w, int h) {
   TKestoBitmap bmp(w, h);
   uint32_t seed = 12345;
@@ -21,8 +22,14 @@ TKestoBitmap Picture(int w, int h) {
   return bmp;
 }
 
-void BM_RadialBlur(benchmark::State& state) {
-  const TKestoBitmap src = Picture(640, 384);
+// An opaque picture, as a frosted-glass background is.
+TKestoBitmap OpaquePicture(int w, int h) {
+  TKestoBitmap bmp = Picture(w, h);
+  for (int i = 0; i < bmp.PixelCount(); ++i) bmp.Data()[i].alpha = 255;
+  return bmp;
+}
+
+void Blur(benchmark::State& state, const TKestoBitmap& src) {
   const int radius = int(state.range(0));
   for (auto _ : state) {
     TKestoBitmap out = FastRadialBlur(src, radius);
@@ -32,6 +39,10 @@ void BM_RadialBlur(benchmark::State& state) {
       benchmark::Counter(double(state.iterations()) * 640 * 384 / 1e6, benchmark::Counter::kIsRate);
 }
 
+void BM_RadialBlur(benchmark::State& state) { Blur(state, Picture(640, 384)); }
+void BM_RadialBlurOpaque(benchmark::State& state) { Blur(state, OpaquePicture(640, 384)); }
+
 } // namespace
 
-BENCHMARK(BM_RadialBlur)->Name("RadialBlur/kesto")->Arg(10)->Arg(2)->Arg(40);
+BENCHMARK(BM_RadialBlur)->Name("RadialBlur/kesto")->Arg(10)->Arg(2)->Arg(24)->Arg(40);
+BENCHMARK(BM_RadialBlurOpaque)->Name("RadialBlurOpaque/kesto")->Arg(10);

@@ -63,6 +63,33 @@ void PremultiplyRow(const TKestoPixel* s, int n, uint16_t* d, int stride) {
   }
 }
 
+// Four pixels that are all opaque or all transparent need no division: opaque colour is p / 4
+// rounded, transparent is all zeros. Returns false for a mixed block.
+} // namespace
+
+bool UnpremultiplyPlainBlock(const uint16_t* s, TKestoPixel* d) {
+  const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  const __m128i a0 = _mm_and_si128(v0, alphaLanes), a1 = _mm_and_si128(v1, alphaLanes);
+  const __m128i full = _mm_setr_epi16(0, 0, 0, 1020, 0, 0, 0, 1020);
+  if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a0, full), _mm_cmpeq_epi16(a1, full))) == 0xFFFF) {
+    const __m128i two = _mm_set1_epi16(2);
+    const __m128i c0 = _mm_srli_epi16(_mm_add_epi16(v0, two), 2), c1 = _mm_srli_epi16(_mm_add_epi16(v1, two), 2);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(c0, c1));
+    return true;
+  }
+  const __m128i zero = _mm_setzero_si128(); // alpha below 2 rounds to 0
+  if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(_mm_srli_epi16(a0, 1), zero),
+                                      _mm_cmpeq_epi16(_mm_srli_epi16(a1, 1), zero))) == 0xFFFF) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), zero);
+    return true;
+  }
+  return false;
+}
+
+namespace {
+
 // Premultiplied 0..1020 lanes back to pixels: colour = 255 * p / alpha (through the processor's
 // reciprocal estimate, well inside half a level), alpha = round(p / 4); alpha 0 gives all zeros.
 void UnpremultiplyRow(const uint16_t* s, int n, TKestoPixel* d) {
@@ -79,6 +106,10 @@ void UnpremultiplyRow(const uint16_t* s, int n, TKestoPixel* d) {
   };
   int i = 0;
   for (; i + 2 <= n; i += 2) {
+    if ((i & 3) == 0 && i + 4 <= n && UnpremultiplyPlainBlock(s + i * 4, d + i)) {
+      i += 2;
+      continue;
+    }
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
     const __m128i p = _mm_packs_epi32(pixel(_mm_unpacklo_epi16(v, zero)), pixel(_mm_unpackhi_epi16(v, zero)));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(p, p));

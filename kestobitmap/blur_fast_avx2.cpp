@@ -29,6 +29,23 @@ uint16_t* Columns(uint16_t* a, uint16_t* b, int n, const int* radii, int R) {
   return Cascade<Avx2, 64>(a, b, n, radii, R);
 }
 
+// As UnpremultiplyPlainBlock in blur_fast.cpp: four opaque or four transparent pixels.
+inline bool PlainBlock(const uint16_t* s, TKestoPixel* d) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+  const __m256i a = _mm256_and_si256(v, _mm256_set1_epi64x(int64_t(0xFFFF000000000000ull)));
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(a, _mm256_set1_epi64x(int64_t(1020ull << 48)))) == -1) {
+    const __m256i c = _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(2)), 2);
+    const __m128i p = _mm_packus_epi16(_mm256_castsi256_si128(c), _mm256_extracti128_si256(c, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), p);
+    return true;
+  }
+  if (_mm256_testz_si256(_mm256_srli_epi16(a, 1), _mm256_srli_epi16(a, 1))) { // alpha below 2 rounds to 0
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_setzero_si128());
+    return true;
+  }
+  return false;
+}
+
 // As the SSE2 version in blur_fast.cpp, two pixels per register.
 void Unpremultiply(const uint16_t* s, int n, TKestoPixel* d) {
   const __m256i one = _mm256_set1_epi32(1);
@@ -45,6 +62,7 @@ void Unpremultiply(const uint16_t* s, int n, TKestoPixel* d) {
   };
   int i = 0;
   for (; i + 4 <= n; i += 4) {
+    if (PlainBlock(s + i * 4, d + i)) continue;
     const __m256i a = pixels(s + i * 4), b = pixels(s + i * 4 + 8);
     // Per 128-bit half: (p0, p2) and (p1, p3); the byte pack then the permute put them in order.
     const __m256i p = _mm256_packus_epi16(_mm256_packs_epi32(a, b), _mm256_setzero_si256());

@@ -30,6 +30,10 @@ struct TCascadeKernels {
 TCascadeKernels CascadeKernelsSse2();
 TCascadeKernels CascadeKernelsAvx2();
 
+// Unpremultiplies four pixels (sixteen lanes) when they are all opaque or all transparent, the
+// common case that needs no division; false, with nothing written, for a mixed block.
+bool UnpremultiplyPlainBlock(const uint16_t* s, TKestoPixel* d);
+
 // Whether this path can blur with these three box radii on this processor.
 bool Handles(const int* radii);
 // The blurred copy of a non-empty bitmap (edges repeat, as in the general path).

@@ -42,10 +42,18 @@ TEST(BlurKernels, InstructionSetsAgree) {
     for (size_t c = i - 3; c < i; ++c) lanes[c] = uint16_t(lanes[c] % (lanes[i] + 1));
   lanes[3] = 1;
   lanes[7] = 0;
+  for (size_t px = 4; px < 8; ++px) lanes[px * 4 + 3] = 1020; // an opaque block
+  for (size_t px = 8; px < 12; ++px) lanes[px * 4 + 3] = uint16_t(px & 1); // a transparent one
+  for (size_t px = 8; px < 12; ++px) lanes[px * 4] = 1;
   std::vector<TKestoPixel> p1(23), p2(23);
   sse.unpremultiply(lanes.data(), 23, p1.data());
   avx.unpremultiply(lanes.data(), 23, p2.data());
   for (int i = 0; i < 23; ++i) ASSERT_EQ(p1[size_t(i)], p2[size_t(i)]) << i;
   EXPECT_EQ(p1[0], KestoTransparent);
   EXPECT_EQ(p1[1], KestoTransparent);
+  for (int i = 8; i < 12; ++i) EXPECT_EQ(p1[size_t(i)], KestoTransparent);
+  for (int i = 4; i < 8; ++i) {
+    EXPECT_EQ(p1[size_t(i)].alpha, 255);
+    EXPECT_EQ(p1[size_t(i)].blue, (lanes[size_t(i) * 4] + 2) / 4);
+  }
 }
