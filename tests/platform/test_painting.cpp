@@ -201,3 +201,35 @@ TEST(Painting, EraseMessageCanBeTakenOverAndPaintDoesNotNest) {
 }
 
 } // namespace
+
+#include "platform/panel.h"
+
+namespace {
+
+TEST(Painting, PanelWithBlendedChildrenPicture) {
+  TPaintFixture fx;
+  fx.f->SetBounds(0, 0, 160, 100);
+  auto* panel = new TPanel(fx.f);
+  panel->SetParent(fx.f);
+  panel->SetBounds(20, 20, 120, 60);
+  panel->SetCaption("");
+  auto* inside = new TProbe(fx.f, panel, Rect(10, 10, 60, 40), nullptr, "");
+  inside->Fill = {0, 0, 255, 128};
+  auto* across = new TProbe(fx.f, panel, Rect(90, 30, 150, 80), nullptr, "");  // runs past the panel
+  across->Fill = {255, 0, 0, 255};
+  fx.f->Show();
+  const TKestoBitmap& px = fx.s->FormPixels(*fx.f);
+  TBitmap shot;
+  shot.FromKestoBitmap(px);
+  shot.SaveToFile(std::string(KESTO_TEST_OUT) + "/panel_children.png");
+  // Half red over the panel face, blue cut at the panel's right and bottom edges.
+  TKestoPixel face = ColorToKestoPixel(clBtnFace);
+  TKestoPixel mix = px.GetPixel(40, 40);
+  EXPECT_NEAR(mix.red, (255 * 128 + face.red * 127) / 255.0, 1);
+  EXPECT_NEAR(mix.green, face.green * 127 / 255.0, 1);
+  EXPECT_EQ(px.GetPixel(125, 60), (TKestoPixel{255, 0, 0, 255}));
+  EXPECT_EQ(px.GetPixel(145, 60), (TKestoPixel{255, 255, 255, 255}));
+  EXPECT_EQ(px.GetPixel(125, 85), (TKestoPixel{255, 255, 255, 255}));
+}
+
+} // namespace
