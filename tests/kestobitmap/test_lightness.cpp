@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "kestobitmap/gamma.h"
+#include "kestobitmap/gradient.h"
 #include "kestobitmap/lightness.h"
+#include "kestobitmap/png_io.h"
 
 using namespace kesto;
 
@@ -47,4 +49,16 @@ TEST(Lightness, LighterTargetsGiveLighterColours) {
 TEST(Lightness, BlackBecomesGreyAndTransparentStaysTransparent) {
   EXPECT_EQ(SetLightness(KestoBlack, 32768), KestoRGBA(188, 188, 188));
   EXPECT_EQ(SetLightness(KestoTransparent, 40000), KestoTransparent);
+}
+
+TEST(LightnessSamples, GlossyBar) {
+  // A progress bar's glossy fill: lighter rim, darker body, each with a bright upper part.
+  const TKestoPixel base = KestoRGBA(102, 163, 226);
+  auto L = [&](int x) { return SetLightness(base, uint16_t(x)); };
+  TKestoBitmap bar(200, 33, KestoRGBA(47, 47, 47));
+  DoubleGradientFill(bar, {2, 2, 140, 31}, L(37000), L(29000), L(26000), L(18000), 0.53);
+  DoubleGradientFill(bar, {3, 3, 139, 30}, L(28000), L(22000), L(19000), L(11000), 0.53);
+  EXPECT_GT(GetLightness(bar.GetPixel(2, 10)), GetLightness(bar.GetPixel(10, 10))); // the rim is lighter
+  EXPECT_GT(GetLightness(bar.GetPixel(10, 4)), GetLightness(bar.GetPixel(10, 28))); // and the top
+  SaveKestoBitmapToFile(bar, std::string(KESTO_TEST_OUT) + "/lightness_bar.png");
 }
