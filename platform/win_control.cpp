@@ -49,6 +49,9 @@ void TWinControl::SetControlIndex(TControl* c, int index) {
 
 void TWinControl::InsertControl(TControl* c) {
   if (!c || c->m_parent == this) return;
+  if (c == this || c->IsParentOf(this))
+    throw EKestoError("A control cannot have itself or one of its children as parent.");
+  if (c->m_parent) c->m_parent->RemoveControl(c);
   m_controls.push_back(c);
   c->m_parent = this;
   c->UpdateBaseBounds();

@@ -315,3 +315,21 @@ TEST(ObjectModel, ParentAndOwnerAreSeparateRelations) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ObjectModel, ReparentingMovesTheControlAndRefusesCycles) {
+  TBox a(nullptr, nullptr, Rect(0, 0, 10, 10));
+  TBox b(nullptr, &a, Rect(0, 0, 10, 10));
+  TProbe p(nullptr, &a, Rect(0, 0, 5, 5), nullptr, "");
+  b.InsertControl(&p);
+  EXPECT_EQ(p.Parent(), &b);
+  EXPECT_EQ(a.ControlCount(), 1);
+  EXPECT_THROW(b.InsertControl(&a), EKestoError);
+  EXPECT_THROW(a.SetParent(&b), EKestoError);
+  EXPECT_EQ(b.Parent(), &a);
+  p.SetParent(nullptr);
+  b.SetParent(nullptr);
+}
+
+} // namespace
