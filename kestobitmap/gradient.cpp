@@ -173,6 +173,17 @@ void GradientFill(TKestoBitmap& bmp, const TRect& rect, TKestoPixel c1, TKestoPi
   if (r.IsEmpty()) return;
   TKestoGradientScanner scanner(c1, c2, type, p1, p2, gammaCorrection, sinus);
   const int w = r.Width();
+  if ((type == gtLinear || type == gtReflected) && p1.y == p2.y) {
+    // A horizontal gradient: every row is the same.
+    std::vector<TKestoPixel> row(static_cast<size_t>(w));
+    scanner.ScanLine(r.Left, r.Top, w, row.data());
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      TKestoPixel* d = bmp.ScanLine(y) + r.Left;
+      if (mode == dmSet) std::memcpy(static_cast<void*>(d), row.data(), size_t(w) * sizeof(TKestoPixel));
+      else for (int i = 0; i < w; ++i) CombinePixel(d[i], row[size_t(i)], mode);
+    }
+    return;
+  }
   std::vector<TKestoPixel> row(mode == dmSet ? 0 : size_t(w));
   for (int y = r.Top; y < r.Bottom; ++y) {
     TKestoPixel* d = bmp.ScanLine(y) + r.Left;

@@ -178,3 +178,21 @@ TEST(GradientSamples, RadialAndDiamondPictures) {
                true, true);
   SaveKestoBitmapToFile(bmp, std::string(KESTO_TEST_OUT) + "/gradient_radial_diamond.png");
 }
+
+TEST(GradientFill, EveryTypeMatchesItsScanner) {
+  const TKestoPixel c1 = KestoRGBA(200, 30, 90, 220), c2 = KestoRGBA(10, 250, 120, 60);
+  const TPointF ends[][2] = {{{3, 9}, {40, 9}}, {{3, 9}, {3, 30}}, {{5, 2}, {33, 27}}};
+  for (const auto& e : ends)
+    for (TGradientType type : {gtLinear, gtReflected, gtDiamond, gtRadial})
+      for (TDrawMode mode : {dmSet, dmDrawWithTransparency}) {
+        TKestoBitmap bmp(45, 35, KestoRGBA(0, 0, 255, 200));
+        GradientFill(bmp, {-4, 1, 50, 33}, c1, c2, type, e[0], e[1], mode);
+        TKestoGradientScanner s(c1, c2, type, e[0], e[1]);
+        for (int y = 0; y < 35; ++y)
+          for (int x = 0; x < 45; ++x) {
+            TKestoPixel want = KestoRGBA(0, 0, 255, 200);
+            if (y >= 1 && y < 33) CombinePixel(want, s.ScanAt(x, y), mode);
+            ASSERT_EQ(bmp.GetPixel(x, y), want) << int(type) << " " << int(mode) << " " << x << "," << y;
+          }
+      }
+}
