@@ -32,6 +32,14 @@ const char* kSeeds[] = {
     "  end\n"
     "  object c: TCustomControl\n    TabOrder = 2\n  end\n"
     "end\n",
+    "object w: TTestWindow\n"
+    "  object lb: TListBox\n    Items.Strings = (\n      'a'\n      'b')\n    ItemIndex = 1\n    ItemHeight = 12\n  end\n"
+    "  object se: TSpinEdit\n    MinValue = -5\n    MaxValue = 5\n    Value = 3\n    Increment = 2\n  end\n"
+    "  object lbl: TLabel\n    Caption = 'x'\n    Alignment = taRightJustify\n    AutoSize = False\n  end\n"
+    "  object sb: TSpeedButton\n    NumGlyphs = 0\n    Glyph.Data = {00}\n    PopupMenu = pm\n  end\n"
+    "  object pm: TPopupMenu\n    object mi: TMenuItem\n      Caption = 'Go'\n      object sub: TMenuItem\n      end\n    end\n  end\n"
+    "  object il: TImageList\n    Width = 48\n    Height = 48\n  end\n"
+    "end\n",
     "object TTestWindow\n  Coll = <\n    item\n      A = 1\n    end>\n  L = (1 (2 'x') [a])\nend\n",
 };
 
