@@ -6,7 +6,12 @@
 
 #include <cstring>
 
+// Everything below, the kernel template included, is built for AVX2.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC target("avx2")
+#endif
 #include "kestobitmap/blur_fast_kernel_p.h"
 
 namespace kesto::blurfast {
@@ -84,4 +89,8 @@ void Unpremultiply(const uint16_t* s, int n, TKestoPixel* d) {
 TCascadeKernels CascadeKernelsAvx2() { return {Rows, Columns, Unpremultiply}; }
 
 } // namespace kesto::blurfast
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif
 #endif
