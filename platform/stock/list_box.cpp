@@ -1,6 +1,7 @@
 #include "platform/stock/list_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kestobitmap/text.h"
 #include "platform/stock/dialog_keys.h"
@@ -74,18 +75,31 @@ void TListBox::MakeCurrentVisible() {
   else if (m_itemIndex >= m_topIndex + VisibleRows()) SetTopIndex(m_itemIndex - VisibleRows() + 1);
 }
 
+void TListBox::Loaded() {
+  const int v = std::exchange(m_loadedIndex, -1);
+  // The stored index is part of the window's design: no selection event for it.
+  if (v >= 0 && v < m_items.Count()) m_itemIndex = v;
+  TCustomControl::Loaded();
+  MakeCurrentVisible();
+}
+
 void TListBox::SelectIndex(int v, bool user) {
+  // A window file may give the index before the items; it applies once loading is done.
+  if (HasState(csLoading) && v >= m_items.Count()) {
+    m_loadedIndex = v;
+    return;
+  }
   if (v < -1 || v >= m_items.Count() || v == m_itemIndex) return;
   m_itemIndex = v;
   MakeCurrentVisible();
   Invalidate();
-  Fire(OnSelectionChange, this, user);
+  if (!HasState(csLoading)) Fire(OnSelectionChange, this, user);
 }
 
 void TListBox::ItemsChanged() {
   if (m_itemIndex >= m_items.Count()) {
     m_itemIndex = -1;
-    Fire(OnSelectionChange, this, false);
+    if (!HasState(csLoading)) Fire(OnSelectionChange, this, false);
   }
   m_topIndex = std::clamp(m_topIndex, 0, MaxTopIndex());
   m_hotIndex = -1;

@@ -2,7 +2,8 @@
 // TListBox: a focusable list of strings with one selected item. The selection moves by click, by the
 // arrow keys, Home/End and PageUp/PageDown; the wheel and a scroll bar (shown only when the items do
 // not fit) scroll without selecting. Every change of ItemIndex raises OnSelectionChange: with User
-// true when the user caused it, false when code set ItemIndex or the items changed under it.
+// true when the user caused it, false when code set ItemIndex or the items changed under it (but not
+// while a window file loads: the stored index is part of the design).
 #include <functional>
 #include <string>
 
@@ -44,6 +45,7 @@ public:
   TSelectionChangeEvent OnSelectionChange;
 
   TSize GetControlClassDefaultSize() const override { return {100, 80}; }
+  void Loaded() override;
 
 protected:
   void Paint() override;
@@ -69,6 +71,7 @@ private:
   int m_itemIndex{-1};
   int m_itemHeight{0};
   int m_topIndex{0};
+  int m_loadedIndex{-1};
   int m_hotIndex{-1};
   bool m_draggingThumb{false};
   int m_dragOffset{0};

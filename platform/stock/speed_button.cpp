@@ -54,7 +54,8 @@ void TSpeedButton::SetGroupIndex(int v) {
 }
 
 void TSpeedButton::SetDown(bool v) {
-  if (m_groupIndex == 0) v = false;
+  // While loading, the group index may still follow (Loaded checks again).
+  if (m_groupIndex == 0 && !HasState(csLoading)) v = false;
   if (v == m_down) return;
   m_down = v;
   Invalidate();
@@ -66,6 +67,14 @@ void TSpeedButton::SetDown(bool v) {
       other->m_down = false;
       other->Invalidate();
     }
+  }
+}
+
+void TSpeedButton::Loaded() {
+  TGraphicControl::Loaded();
+  if (m_down && m_groupIndex == 0) {
+    m_down = false;
+    Invalidate();
   }
 }
 

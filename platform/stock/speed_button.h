@@ -36,6 +36,7 @@ public:
   // The pointer is over the button (the hover look).
   bool MouseInControl() const { return m_hot; }
   TSize GetControlClassDefaultSize() const override { return {23, 22}; }
+  void Loaded() override;
 
 protected:
   void Paint() override;

@@ -24,12 +24,6 @@ void DrawStockBox(TCanvas& canvas, const TRect& r, TColor fill, TColor border, i
   canvas.DrawKesto(r.Left, r.Top, box, false);
 }
 
-void DrawStockFocus(TCanvas& canvas, const TRect& r) {
-  canvas.Brush().SetStyle(bsSolid);
-  canvas.Brush().SetColor(StockTheme().Accent);
-  canvas.FrameRect(r);
-}
-
 void DrawStockArrow(TCanvas& canvas, const TRect& r, bool up, TColor color) {
   TKestoBitmap box(r.Width(), r.Height());
   const float cx = r.Width() / 2.0f - 0.5f, cy = r.Height() / 2.0f - 0.5f;

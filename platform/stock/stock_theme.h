@@ -1,7 +1,7 @@
 #pragma once
 // The one look of the stock controls: a flat, light, neutral theme with a blue accent. Colours and
-// metrics live in one table so every control agrees; the drawing helpers here are the only place
-// that knows how a field, a button face, a focus ring or a scroll bar looks.
+// metrics live in one table so every control agrees; the focused control shows an accent border.
+// The drawing helpers here are the only place that knows how a box, an arrow or a scroll bar looks.
 #include "platform/canvas.h"
 #include "platform/color.h"
 
@@ -40,8 +40,6 @@ const TStockTheme& StockTheme();
 // Rounded box of `r` (canvas coordinates) anti-aliased: `fill` inside a one-pixel `border`
 // (either may be clNone).
 void DrawStockBox(TCanvas& canvas, const TRect& r, TColor fill, TColor border, int radius);
-// The keyboard-focus ring: a one-pixel accent outline just inside `r`.
-void DrawStockFocus(TCanvas& canvas, const TRect& r);
 // A small chevron pointing up or down (up when `up`), centred in `r`.
 void DrawStockArrow(TCanvas& canvas, const TRect& r, bool up, TColor color);
 

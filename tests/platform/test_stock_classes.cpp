@@ -37,7 +37,7 @@ public:
   }
 };
 
-// Value before bounds on purpose: the value must survive until the bounds arrive.
+// Value before bounds and index before items on purpose: both must survive until the rest arrives.
 const char* kStock =
     "object frmStock: TfrmStock\n"
     "  Left = 0\n"
@@ -58,11 +58,11 @@ const char* kStock =
     "    Height = 64\n"
     "    Top = 30\n"
     "    Width = 200\n"
+    "    ItemIndex = 1\n"
     "    Items.Strings = (\n"
     "      'Green'\n"
     "      'Blue'\n"
     "    )\n"
-    "    ItemIndex = 1\n"
     "    OnSelectionChange = lbStylesSelectionChange\n"
     "  end\n"
     "  object seSize: TSpinEdit\n"
@@ -95,6 +95,7 @@ TEST_F(StockClasses, WindowWithStockControlsLoadsWorksAndRoundTrips) {
   ASSERT_TRUE(frm->lbStyles && frm->seSize && frm->lblTitle);
   EXPECT_EQ(frm->lbStyles->Items().ToVector(), (std::vector<std::string>{"Green", "Blue"}));
   EXPECT_EQ(frm->lbStyles->ItemIndex(), 1);
+  EXPECT_TRUE(frm->selections.empty());  // the stored index raises no event while the window loads
   EXPECT_EQ(frm->seSize->Value(), 40);
   EXPECT_EQ(frm->seSize->MinValue(), 8);
   EXPECT_EQ(frm->lblTitle->Alignment(), taRightJustify);
@@ -140,6 +141,8 @@ TEST_F(StockClasses, MenusImageListsAndSpeedButtonsRoundTrip) {
     LoadFormFile(*frm,
                  "object frmMenu: TfrmMenu\n"
                  "  object sbGo: TSpeedButton\n"
+                 "    Down = True\n"
+                 "    GroupIndex = 3\n"
                  "    AutoSize = True\n"
                  "    Caption = 'Go'\n"
                  "    NumGlyphs = 0\n"
@@ -165,6 +168,7 @@ TEST_F(StockClasses, MenusImageListsAndSpeedButtonsRoundTrip) {
   EXPECT_TRUE(frm->pmMain->Items().Items(1)->IsLine());
   EXPECT_EQ(frm->sbGo->PopupMenu(), frm->pmMain);
   EXPECT_EQ(frm->sbGo->NumGlyphs(), 0);
+  EXPECT_TRUE(frm->sbGo->Down());  // given before its group index
   frm->pmMain->Items().Items(0)->Click();
   EXPECT_EQ(frm->opens, 1);
   TBitmap pic(48, 48);
