@@ -8,8 +8,8 @@
 // Where things live: options and bodies (KestoButtonOptions), construction, properties and Assign
 // (KestoButton.cpp), geometry and sizing (KestoButtonGeometry.cpp), pointer state machine
 // (KestoButtonInput.cpp), paint and the prepare routines (KestoButtonPaint.cpp), body painter
-// (KestoButtonBody.cpp), caption and glyph (KestoButtonCaption.cpp), drop-down arrow (KestoButtonArrow.cpp),
-// window-file registration (KestoButtonClasses.cpp).
+// (KestoButtonBody.cpp), caption and glyph (KestoButtonCaption.cpp, placement in KestoButtonLayout),
+// drop-down arrow (KestoButtonArrow.cpp), window-file registration (KestoButtonClasses.cpp).
 #include <array>
 #include <cstdint>
 #include <functional>

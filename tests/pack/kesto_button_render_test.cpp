@@ -291,3 +291,31 @@ TEST(KestoButtonRender, DropDownPartFollowsTheMainPartShown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(KestoButtonRender, DegenerateSizesAndValuesPaintSafely) {
+  struct TCase { int w, h, bw, round, radius, dropDown; };
+  const TCase cases[] = {{1, 1, 1, 1, 5, 16}, {5, 5, 3, 50, 5, 16}, {10, 33, 1, 1, 5, 16}, {123, 33, -2, -4, -3, 16},
+                         {123, 33, 40, 1, 5, 0},  {60, 2, 1, 1, 300, 16}, {123, 33, 1, 1, 5, -8}};
+  for (const TCase& c : cases) {
+    TButtonFixture fx(200, 80);
+    TKestoButton* b = fx.Add(0, 0, "Caption", c.w, c.h);
+    b->SetStyle(bbtDropDown);
+    b->SetBorderWidth(c.bw);
+    b->SetRoundX(c.round);
+    b->SetRoundY(c.round);
+    b->SetTextShadowRadius(c.radius);
+    b->SetSizeMetrics(8, c.dropDown, 8, 24);
+    b->BodyNormal().SetLightWidth(2);
+    fx.Show();
+    fx.s->MouseMove(*fx.f, std::max(0, c.w - 1), 0);
+    fx.s->MouseDown(*fx.f, std::max(0, c.w - 1), 0);
+    fx.Pixels();
+    fx.s->MouseUp(*fx.f, std::max(0, c.w - 1), 0);
+    fx.Pixels();
+    EXPECT_NE(b->RebuildCount(), 0) << c.w << "x" << c.h;
+  }
+}
+
+} // namespace
