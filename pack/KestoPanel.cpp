@@ -66,6 +66,11 @@ void TKestoPanel::Resize() {
   RenderBackground();
 }
 
+void TKestoPanel::Loaded() {
+  TCustomPanel::Loaded();
+  RenderBackground();
+}
+
 void TKestoPanel::Paint() {
   if (Constructing() || m_updateCount > 0) return;
   CopyKestoOpaque(Canvas(), 0, 0, m_bitmap);

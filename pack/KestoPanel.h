@@ -62,6 +62,9 @@ public:
   // Called at the end of every rebuild with the face and the client rectangle inside bevels and border.
   TOnAfterPrepareKestoPanel OnAfterPrepareKestoPanel;
 
+  // A panel read from a window file is sized without Resize (loading holds it): build the face once here.
+  void Loaded() override;
+
 protected:
   void Resize() override;
   void FontChanged() override;

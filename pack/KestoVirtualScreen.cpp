@@ -1,6 +1,7 @@
 #include "pack/KestoVirtualScreen.h"
 
-#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "kestobitmap/text.h"
@@ -27,11 +28,21 @@ void CopyKestoOpaque(TCanvas& canvas, int x, int y, const TKestoBitmap& bmp) {
   const TRect area = IntersectRect(canvas.ClipRect(), Rect(x, y, x + bmp.Width(), y + bmp.Height()));
   if (area.IsEmpty()) return;
   const TPoint o = canvas.Origin();
+  const int n = area.Width();
   for (int row = area.Top; row < area.Bottom; ++row) {
     const TKestoPixel* src = bmp.ScanLine(row - y) + (area.Left - x);
     TKestoPixel* dst = target->ScanLine(row + o.Y) + (area.Left + o.X);
-    std::memcpy(dst, src, size_t(area.Width()) * sizeof(TKestoPixel));
-    for (int i = 0; i < area.Width(); ++i) dst[i].alpha = 255;
+    if constexpr (std::endian::native == std::endian::little) {
+      // One pass of whole words with the alpha byte (the top one) set: the compiler vectorises it.
+      for (int i = 0; i < n; ++i) {
+        uint32_t w;
+        std::memcpy(&w, src + i, 4);
+        w |= 0xFF000000u;
+        std::memcpy(static_cast<void*>(dst + i), &w, 4);
+      }
+    } else {
+      for (int i = 0; i < n; ++i) dst[i] = {src[i].blue, src[i].green, src[i].red, 255};
+    }
   }
 }
 

@@ -285,6 +285,13 @@ TEST_F(Panel, LoadsFromAWindowFileByClassName) {
       "    Gradient.StartColor = clRed\n"
       "    Gradient.Point2XPercent = 100\n"
       "  end\n"
+      "  object pnlPlain: TKestoPanel\n"
+      "    Left = 0\n"
+      "    Height = 30\n"
+      "    Top = 50\n"
+      "    Width = 80\n"
+      "    Caption = 'Plain'\n"
+      "  end\n"
       "end\n";
   TForm* loaded = nullptr;
   Application.CreateForm(loaded);
@@ -302,6 +309,11 @@ TEST_F(Panel, LoadsFromAWindowFileByClassName) {
   EXPECT_EQ(p->Gradient().EndColor(), TKestoGradient::DefaultEndColor);
   EXPECT_FLOAT_EQ(p->Gradient().Point2XPercent(), 100.f);
   EXPECT_EQ(p->Bitmap().Width(), 200);
+  // Bounds alone, which loading applies without a resize, still give a face.
+  auto* plain = dynamic_cast<TKestoPanel*>(loaded->FindComponent("pnlPlain"));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->Bitmap().Width(), 80);
+  EXPECT_EQ(plain->Bitmap().Height(), 30);
 }
 
 TEST_F(Panel, SampleGradientPanelsWithShadowedCaptions) {
