@@ -1,23 +1,13 @@
 #include "platform/stock/image_list.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string>
 
-#include "kestobitmap/png_io.h"
 #include "platform/canvas.h"
+#include "platform/stream/picture_data.h"
 
 namespace kesto {
 
-namespace {
-// Stored form: "KIL1", uint32 LE count, width, height, then PNG bytes of one strip holding the
-// images side by side.
-constexpr char kMagic[4] = {'K', 'I', 'L', '1'};
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
-}
-uint32_t GetU32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-} // namespace
 
 TImageList::TImageList(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -74,19 +64,11 @@ void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
 
 std::vector<uint8_t> TImageList::SaveData() const {
   if (m_images.empty()) return {};
-  TKestoBitmap strip(m_width * Count(), m_height);
+  TBitmap strip(m_width * Count(), m_height);
   for (int i = 0; i < Count(); ++i)
     for (int y = 0; y < m_height; ++y)
-      for (int x = 0; x < m_width; ++x) strip.SetPixel(i * m_width + x, y, m_images[size_t(i)].GetPixel(x, y));
-  std::vector<uint8_t> out(kMagic, kMagic + 4);
-  PutU32(out, uint32_t(Count()));
-  PutU32(out, uint32_t(m_width));
-  PutU32(out, uint32_t(m_height));
-  TBitmap b;
-  b.FromKestoBitmap(strip);
-  const std::vector<uint8_t> png = b.SaveToPNGData();
-  out.insert(out.end(), png.begin(), png.end());
-  return out;
+      for (int x = 0; x < m_width; ++x) strip.AsKestoBitmap().SetPixel(i * m_width + x, y, m_images[size_t(i)].GetPixel(x, y));
+  return FrameBitmapData(strip.SaveToPNGData());
 }
 
 void TImageList::LoadData(const std::vector<uint8_t>& data) {
@@ -94,19 +76,21 @@ void TImageList::LoadData(const std::vector<uint8_t>& data) {
     m_images.clear();
     return;
   }
-  if (data.size() < 16 || std::memcmp(data.data(), kMagic, 4) != 0)
-    throw EInvalidGraphic("Image list data: not a stored image list");
-  const uint32_t count = GetU32(&data[4]), w = GetU32(&data[8]), h = GetU32(&data[12]);
-  if (w == 0 || h == 0 || w > 4096 || h > 4096 || count > 4096)
-    throw EInvalidGraphic("Image list data: bad image size or count");
   TBitmap strip;
-  strip.LoadFromPNGData(data.data() + 16, data.size() - 16);
-  if (strip.Width() != int(w * count) || strip.Height() != int(h))
-    throw EInvalidGraphic("Image list data: the picture does not match the image size and count");
-  m_width = int(w);
-  m_height = int(h);
+  strip.LoadFromPNGData(UnframePictureData(data));
+  // Width comes before the data in a window file; the strip's height is the image height.
+  if (strip.Empty() || strip.Width() % m_width != 0)
+    throw EInvalidGraphic("Image list data: a " + std::to_string(strip.Width()) + " pixel wide strip does not hold " +
+                          std::to_string(m_width) + " pixel wide images");
+  m_height = strip.Height();
   m_images.clear();
-  Add(strip);
+  const int count = strip.Width() / m_width;
+  for (int i = 0; i < count; ++i) {
+    TKestoBitmap cell(m_width, m_height);
+    for (int y = 0; y < m_height; ++y)
+      for (int x = 0; x < m_width; ++x) cell.SetPixel(x, y, strip.AsKestoBitmap().GetPixel(i * m_width + x, y));
+    m_images.push_back(std::move(cell));
+  }
 }
 
 } // namespace kesto

@@ -1,8 +1,9 @@
 #pragma once
 // TImageList: a list of equally sized pictures (Width x Height). Adding a picture wider than the
 // list takes one image per Width-wide cell of it; other sizes are drawn into the cell at the
-// top-left. The images are stored with the window as one data block (see image_list_data.h);
-// changing Width or Height empties the list.
+// top-left. The images are stored with the window as one picture (framed like a glyph's data): a
+// strip of the images side by side, read back with the Width stored before it. Changing Width or
+// Height empties the list.
 #include <cstdint>
 #include <vector>
 

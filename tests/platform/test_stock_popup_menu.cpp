@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/stock/list_box.h"
 #include "platform/stock/popup_menu.h"
 #include "platform/stock/popup_window.h"
 #include "stock_fixture.h"
@@ -109,6 +110,23 @@ TEST_F(PopupTest, KeyboardMovesOverEnabledItemsAndEnterChooses) {
   });
   menu->PopUp(10, 10);
   EXPECT_EQ(clicked, std::vector<std::string>{"Quit"});
+}
+
+TEST_F(PopupTest, RightClickOnAControlOpensItsMenuAtThePointer) {
+  form->SetBounds(100, 50, 320, 240);
+  auto* lb = Add<TListBox>(10, 10, 100, 100);
+  lb->SetPopupMenu(menu);
+  TControl* opener = nullptr;
+  menu->OnPopup = [&](TObject*) { opener = menu->PopupComponent(); };
+  Then([this](TPopupMenuWindow& w) {
+    EXPECT_EQ(w.Left(), 100 + 30);
+    EXPECT_EQ(w.Top(), 50 + 40);
+    B().KeyPress(w, VK_ESCAPE);
+  });
+  B().Click(*form, 30, 40, mbRight);
+  EXPECT_EQ(opener, lb);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(lb->ItemIndex(), -1);  // a right click does not select
 }
 
 TEST_F(PopupTest, StaysOnTheScreenNearItsEdge) {

@@ -166,15 +166,17 @@ TEST_F(ImageListTest, StoredDataRoundTripsAndBadDataIsRefused) {
   il.Add(*Strip(strip, 48, 48, 2));
   const std::vector<uint8_t> data = il.SaveData();
   TImageList again(nullptr);
+  again.SetWidth(48);
   again.LoadData(data);
   EXPECT_EQ(again.Width(), 48);
   EXPECT_EQ(again.Count(), 2);
   EXPECT_EQ(again.Image(1)->GetPixel(0, 0), ColorToKestoPixel(clLime));
   EXPECT_EQ(again.SaveData(), data);
   std::vector<uint8_t> truncated(data.begin(), data.begin() + 20);
-  std::vector<uint8_t> wrongMagic = data;
-  wrongMagic[0] = 'X';
-  for (const auto& bad : {truncated, wrongMagic, std::vector<uint8_t>{1, 2, 3}})
+  TImageList narrow(nullptr);
+  narrow.SetWidth(40);  // 96 px of strip is no whole number of 40 px images
+  EXPECT_THROW(narrow.LoadData(data), EInvalidGraphic);
+  for (const auto& bad : {truncated, std::vector<uint8_t>{1, 2, 3}})
     EXPECT_THROW(again.LoadData(bad), EInvalidGraphic);
   EXPECT_EQ(again.Count(), 2);  // unchanged by a refused load
 }
