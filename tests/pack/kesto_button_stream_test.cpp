@@ -39,6 +39,8 @@ const char* kWindow =
     "    Top = 10\n"
     "    Width = 126\n"
     "    BodyClicked.Color = clRed\n"
+    "    BodyHover.Color = clDefault\n"
+    "    BodyHover.Gradient1.StartColor = clBlack\n"
     "    BodyNormal.BorderColorOpacity = 150\n"
     "    BodyNormal.Font.Height = -14\n"
     "    BodyNormal.Gradient1.EndColor = clWhite\n"
@@ -116,6 +118,10 @@ TEST_F(KestoButtonStream, WindowFileBuildsButtonsWithTheirBodies) {
   // EndColor was stored from white, so it is omitted and comes back at its construction value.
   EXPECT_EQ(again->btnOk->BodyNormal().Gradient1().EndColor(), 0x00C87511);
   EXPECT_EQ(again->btnOk->BodyNormal().BorderColorOpacity(), 150);
+  EXPECT_EQ(k.BodyHover().Gradient1().StartColor(), clBlack);
+  EXPECT_EQ(again->btnOk->BodyHover().Gradient1().StartColor(), 0x00EFE6D2);
+  EXPECT_EQ(k.BodyHover().Color(), clDefault);
+  EXPECT_EQ(again->btnOk->BodyHover().Color(), clBtnFace);
   EXPECT_EQ(again->btnOk->BorderStyle().RoundRectangleOptions(), rrTopLeftBevel | rrBottomRightSquare);
 }
 
