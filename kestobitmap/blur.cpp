@@ -245,9 +245,16 @@ void Unpremultiply(const Plane& p, TKestoBitmap& dst) {
 TKestoBitmap FastRadialBlur(const TKestoBitmap& src, int radius) {
   if (radius <= 0 || src.Empty()) return src;
   radius = LimitRadius(radius, src);
-  // Three boxes whose radii add up to the radius: the spread is exactly `radius`, the shape close to a Gaussian.
+  // Three boxes whose radii add up to the radius: the spread is exactly `radius`, the shape close to a
+  // Gaussian. Wider blurs take more boxes (still adding up to the radius, each small enough for the
+  // 16-bit path), which keeps the cost nearly flat; the widest go to the 32-bit sums.
+  const int boxes = std::max(3, (radius + blurfast::kMaxBoxRadius - 1) / blurfast::kMaxBoxRadius);
+  if (boxes <= blurfast::kMaxBoxes) {
+    int radii[blurfast::kMaxBoxes];
+    for (int i = 0; i < boxes; ++i) radii[i] = (radius + boxes - 1 - i) / boxes;
+    if (blurfast::Handles(radii, boxes)) return blurfast::Blur(src, radii, boxes);
+  }
   const int radii[3] = {(radius + 2) / 3, (radius + 1) / 3, radius / 3};
-  if (blurfast::Handles(radii)) return blurfast::Blur(src, radii);
   return BoxCascade(src, radii, 3);
 }
 
@@ -255,7 +262,7 @@ TKestoBitmap BoxBlur(const TKestoBitmap& src, int radius) {
   if (radius <= 0 || src.Empty()) return src;
   const int r = LimitRadius(radius, src);
   const int radii[3] = {r, 0, 0};
-  if (blurfast::Handles(radii)) return blurfast::Blur(src, radii);
+  if (blurfast::Handles(radii, 1)) return blurfast::Blur(src, radii, 1);
   return BoxCascade(src, &r, 1);
 }
 

@@ -14,7 +14,8 @@ enum TRadialBlurType : uint8_t { rbNormal, rbDisk, rbCorona, rbPrecise, rbFast, 
 
 // Smooth, roughly Gaussian blur that spreads each pixel over `radius` pixels in every direction.
 // radius <= 0 returns an exact copy; radii above 300 (or the picture's size) blur as that much.
-// Up to radius 24 the work runs in 16-bit SIMD lanes (blur_fast_p.h), beyond in 32-bit sums.
+// Up to radius 64 the work runs in 16-bit SIMD lanes (blur_fast_p.h), beyond in 32-bit sums;
+// above radius 24 the kernel is made of more, smaller boxes, so it is a little narrower for its reach.
 TKestoBitmap FastRadialBlur(const TKestoBitmap& src, int radius);
 
 TKestoBitmap RadialBlur(const TKestoBitmap& src, int radius, TRadialBlurType kind = rbFast);

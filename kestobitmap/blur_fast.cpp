@@ -28,9 +28,11 @@ struct Sse2 {
   static V MulHi(V a, V b) { return _mm_mulhi_epu16(a, b); }
 };
 
-uint16_t* Rows(uint16_t* a, uint16_t* b, int n, const int* radii, int R) { return Cascade<Sse2, 16>(a, b, n, radii, R); }
-uint16_t* Columns(uint16_t* a, uint16_t* b, int n, const int* radii, int R) {
-  return Cascade<Sse2, 64>(a, b, n, radii, R);
+uint16_t* Rows(uint16_t* a, uint16_t* b, int n, const int* radii, int count, int R) {
+  return Cascade<Sse2, 16>(a, b, n, radii, count, R);
+}
+uint16_t* Columns(uint16_t* a, uint16_t* b, int n, const int* radii, int count, int R) {
+  return Cascade<Sse2, 64>(a, b, n, radii, count, R);
 }
 
 const TCascadeKernels& Kernels() {
@@ -143,14 +145,17 @@ void ScatterRows(const uint16_t* line, int w, uint16_t* row0, size_t rowStride) 
 
 TCascadeKernels CascadeKernelsSse2() { return {Rows, Columns, UnpremultiplyRow}; }
 
-bool Handles(const int* radii) {
-  for (int i = 0; i < 3; ++i)
+bool Handles(const int* radii, int count) {
+  if (count > kMaxBoxes) return false;
+  for (int i = 0; i < count; ++i)
     if (radii[i] > kMaxBoxRadius) return false;
   return true;
 }
 
-TKestoBitmap Blur(const TKestoBitmap& src, const int* radii) {
-  const int w = src.Width(), h = src.Height(), R = radii[0] + radii[1] + radii[2];
+TKestoBitmap Blur(const TKestoBitmap& src, const int* radii, int count) {
+  const int w = src.Width(), h = src.Height();
+  int R = 0;
+  for (int i = 0; i < count; ++i) R += std::max(radii[i], 0);
   const TCascadeKernels& k = Kernels();
   // Every value is written before it is read, so the plane is left uninitialised.
   const std::unique_ptr<uint16_t[]> plane(new uint16_t[size_t(w) * size_t(h) * 4]);
@@ -166,7 +171,7 @@ TKestoBitmap Blur(const TKestoBitmap& src, const int* radii) {
         std::memcpy(a.data() + size_t(i) * L, a.data() + size_t(R) * L, L * 2);
         std::memcpy(a.data() + size_t(R + w + i) * L, a.data() + size_t(R + w - 1) * L, L * 2);
       }
-      const uint16_t* r = k.rows(a.data(), b.data(), w, radii, R) + size_t(R) * L;
+      const uint16_t* r = k.rows(a.data(), b.data(), w, radii, count, R) + size_t(R) * L;
       if (y0 + 4 <= h) {
         ScatterRows(r, w, plane.get() + size_t(y0) * size_t(w) * 4, size_t(w) * 4);
       } else {
@@ -191,7 +196,7 @@ TKestoBitmap Blur(const TKestoBitmap& src, const int* radii) {
         if (cols == L / 4) std::memcpy(a.data() + size_t(i) * L, from, L * 2); // fixed size: plain vector moves
         else std::memcpy(a.data() + size_t(i) * L, from, size_t(cols) * 8);
       }
-      const uint16_t* r = k.columns(a.data(), b.data(), h, radii, R) + size_t(R) * L;
+      const uint16_t* r = k.columns(a.data(), b.data(), h, radii, count, R) + size_t(R) * L;
       for (int y = 0; y < h; ++y) k.unpremultiply(r + size_t(y) * L, cols, dst.ScanLine(y) + x0);
     }
   }
@@ -201,8 +206,8 @@ TKestoBitmap Blur(const TKestoBitmap& src, const int* radii) {
 #else
 
 TCascadeKernels CascadeKernelsSse2() { return {nullptr, nullptr, nullptr}; }
-bool Handles(const int*) { return false; }
-TKestoBitmap Blur(const TKestoBitmap& src, const int*) { return src; }
+bool Handles(const int*, int) { return false; }
+TKestoBitmap Blur(const TKestoBitmap& src, const int*, int) { return src; }
 
 #endif
 

@@ -29,9 +29,11 @@ struct Avx2 {
   static V MulHi(V a, V b) { return _mm256_mulhi_epu16(a, b); }
 };
 
-uint16_t* Rows(uint16_t* a, uint16_t* b, int n, const int* radii, int R) { return Cascade<Avx2, 16>(a, b, n, radii, R); }
-uint16_t* Columns(uint16_t* a, uint16_t* b, int n, const int* radii, int R) {
-  return Cascade<Avx2, 64>(a, b, n, radii, R);
+uint16_t* Rows(uint16_t* a, uint16_t* b, int n, const int* radii, int count, int R) {
+  return Cascade<Avx2, 16>(a, b, n, radii, count, R);
+}
+uint16_t* Columns(uint16_t* a, uint16_t* b, int n, const int* radii, int count, int R) {
+  return Cascade<Avx2, 64>(a, b, n, radii, count, R);
 }
 
 // As UnpremultiplyPlainBlock in blur_fast.cpp: four opaque or four transparent pixels.

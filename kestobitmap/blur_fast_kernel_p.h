@@ -30,12 +30,12 @@ inline void BoxPass(const uint16_t* in, uint16_t* out, int lo, int hi, int r, TB
   }
 }
 
-// Up to three boxes on a line of n elements padded by R = the sum of the radii on each side (plus one
+// `count` boxes on a line of n elements padded by R = the sum of the radii on each side (plus one
 // spare element at the end); the result lies in elements R .. R + n - 1 of the returned buffer.
 template <class T, int Lanes>
-inline uint16_t* Cascade(uint16_t* a, uint16_t* b, int n, const int* radii, int R) {
+inline uint16_t* Cascade(uint16_t* a, uint16_t* b, int n, const int* radii, int count, int R) {
   int lo = 0, hi = n + 2 * R;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < count; ++i) {
     const int r = radii[i];
     if (r <= 0) continue;
     lo += r;

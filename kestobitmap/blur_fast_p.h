@@ -19,7 +19,7 @@ struct TBoxMagic { uint16_t m, b; }; // sum -> ((sum + b) * m) >> 16 == round(su
 inline constexpr TBoxMagic kBoxMagic[kMaxBoxRadius + 1] = {{0, 0},    {21842, 2}, {13105, 3}, {9361, 4}, {7281, 5},
                                                            {5958, 5}, {5041, 7},  {4369, 8},  {3855, 9}};
 
-using TCascadeFn = uint16_t* (*)(uint16_t* a, uint16_t* b, int n, const int* radii, int R);
+using TCascadeFn = uint16_t* (*)(uint16_t* a, uint16_t* b, int n, const int* radii, int count, int R);
 // Premultiplied lanes (four per pixel, 0..1020) of n pixels back to pixels.
 using TUnpremultiplyFn = void (*)(const uint16_t* s, int n, TKestoPixel* d);
 struct TCascadeKernels {
@@ -34,9 +34,11 @@ TCascadeKernels CascadeKernelsAvx2();
 // common case that needs no division; false, with nothing written, for a mixed block.
 bool UnpremultiplyPlainBlock(const uint16_t* s, TKestoPixel* d);
 
-// Whether this path can blur with these three box radii on this processor.
-bool Handles(const int* radii);
+constexpr int kMaxBoxes = 8;
+
+// Whether this path can blur with these box radii on this processor.
+bool Handles(const int* radii, int count);
 // The blurred copy of a non-empty bitmap (edges repeat, as in the general path).
-TKestoBitmap Blur(const TKestoBitmap& src, const int* radii);
+TKestoBitmap Blur(const TKestoBitmap& src, const int* radii, int count);
 
 } // namespace kesto::blurfast

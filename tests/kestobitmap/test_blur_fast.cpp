@@ -25,15 +25,17 @@ std::vector<uint16_t> RandomLanes(size_t n, uint32_t seed) {
 TEST(BlurKernels, InstructionSetsAgree) {
   if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2 here";
   const TCascadeKernels sse = CascadeKernelsSse2(), avx = CascadeKernelsAvx2();
-  const int radiiSets[][3] = {{1, 0, 0}, {1, 1, 0}, {4, 3, 3}, {8, 8, 8}, {2, 1, 1}};
+  const int radiiSets[][8] = {{1}, {1, 1}, {4, 3, 3}, {8, 8, 8}, {2, 1, 1}, {8, 8, 8, 8, 8, 8, 8, 8}, {5, 5, 5, 4, 4}};
   for (const auto& radii : radiiSets) {
-    const int R = radii[0] + radii[1] + radii[2], n = 37;
+    int R = 0, count = 0;
+    for (int r : radii) { R += r; count += r > 0; }
+    const int n = 37;
     for (int lanes : {16, 64}) {
       const size_t size = size_t(n + 2 * R + 1) * size_t(lanes);
       std::vector<uint16_t> a1 = RandomLanes(size, 7), b1(size), a2 = a1, b2(size);
       TCascadeFn f1 = lanes == 16 ? sse.rows : sse.columns, f2 = lanes == 16 ? avx.rows : avx.columns;
-      const uint16_t* r1 = f1(a1.data(), b1.data(), n, radii, R);
-      const uint16_t* r2 = f2(a2.data(), b2.data(), n, radii, R);
+      const uint16_t* r1 = f1(a1.data(), b1.data(), n, radii, count, R);
+      const uint16_t* r2 = f2(a2.data(), b2.data(), n, radii, count, R);
       for (size_t i = size_t(R) * lanes; i < size_t(R + n) * lanes; ++i) ASSERT_EQ(r1[i], r2[i]) << R << " " << i;
     }
   }
