@@ -319,3 +319,27 @@ TEST(KestoButtonRender, DegenerateSizesAndValuesPaintSafely) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(KestoButtonRender, ShadowBoxLandsAtTheCaption) {
+  TRenderFixture fx("Shadow");
+  fx.b->BodyNormal().SetStyle(bbsClear);
+  fx.b->BodyNormal().SetBorderStyle(bboNone);
+  TKestoFontSettings font = fx.b->BodyNormal().Font().ToKestoFontSettings();
+  const TSize c = TextSize(font, "Shadow");
+  const int tx = 62 - RoundHalfEven(c.cx / 2.0), ty = 16 - RoundHalfEven(c.cy / 2.0);
+  const TRect drawn = fx.Shown(bstPrepareNormal).GetImageBounds();
+  // OX - R = OY - R = 0: the blurred (cx + 10) x (cy + 10) shadow starts at the caption's corner.
+  EXPECT_GE(drawn.Left, tx);
+  EXPECT_GE(drawn.Top, ty);
+  EXPECT_LE(drawn.Right, tx + c.cx + 10);
+  EXPECT_LE(drawn.Bottom, ty + c.cy + 10);
+  EXPECT_GT(drawn.Right, tx + c.cx + 2) << "the shadow reaches past the caption";
+  fx.b->SetTextShadow(false);
+  const TRect text = fx.Shown(bstPrepareNormal).GetImageBounds();
+  EXPECT_LE(text.Right, tx + c.cx);
+  EXPECT_LT(text.Right, drawn.Right);
+}
+
+} // namespace
