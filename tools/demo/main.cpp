@@ -66,11 +66,13 @@ public:
     m_bar->SetParent(this);
     m_bar->SetBounds(124, 104, 288, 18);
     m_bar->SetPosition(35);
+    m_bar->SetAnchors(akTop | akLeft | akRight);
 
     auto* open = new TDemoButton(this);
     open->SetParent(this);
     open->SetCaption("Open dialog");
     open->SetBounds(28, 190, 140, 34);
+    open->SetAnchors(akLeft | akBottom);
     open->SetHint("Opens a modal window");
     open->SetShowHint(true);
     open->OnClick = [this](TObject*) {
@@ -82,6 +84,7 @@ public:
     quit->SetCaption("Quit");
     quit->SetAccent(KestoRGBA(200, 70, 60));
     quit->SetBounds(440 - 28 - 100, 190, 100, 34);
+    quit->SetAnchors(akRight | akBottom);
     quit->OnClick = [this](TObject*) { Close(); };
 
     m_timer = new TTimer(this);
