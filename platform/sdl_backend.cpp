@@ -58,6 +58,9 @@ public:
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       throw EKestoError("cannot open the display: no display found (DISPLAY or WAYLAND_DISPLAY is not set)");
     }
+    // On X11 the window pixels go to the server straight from shared memory: for a program that
+    // sends dirty rectangles this beats a GL texture, and no GL driver (with its threads) is loaded.
+    if (driver == "x11") SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     m_wakeType = SDL_RegisterEvents(1);
     if (m_wakeType == uint32_t(-1)) m_wakeType = SDL_USEREVENT;
     SDL_StartTextInput();

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/object.h"
 
 namespace kesto::sdl {
@@ -33,24 +36,9 @@ SdlWindow::SdlWindow(const SdlWindowOptions& o) {
   m_window = SDL_CreateWindow(o.Title.c_str(), o.X, o.Y, w, h, WindowFlags(o));
   if (!m_window) Fail("cannot create a window");
   m_id = SDL_GetWindowID(m_window);
-  // Presents must never wait for a vertical blank: the loop sleeps only in its event wait.
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
-  if (!m_renderer) {
-    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
-    m_software = true;
-  }
-  if (!m_renderer) {
-    SDL_DestroyWindow(m_window);
-    Fail("cannot create a renderer");
-  }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(m_renderer, &info) == 0) m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlWindow::~SdlWindow() {
-  if (m_texture) SDL_DestroyTexture(m_texture);
-  if (m_renderer) SDL_DestroyRenderer(m_renderer);
   if (m_window) SDL_DestroyWindow(m_window);
 }
 
@@ -78,44 +66,64 @@ void SdlWindow::ClientSize(int& w, int& h) const { SDL_GetWindowSize(m_window, &
 void SdlWindow::Present(const TKestoPixel* pixels, int width, int height, const TRect& dirty) {
   if (!pixels || width <= 0 || height <= 0) return;
   TRect r = IntersectRect(dirty, Rect(0, 0, width, height));
-  if (!m_texture || m_texW != width || m_texH != height) {
-    if (m_texture) SDL_DestroyTexture(m_texture);
-    m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!m_texture) Fail("cannot create the window texture");
-    SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_NONE);
-    m_texW = width;
-    m_texH = height;
+  if (m_shownW != width || m_shownH != height) {
+    m_shown.assign(size_t(width) * size_t(height), TKestoPixel{0, 0, 0, 255});
+    m_shownW = width;
+    m_shownH = height;
     r = Rect(0, 0, width, height);
   }
-  if (!r.IsEmpty()) {
-    SDL_Rect sr{r.Left, r.Top, r.Width(), r.Height()};
-    const TKestoPixel* first = pixels + size_t(r.Top) * size_t(width) + size_t(r.Left);
-    SDL_UpdateTexture(m_texture, &sr, first, width * int(sizeof(TKestoPixel)));
-    m_uploaded += uint64_t(r.Width()) * uint64_t(r.Height());
+  if (r.IsEmpty()) return;
+  for (int y = r.Top; y < r.Bottom; ++y)
+    std::memcpy(&m_shown[size_t(y) * size_t(width) + size_t(r.Left)], pixels + size_t(y) * size_t(width) + size_t(r.Left),
+                size_t(r.Width()) * sizeof(TKestoPixel));
+  m_uploaded += uint64_t(r.Width()) * uint64_t(r.Height());
+  Push(r);
+}
+
+void SdlWindow::Redraw() {
+  m_surface = nullptr;  // whatever the surface holds now, fill it again
+  Push(Rect(0, 0, m_shownW, m_shownH));
+}
+
+void SdlWindow::Push(const TRect& dirty) {
+  SDL_Surface* s = SDL_GetWindowSurface(m_window);
+  if (!s) return;  // the window cannot show pixels (it is gone or SDL has no framebuffer for it)
+  TRect r = dirty;
+  if (s != m_surface) {
+    // A new surface (first use, resize, expose): clear it and send everything.
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    m_surface = s;
+    r = Rect(0, 0, s->w, s->h);
   }
-  Redraw();
+  const TRect v = IntersectRect(IntersectRect(r, Rect(0, 0, m_shownW, m_shownH)), Rect(0, 0, s->w, s->h));
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  if (!v.IsEmpty()) {
+    const int bpp = s->format->BytesPerPixel;
+    SDL_ConvertPixels(v.Width(), v.Height(), SDL_PIXELFORMAT_ARGB8888,
+                      &m_shown[size_t(v.Top) * size_t(m_shownW) + size_t(v.Left)], m_shownW * int(sizeof(TKestoPixel)),
+                      s->format->format, static_cast<uint8_t*>(s->pixels) + size_t(v.Top) * size_t(s->pitch) + size_t(v.Left * bpp),
+                      s->pitch);
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  const TRect send = IntersectRect(r, Rect(0, 0, s->w, s->h));
+  if (send.IsEmpty()) return;
+  const SDL_Rect sr{send.Left, send.Top, send.Width(), send.Height()};
+  SDL_UpdateWindowSurfaceRects(m_window, &sr, 1);
 }
 
 bool SdlWindow::ReadPixels(TKestoPixel* out, int w, int h) const {
   if (!out || w <= 0 || h <= 0) return false;
-  // The back buffer is undefined after a present, so draw the texture again before reading it.
-  DrawTexture();
-  SDL_Rect r{0, 0, w, h};
-  return SDL_RenderReadPixels(m_renderer, &r, SDL_PIXELFORMAT_ARGB8888, out, w * int(sizeof(TKestoPixel))) == 0;
-}
-
-void SdlWindow::Redraw() {
-  DrawTexture();
-  SDL_RenderPresent(m_renderer);
-}
-
-void SdlWindow::DrawTexture() const {
-  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-  SDL_RenderClear(m_renderer);
-  if (m_texture) {
-    SDL_Rect dst{0, 0, m_texW, m_texH};
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, &dst);
-  }
+  SDL_Surface* s = SDL_GetWindowSurface(m_window);
+  if (!s) return false;
+  std::fill_n(out, size_t(w) * size_t(h), TKestoPixel{0, 0, 0, 255});
+  const int cw = std::min(w, s->w), ch = std::min(h, s->h);
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  const bool ok = SDL_ConvertPixels(cw, ch, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888, out,
+                                    w * int(sizeof(TKestoPixel))) == 0;
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  // The window surface has no alpha: what shows is opaque.
+  for (size_t i = 0; i < size_t(w) * size_t(h); ++i) out[i].alpha = 255;
+  return ok;
 }
 
 } // namespace kesto::sdl

@@ -1,17 +1,18 @@
 #pragma once
-// One native SDL2 window with its renderer and a streaming texture that mirrors the form's back buffer.
-// The texture keeps the last uploaded pixels, so an expose only re-presents it, and a paint uploads just
-// the dirty rectangle. ARGB8888 is B, G, R, A in memory on little-endian machines, the layout of
-// TKestoPixel, so rows go up without conversion; the texture ignores alpha (the back buffer is opaque).
+// One native SDL2 window showing a form's back buffer through SDL's window surface: a paint copies the
+// dirty rectangle into the surface and asks SDL to send just that rectangle to the display (on X11 a
+// shared-memory put of those pixels, no GL). The window keeps a copy of what it showed, so an expose or
+// a surface that SDL made anew after a resize is filled again without asking the form.
+// ARGB8888 is B, G, R, A in memory on little-endian machines, the layout of TKestoPixel; alpha is
+// ignored (the back buffer is opaque).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "kestobitmap/geometry_types.h"
 #include "kestobitmap/pixel.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace kesto::sdl {
 
@@ -28,7 +29,7 @@ struct SdlWindowOptions {
 
 class SdlWindow {
 public:
-  // Creates the window hidden; throws EKestoError when SDL cannot create it or any renderer.
+  // Creates the window hidden; throws EKestoError when SDL cannot create it.
   explicit SdlWindow(const SdlWindowOptions& o);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
@@ -36,7 +37,6 @@ public:
 
   uint32_t Id() const { return m_id; }
   SDL_Window* Handle() const { return m_window; }
-  bool SoftwareRenderer() const { return m_software; }
 
   void SetTitle(const std::string& title);
   void SetResizable(bool on);
@@ -49,27 +49,27 @@ public:
   bool Visible() const;
   void ClientSize(int& w, int& h) const;
 
-  // Uploads `dirty` (clipped to the buffer) of a width x height buffer and presents the window.
-  // A changed buffer size recreates the texture and uploads everything.
+  // Shows `dirty` (clipped to the buffer) of a width x height buffer. A buffer of a new size goes up whole.
   void Present(const TKestoPixel* pixels, int width, int height, const TRect& dirty);
-  // Presents the last uploaded pixels again (after an expose).
+  // Shows the last presented pixels again (after an expose).
   void Redraw();
 
-  // Reads what the renderer shows (the window's client area, w x h); false when the renderer cannot.
+  // Reads what the window shows (its client area, w x h; black where nothing was presented); false
+  // when SDL has no surface for the window.
   bool ReadPixels(TKestoPixel* out, int w, int h) const;
 
   // Number of pixels uploaded so far; lets tests see that only dirty parts travel.
   uint64_t UploadedPixels() const { return m_uploaded; }
 
 private:
-  void DrawTexture() const;
+  // Copies `r` of the shown pixels into the window surface and sends it to the display.
+  void Push(const TRect& r);
 
   SDL_Window* m_window{nullptr};
-  SDL_Renderer* m_renderer{nullptr};
-  SDL_Texture* m_texture{nullptr};
   uint32_t m_id{0};
-  int m_texW{0}, m_texH{0};
-  bool m_software{false};
+  int m_shownW{0}, m_shownH{0};
+  std::vector<TKestoPixel> m_shown;
+  void* m_surface{nullptr};  // the surface the last push wrote into; a new one is cleared first
   uint64_t m_uploaded{0};
 };
 
