@@ -1,0 +1,24 @@
+#include "pack/KestoPackClasses.h"
+
+#include "pack/KestoButton.h"
+#include "pack/KestoControlsTypes.h"
+#include "pack/KestoFlashProgressBar.h"
+#include "pack/KestoGraphicControl.h"
+#include "pack/KestoImageList.h"
+#include "pack/KestoPanel.h"
+#include "pack/KestoSpeedButton.h"
+#include "pack/KestoVirtualScreen.h"
+
+namespace kesto {
+
+void RegisterPackClasses() {
+  using TRegistration = void (*)();
+  static constexpr TRegistration kUnits[] = {
+      RegisterKestoControlsTypes, RegisterKestoVirtualScreen, RegisterKestoGraphicControl,
+      RegisterKestoPanel,         RegisterKestoButton,        RegisterKestoSpeedButton,
+      RegisterKestoImageList,     RegisterKestoFlashProgressBar,
+  };
+  for (TRegistration r : kUnits) r();
+}
+
+} // namespace kesto
