@@ -24,7 +24,14 @@ std::optional<std::string_view> ValueToIdent(TIdentTable table, int64_t value) {
   return std::nullopt;
 }
 
-std::vector<const TPropertyInfo*> TClassInfo::Properties() const {
+size_t TClassInfo::ChainPropertyCount() const {
+  size_t n = 0;
+  for (const TClassInfo* c = this; c; c = c->parent) n += c->own.size();
+  return n;
+}
+
+const std::vector<const TPropertyInfo*>& TClassInfo::Properties() const {
+  if (m_orderedKey == ChainPropertyCount()) return m_ordered;
   std::vector<const TClassInfo*> chain;
   for (const TClassInfo* c = this; c; c = c->parent) chain.push_back(c);
   std::vector<const TPropertyInfo*> out;
@@ -39,7 +46,9 @@ std::vector<const TPropertyInfo*> TClassInfo::Properties() const {
       out.push_back(&p);
     }
   }
-  return out;
+  m_ordered = std::move(out);
+  m_orderedKey = ChainPropertyCount();
+  return m_ordered;
 }
 
 const TPropertyInfo* TClassInfo::FindProperty(std::string_view propName) const {

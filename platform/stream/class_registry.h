@@ -41,13 +41,19 @@ struct TClassInfo {
   // The component `c` is nested under when written (its parent control), or null for the root.
   std::function<TComponent*(TComponent& c)> containerOf;
 
-  // Own and inherited properties in storage order.
-  std::vector<const TPropertyInfo*> Properties() const;
+  // Own and inherited properties in storage order (computed once, again only when a class of the
+  // chain gained properties since).
+  const std::vector<const TPropertyInfo*>& Properties() const;
   const TPropertyInfo* FindProperty(std::string_view propName) const;  // case-insensitive
   bool InheritsFrom(std::string_view className) const;
   // The nearest attach / containerOf along the parent chain.
   const std::function<void(TComponent&, TComponent&)>* Attach() const;
   const std::function<TComponent*(TComponent&)>* ContainerOf() const;
+
+private:
+  size_t ChainPropertyCount() const;
+  mutable std::vector<const TPropertyInfo*> m_ordered;
+  mutable size_t m_orderedKey{size_t(-1)};
 };
 
 class TClassRegistry {
