@@ -388,3 +388,21 @@ TEST_F(VirtualScreen, SampleFramesAndCaptions) {
 
 } // namespace
 } // namespace kesto
+
+namespace kesto {
+namespace {
+
+TEST_F(VirtualScreen, HandlerThatFreesTheScreenEndsThePaintSafely) {
+  vs->OnRedraw = [this](TObject* sender, TKestoBitmap&) {
+    ++redraws;
+    delete static_cast<TKestoVirtualScreen*>(sender);
+    vs = nullptr;
+  };
+  Paint();
+  EXPECT_EQ(redraws, 1);
+  EXPECT_EQ(form->ControlCount(), 0);
+  Paint();
+}
+
+} // namespace
+} // namespace kesto
