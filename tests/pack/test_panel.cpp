@@ -5,6 +5,7 @@
 #include "pack/KestoPanel.h"
 #include "platform/stream/class_registry.h"
 #include "platform/stream/form_loader.h"
+#include "platform/stream/form_saver.h"
 #include "surface_fixture.h"
 
 namespace kesto {
@@ -314,6 +315,20 @@ TEST_F(Panel, LoadsFromAWindowFileByClassName) {
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->Bitmap().Width(), 80);
   EXPECT_EQ(plain->Bitmap().Height(), 30);
+
+  // Written back, only what differs from the stored-value defaults is kept, and it reads back the same.
+  const std::string saved = SaveFormFile(*loaded);
+  for (const char* absent : {"CaptionOffsetX", "CaptionShadowX", "CaptionShadowRadius = 3", "BevelOuter"})
+    EXPECT_EQ(saved.find(absent), std::string::npos) << absent;
+  TForm* again = nullptr;
+  Application.CreateForm(again);
+  LoadFormFile(*again, saved, "header2.lfm");
+  auto* q = dynamic_cast<TKestoPanel*>(again->FindComponent("pnlHeader"));
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->CaptionLayout(), tlBottom);
+  EXPECT_EQ(q->CaptionShadowRadius(), 5);
+  EXPECT_EQ(q->Gradient().StartColor(), clRed);
+  EXPECT_EQ(SaveFormFile(*again), saved);
 }
 
 TEST_F(Panel, SampleGradientPanelsWithShadowedCaptions) {
