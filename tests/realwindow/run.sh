@@ -5,7 +5,9 @@
 # Screenshots go to $REALWINDOW_OUT (default: the current directory) as realwindow-<title>.png (the whole
 # screen) and realwindow-<title>-window.png (the window, taken before any pointer input).
 # With REALWINDOW_REFERENCE=<png> the window's screenshot must match that picture: same size and at most
-# $REALWINDOW_TOLERANCE (default 0) pixels differing by more than 1 %.
+# $REALWINDOW_TOLERANCE (default 0) pixels differing by more than 1 %. REALWINDOW_ACTIONS=<file> names a
+# bash fragment run after that check, with $win, $out_dir, fail and the helpers below (wait_window,
+# wait_gone, click_in, viewable).
 set -u
 
 prog=${1:?usage: run.sh <program> <title> [args...]}
@@ -63,16 +65,35 @@ command -v xdotool >/dev/null && xdotool mousemove 0 0 2>/dev/null
 "$prog" "$@" >"$log" 2>&1 &
 prog_pid=$!
 
-# Wait for a mapped window carrying the title.
-win=""
-for _ in $(seq 100); do
-  kill -0 "$prog_pid" 2>/dev/null || { wait "$prog_pid"; rc=$?; prog_pid=""; fail "program exited early (status $rc)"; }
-  win=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' | head -n1)
-  [ -n "$win" ] && xwininfo -id "$win" 2>/dev/null | grep -q 'IsViewable' && break
-  win=""
-  sleep 0.1
-done
-[ -n "$win" ] || fail "no window titled \"$title\" within 10 s"
+# Helpers, also for REALWINDOW_ACTIONS scripts.
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
+# Prints the id of the viewable window with exactly this title, waiting up to 10 s for it.
+wait_window() {
+  local w
+  for _ in $(seq 100); do
+    kill -0 "$prog_pid" 2>/dev/null || { wait "$prog_pid"; rc=$?; prog_pid=""; fail "program exited early (status $rc)"; }
+    for w in $(xwininfo -root -tree 2>/dev/null | grep -F "\"$1\":" | awk '{print $1}'); do
+      viewable "$w" && { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to 5 s until a window is no longer viewable.
+wait_gone() {
+  for _ in $(seq 50); do viewable "$1" || return 0; sleep 0.1; done
+  return 1
+}
+# Moves the pointer to a point of a window (its client coordinates) and clicks the left button there.
+click_in() {
+  local geo wx wy
+  geo=$(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+  read -r wx wy <<<"$geo"
+  xdotool mousemove $((wx + $2)) $((wy + $3)) sleep 0.15 click 1
+  sleep 0.3
+}
+
+win=$(wait_window "$title") || fail "no window titled \"$title\" within 10 s"
 sleep 1 # first paint and present
 
 import -window "$win" "$wshot" 2>/dev/null || fail "screenshot of the window failed"
@@ -89,6 +110,14 @@ if [ -n "${REALWINDOW_REFERENCE:-}" ]; then
   awk -v a="${ae:-x}" -v t="${REALWINDOW_TOLERANCE:-0}" 'BEGIN { exit !(a ~ /^[0-9.e+]+$/ && a + 0 <= t + 0) }' ||
     fail "window differs from $REALWINDOW_REFERENCE in ${ae:-?} pixels (see $diff_png)"
   echo "realwindow: window matches $REALWINDOW_REFERENCE ($ae pixels differ)"
+fi
+
+# Scripted use of the program (clicks, keys) with the helpers above.
+if [ -n "${REALWINDOW_ACTIONS:-}" ]; then
+  command -v xdotool >/dev/null || fail "REALWINDOW_ACTIONS needs xdotool"
+  # shellcheck source=/dev/null
+  . "$REALWINDOW_ACTIONS"
+  kill -0 "$prog_pid" 2>/dev/null || fail "program died during the scripted actions"
 fi
 
 # Pointer input over the window when xdotool is there (moves and a wheel turn; no clicks, which could open dialogs).
