@@ -232,6 +232,26 @@ void THeadlessBackend::ResizeWindow(TCustomForm& form, int width, int height) {
   Inject(std::move(e), form);
 }
 
+namespace {
+TCustomForm& FormOf(TControl& c) {
+  TCustomForm* f = GetParentForm(&c);
+  if (!f) throw EKestoError("headless backend: the control is not on a form");
+  return *f;
+}
+} // namespace
+
+void THeadlessBackend::MouseMoveOver(TControl& c, int x, int y, TShiftState shift) {
+  TCustomForm& f = FormOf(c);
+  TPoint p = c.ClientToParent(Point(x, y), nullptr);
+  MouseMove(f, p.X, p.Y, shift);
+}
+
+void THeadlessBackend::ClickControl(TControl& c, TMouseButton button, TShiftState shift) {
+  TCustomForm& f = FormOf(c);
+  TPoint p = c.ClientToParent(Point(c.Width() / 2, c.Height() / 2), nullptr);
+  Click(f, p.X, p.Y, button, shift);
+}
+
 const TKestoBitmap& THeadlessBackend::FormPixels(TCustomForm& form) {
   form.PaintPending();
   return form.BackBuffer();

@@ -21,6 +21,7 @@
 namespace kesto {
 
 class TCustomForm;
+class TControl;
 
 struct THeadlessConfig {
   int PixelsPerInch{96};
@@ -81,6 +82,10 @@ public:
   void ResizeWindow(TCustomForm& form, int width, int height);
   // Queues a raw event without handling it.
   void PostEvent(TBackendEvent e);
+  // The same, aimed at a control by its own client coordinates (its form receives the input).
+  void MouseMoveOver(TControl& c, int x, int y, TShiftState shift = 0);
+  // Move, press and release at the control's centre.
+  void ClickControl(TControl& c, TMouseButton button = mbLeft, TShiftState shift = 0);
 
   // --- scripted actions -----------------------------------------------------------------------
   // Runs `action` when a loop is idle (first in, first run; one per idle step).

@@ -163,6 +163,17 @@ TEST(PointerRules, CursorPosIsInScreenPixels) {
 
 namespace {
 
+TEST(PointerRules, InputAimedAtAControlLandsInItsClientCoordinates) {
+  TPointerFixture fx;
+  auto* box = new TBox(fx.f, fx.f, Rect(100, 60, 200, 100));
+  auto* inner = new TProbe(fx.f, box, Rect(10, 5, 50, 35), &fx.log, "C");
+  fx.s->MouseMoveOver(*inner, 3, 4);
+  fx.s->ClickControl(*inner);
+  const std::vector<std::string> expected = {"C: enter", "C: move 3,4", "C: move 20,15", "C: down 0 20,15",
+                                             "C: click", "C: up 0 20,15"};
+  EXPECT_EQ(fx.log, expected);
+}
+
 TEST(PointerRules, HidingTheHoveredControlDeliversItsLeave) {
   TPointerFixture fx;
   fx.s->MouseMove(*fx.f, 20, 20);
