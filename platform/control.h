@@ -138,6 +138,9 @@ public:
   // What the layout uses to place the control: no base-bounds update, no re-layout of the parent.
   void SetAlignedBounds(int ALeft, int ATop, int AWidth, int AHeight);
   TSize BaseParentClientSize() const { return m_baseParentClientSize; }
+  // Takes the current bounds and the parent's client size as the new base (painters that lay
+  // things out from the controls' positions call it).
+  void UpdateBaseBounds();
 
   // --- automatic sizing -----------------------------------------------------------------------
   bool AutoSize() const { return m_autoSize; }
@@ -289,7 +292,6 @@ protected:
 private:
   void ApplyBounds(int ALeft, int ATop, int AWidth, int AHeight, bool fromLayout);
   void FontObjectChanged();
-  void UpdateBaseBounds();
   void StoreColor(TColor v);
   void InvalidateArea(const TRect& parentRect);
 
