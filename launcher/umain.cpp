@@ -1,0 +1,107 @@
+#include "launcher/umain.h"
+
+#include <utility>
+
+#include "platform/stream/form_loader.h"
+#include "showcase/showcase_forms.h"
+#include "showcase/showcase_styles.h"
+
+namespace kesto {
+
+TfrmMain* frmMain = nullptr;
+
+TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner) {
+  RegisterShowcaseClasses();
+  using F = TfrmMain;
+  TFormBindings b;
+  b.BaseClass("TForm")
+      .Bind("btnStyle", btnStyle).Bind("ListBox1", ListBox1).Bind("btnFont", btnFont)
+      .Bind("btnGoFlashPlayerSetup", btnGoFlashPlayerSetup).Bind("btnGoWin7ToolBar", btnGoWin7ToolBar)
+      .Bind("btnGoGlassMenu", btnGoGlassMenu).Bind("btnRibbon", btnRibbon).Bind("btnMetroUI", btnMetroUI)
+      .Bind("btnMathGame", btnMathGame).Bind("btnNiceButtons", btnNiceButtons)
+      .Bind("btniOSElements", btniOSElements).Bind("btnImageButton", btnImageButton)
+      .Bind("btnAnimation", btnAnimation).Bind("btnAllOfThem", btnAllOfThem).Bind("fntDialog", fntDialog)
+      .Handler("FormCreate", this, &F::FormCreate)
+      .Handler("FormDestroy", this, &F::FormDestroy)
+      .Handler("FormShow", this, &F::FormShow)
+      .Handler("FormPaint", this, &F::FormPaint)
+      .Handler("FormResize", this, &F::FormResize)
+      .Handler("btnStyleClick", this, &F::btnStyleClick)
+      .Handler("btnFontClick", this, &F::btnFontClick)
+      .Handler("ShowSampleForm", this, &F::ShowSampleForm)
+      .Handler("ListBox1SelectionChange", this, &F::ListBox1SelectionChange);
+  LoadEmbeddedFormFile(*this, "umain.lfm", b);
+}
+
+void TfrmMain::FormCreate(TObject*) {
+  m_background.SetSize(Width(), Height());
+  m_background.Clear();
+  for (const auto& name : SampleStyleNames()) ListBox1->Items().Add(name);
+}
+
+void TfrmMain::FormDestroy(TObject*) { m_background = TKestoBitmap(); }
+
+void TfrmMain::FormShow(TObject*) {
+  Constraints().SetMinWidth(Width());
+  Constraints().SetMinHeight(Height());
+  ListBox1->SetItemIndex(ListBox1->Items().IndexOf("Green"));
+}
+
+void TfrmMain::ListBox1SelectionChange(TObject*, bool) {
+  ApplySampleStyle(this, SampleStyleFromName(ListBox1->SelectedText()));
+  UpdateBackground();
+}
+
+void TfrmMain::UpdateBackground() {
+  m_background.SetSize(Width(), Height());
+  const TKestoPixel white = KestoRGBA(255, 255, 255);
+  const TKestoPixel flat = KestoRGBA(223, 226, 230);
+  switch (SampleStyleFromName(ListBox1->SelectedText())) {
+    case ssFlashPlayer: PaintFlashPlayerButtonPanel(m_background); break;
+    case ssWin7ToolBar: PaintWin7ToolBarBackground(m_background, Align(), false); break;
+    case ssWin7ToolBarSmooth: PaintWin7ToolBarBackground(m_background, Align(), true); break;
+    case ssiOSBar: PaintiOSBarBackground(m_background); break;
+    case ssiOSToolBar: PaintiOSToolBarBackground(m_background, false); break;
+    case ssiOSBackground: PaintiOSStripes(m_background); break;
+    case ssBlack: m_background.Fill(KestoRGBA(23, 23, 23)); break;
+    case ssSilverSquared:
+    case ssGreen:
+    case ssBlue: m_background.Fill(flat); break;
+    case ssSilver: PaintSilverBackground(m_background); break;
+    default: m_background.Fill(white); break;  // Default and the four white-page looks
+  }
+  Invalidate();
+}
+
+void TfrmMain::FormResize(TObject*) { UpdateBackground(); }
+
+void TfrmMain::FormPaint(TObject*) { Canvas().StretchDrawKesto(ClientRect(), m_background, false); }
+
+void TfrmMain::btnStyleClick(TObject*) { ListBox1->SetVisible(!ListBox1->Visible()); }
+
+void TfrmMain::btnFontClick(TObject*) {
+  fntDialog->Font().Assign(btnFont->BodyNormal().Font());
+  if (!fntDialog->Execute()) return;
+  SetButtonsFont(this, fntDialog->Font());
+}
+
+const char* TfrmMain::SampleFormName(TObject* Sender) const {
+  const std::pair<TKestoButton*, const char*> table[] = {
+      {btnGoFlashPlayerSetup, "frmFlashPlayerSetup"}, {btnGoWin7ToolBar, "frmWin7ToolBar"},
+      {btnGoGlassMenu, "frmGlassMenu"},              {btnRibbon, "frmRibbon"},
+      {btnMetroUI, "frmMetroUI"},                    {btnMathGame, "frmJuego"},
+      {btnNiceButtons, "frmNice"},                   {btniOSElements, "frmiOSElements"},
+      {btnImageButton, "frmibtest"},                 {btnAnimation, "frmAnimation"},
+      {btnAllOfThem, "frmAllOfThem"}};
+  for (const auto& [button, name] : table)
+    if (Sender && Sender == button) return name;
+  return nullptr;
+}
+
+// Windows not built into this program yet are skipped: their buttons do nothing.
+void TfrmMain::ShowSampleForm(TObject* Sender) {
+  if (const char* name = SampleFormName(Sender))
+    if (TCustomForm* form = FindShowcaseForm(name)) form->ShowModal();
+}
+
+} // namespace kesto

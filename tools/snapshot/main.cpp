@@ -1,0 +1,142 @@
+// kesto-snapshot: renders a window of the showcase headlessly to a PNG, after starting the application
+// exactly as kesto-showcase does (same windows, same order, same scaling).
+//   kesto-snapshot WINDOW OUT.png [--dpi N] [--style NAME] [--size WxH]
+//                  [--hover NAME] [--press NAME] [--click NAME]... [--after MS]...
+// Pointer actions and --after run in the order given; NAME is a component of WINDOW.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "launcher/startup.h"
+#include "launcher/umain.h"
+#include "platform/application.h"
+#include "platform/headless_backend.h"
+#include "platform/win_control.h"
+#include "showcase/showcase_forms.h"
+
+namespace kesto::snapshot {
+namespace {
+
+struct Step {
+  enum Kind { Hover, Press, Click, After } kind;
+  std::string arg;
+};
+
+struct Options {
+  std::string window, out, style;
+  int dpi{96}, width{0}, height{0};
+  std::vector<Step> steps;
+};
+
+[[noreturn]] void Fail(const std::string& msg) { throw std::runtime_error(msg); }
+
+constexpr const char* kUsage =
+    "usage: kesto-snapshot WINDOW OUT.png [--dpi N] [--style NAME] [--size WxH]\n"
+    "                      [--hover NAME] [--press NAME] [--click NAME]... [--after MS]...\n";
+
+long Number(std::string_view opt, const char* text, long min) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < min) Fail(std::string(opt) + " wants a number, not \"" + text + "\"");
+  return v;
+}
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) Fail(std::string(a) + " needs a value");
+      return argv[++i];
+    };
+    if (a == "--dpi") o.dpi = int(Number(a, value(), 1));
+    else if (a == "--style") o.style = value();
+    else if (a == "--size") {
+      const std::string s = value();
+      const size_t x = s.find('x');
+      if (x == std::string::npos) Fail("--size wants WxH, not \"" + s + "\"");
+      o.width = int(Number(a, s.substr(0, x).c_str(), 1));
+      o.height = int(Number(a, s.substr(x + 1).c_str(), 1));
+    } else if (a == "--hover") o.steps.push_back({Step::Hover, value()});
+    else if (a == "--press") o.steps.push_back({Step::Press, value()});
+    else if (a == "--click") o.steps.push_back({Step::Click, value()});
+    else if (a == "--after") o.steps.push_back({Step::After, std::to_string(Number(a, value(), 0))});
+    else if (a.starts_with("--")) Fail("unknown option " + std::string(a));
+    else positional.emplace_back(a);
+  }
+  if (positional.size() != 2) Fail("expected WINDOW and OUT.png");
+  o.window = positional[0];
+  o.out = positional[1];
+  return o;
+}
+
+std::string WindowNames() {
+  std::string s = "frmMain";
+  for (const auto& f : ShowcaseForms()) s += std::string(", ") + f.Name;
+  return s;
+}
+
+TControl& FindControl(TCustomForm& form, const std::string& name) {
+  for (int i = 0; i < form.ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<TControl*>(form.Components(i)); c && SameText(c->Name(), name)) return *c;
+  Fail("window " + form.Name() + " has no control named \"" + name + "\"");
+}
+
+TPoint CentreOf(TCustomForm& form, TControl& c) {
+  return c.ClientToParent(Point(c.Width() / 2, c.Height() / 2), &form);
+}
+
+int Run(const Options& o) {
+  THeadlessConfig config;
+  config.PixelsPerInch = o.dpi;
+  auto owned = std::make_unique<THeadlessBackend>(config);
+  THeadlessBackend& headless = *owned;
+  SetBackend(std::move(owned));
+  StartShowcase();
+
+  TCustomForm* form = FindForm(o.window);
+  if (!form) Fail("unknown window \"" + o.window + "\" (windows: " + WindowNames() + ")");
+  // The loop shows the main window first; any other window is opened from it.
+  frmMain->Show();
+  if (!o.style.empty()) {
+    const int index = frmMain->ListBox1->Items().IndexOf(o.style);
+    if (index < 0) Fail("unknown style \"" + o.style + "\"");
+    frmMain->ListBox1->SetItemIndex(index);
+  }
+  if (form != frmMain) form->Show();
+  if (o.width > 0) headless.ResizeWindow(*form, o.width, o.height);
+  Application.ProcessMessages();
+
+  for (const Step& s : o.steps) {
+    if (s.kind == Step::After) {
+      headless.AdvanceTime(std::stoull(s.arg));
+      continue;
+    }
+    const TPoint p = CentreOf(*form, FindControl(*form, s.arg));
+    headless.MouseMove(*form, p.X, p.Y);
+    if (s.kind == Step::Press) headless.MouseDown(*form, p.X, p.Y);
+    else if (s.kind == Step::Click) headless.Click(*form, p.X, p.Y);
+  }
+
+  TBitmap picture;
+  picture.FromKestoBitmap(headless.FormPixels(*form));
+  picture.SaveToFile(o.out);
+  return 0;
+}
+
+} // namespace
+} // namespace kesto::snapshot
+
+int main(int argc, char** argv) {
+  try {
+    return kesto::snapshot::Run(kesto::snapshot::Parse(argc, argv));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kesto-snapshot: %s\n%s", e.what(), argc < 3 ? kesto::snapshot::kUsage : "");
+    return 1;
+  }
+}
