@@ -1,0 +1,234 @@
+// The launcher window on a headless screen: its column layout, scaling at start-up, the first show,
+// the style backgrounds, the font dialog and the showcase buttons.
+#include <vector>
+
+#include "launcher_fixture.h"
+#include "pack/KestoButton.h"
+#include "platform/screen.h"
+#include "platform/stock/list_box.h"
+#include "showcase/showcase_forms.h"
+#include "showcase/showcase_styles.h"
+
+using namespace kesto;
+using namespace kesto::testing;
+
+namespace {
+
+struct Launcher : ShowcaseFixture {
+  // The visible children of the launcher, top to bottom.
+  std::vector<TControl*> Column() {
+    std::vector<TControl*> v;
+    for (int i = 0; i < Main().ControlCount(); ++i)
+      if (Main().Controls(i)->Visible()) v.push_back(Main().Controls(i));
+    return v;
+  }
+  // Each control 6 pixels below the last, 6 from the sides, the last one 6 above the bottom.
+  void ExpectColumnFills(int width, int height) {
+    int top = 6;
+    for (TControl* c : Column()) {
+      EXPECT_EQ(c->Left(), 6) << c->Name();
+      EXPECT_EQ(c->Width(), width - 12) << c->Name();
+      EXPECT_EQ(c->Top(), top) << c->Name();
+      top = c->Top() + c->Height() + 6;
+    }
+    EXPECT_EQ(top, height);
+  }
+  void Select(const std::string& style) {
+    Main().ListBox1->SetItemIndex(Main().ListBox1->Items().IndexOf(style));
+    Application.ProcessMessages();
+  }
+  TKestoPixel BackgroundAt(int x, int y) { return Main().Background().GetPixel(x, y); }
+};
+
+bool SamePixels(const TKestoBitmap& a, const TKestoBitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
+  return true;
+}
+
+TEST_F(Launcher, ThirteenButtonsAndTheListFillTheWindowInDesignedOrder) {
+  ShowMain();
+  EXPECT_EQ(Application.MainForm(), frmMain);
+  EXPECT_EQ(Main().Caption(), "Test Kesto Controls");
+  EXPECT_EQ(Main().Width(), 720);
+  EXPECT_EQ(Main().Height(), 480);
+  const std::vector<std::string> names = {
+      "btnStyle", "ListBox1", "btnFont", "btnGoFlashPlayerSetup", "btnGoWin7ToolBar", "btnGoGlassMenu",
+      "btnRibbon", "btnMetroUI", "btnMathGame", "btnNiceButtons", "btniOSElements", "btnImageButton",
+      "btnAnimation", "btnAllOfThem"};
+  std::vector<std::string> got;
+  for (TControl* c : Column()) got.push_back(c->Name());
+  EXPECT_EQ(got, names);
+  ExpectColumnFills(720, 480);
+  // At 96 DPI the designed bounds hold exactly.
+  EXPECT_EQ(Main().ListBox1->BoundsRect(), Rect(6, 37, 714, 101));
+  EXPECT_EQ(Main().btnAllOfThem->BoundsRect(), Rect(6, 448, 714, 474));
+  EXPECT_EQ(Main().btnGoFlashPlayerSetup->Cursor(), crHandPoint);
+  EXPECT_EQ(Main().btnStyle->Cursor(), crDefault);
+}
+
+TEST_F(Launcher, HidingTheListClosesTheGapAndShowingItKeepsTheSelection) {
+  ShowMain();
+  ClickOn(Main(), *Main().btnStyle);
+  Application.ProcessMessages();
+  EXPECT_FALSE(Main().ListBox1->Visible());
+  EXPECT_EQ(Main().btnFont->Top(), Main().btnStyle->Top() + Main().btnStyle->Height() + 6);
+  ExpectColumnFills(720, 480);
+  ClickOn(Main(), *Main().btnStyle);
+  Application.ProcessMessages();
+  EXPECT_TRUE(Main().ListBox1->Visible());
+  EXPECT_EQ(Main().ListBox1->SelectedText(), "Green");
+  ExpectColumnFills(720, 480);
+}
+
+TEST_F(Launcher, ResizingKeepsTheColumnAndRepaintsTheBackgroundAtTheNewSize) {
+  ShowMain();
+  B().ResizeWindow(Main(), 800, 560);
+  Application.ProcessMessages();
+  ExpectColumnFills(800, 560);
+  EXPECT_EQ(Main().Background().Width(), 800);
+  EXPECT_EQ(Main().Background().Height(), 560);
+  EXPECT_EQ(BackgroundAt(799, 559), KestoRGBA(223, 226, 230));
+}
+
+TEST_F(Launcher, FirstShowFixesTheMinimumSizeAndSelectsGreen) {
+  EXPECT_EQ(Main().Constraints().MinWidth(), 320);
+  EXPECT_EQ(Main().ListBox1->ItemIndex(), -1);
+  EXPECT_EQ(Main().ListBox1->Items().ToVector(), SampleStyleNames());
+  ShowMain();
+  EXPECT_EQ(Main().Constraints().MinWidth(), 720);
+  EXPECT_EQ(Main().Constraints().MinHeight(), 480);
+  EXPECT_EQ(Main().ListBox1->ItemIndex(), 14);
+  EXPECT_EQ(Main().ListBox1->SelectedText(), "Green");
+  B().ResizeWindow(Main(), 500, 300);
+  Application.ProcessMessages();
+  EXPECT_EQ(Main().Width(), 720);
+  EXPECT_EQ(Main().Height(), 480);
+  // The window shows its background: the flat face of the Green style.
+  EXPECT_EQ(B().FormPixels(Main()).GetPixel(2, 2), KestoRGBA(223, 226, 230));
+}
+
+TEST_F(Launcher, FlatWhiteAndDarkBackgroundsFollowTheStyle) {
+  ShowMain();
+  const struct { const char* style; TKestoPixel face; } cases[] = {
+      {"Silver Squared", KestoRGBA(223, 226, 230)}, {"Green", KestoRGBA(223, 226, 230)},
+      {"Blue", KestoRGBA(223, 226, 230)},           {"Default", KestoRGBA(255, 255, 255)},
+      {"Windows 7", KestoRGBA(255, 255, 255)},      {"Office 2010", KestoRGBA(255, 255, 255)},
+      {"Mac OSX Lion", KestoRGBA(255, 255, 255)},   {"Windows 7 Cristal", KestoRGBA(255, 255, 255)},
+      {"Black", KestoRGBA(23, 23, 23)},
+  };
+  for (const auto& c : cases) {
+    Select(c.style);
+    for (auto [x, y] : {std::pair{0, 0}, {719, 479}, {360, 240}})
+      EXPECT_EQ(BackgroundAt(x, y), c.face) << c.style << " at " << x << "," << y;
+  }
+}
+
+TEST_F(Launcher, PaintedBackgroundsComeFromTheirPainters) {
+  ShowMain();
+  const struct { const char* style; void (*paint)(TKestoBitmap&); } cases[] = {
+      {"Flash Player", PaintFlashPlayerButtonPanel},
+      {"Windows 7 ToolBar", [](TKestoBitmap& b) { PaintWin7ToolBarBackground(b, alNone, false); }},
+      {"Windows 7 ToolBar Smooth", [](TKestoBitmap& b) { PaintWin7ToolBarBackground(b, alNone, true); }},
+      {"iOS Bar", PaintiOSBarBackground},
+      {"iOS ToolBar", [](TKestoBitmap& b) { PaintiOSToolBarBackground(b, false); }},
+      {"iOS Background", PaintiOSStripes},
+      {"Silver", PaintSilverBackground},
+  };
+  for (const auto& c : cases) {
+    Select(c.style);
+    TKestoBitmap expected(720, 480);
+    c.paint(expected);
+    EXPECT_TRUE(SamePixels(Main().Background(), expected)) << c.style;
+  }
+}
+
+TEST_F(Launcher, UnknownOrNoSelectionGivesTheDefaultWhite) {
+  ShowMain();
+  Main().ListBox1->SetItemIndex(-1);
+  Application.ProcessMessages();
+  EXPECT_EQ(BackgroundAt(10, 10), KestoRGBA(255, 255, 255));
+  EXPECT_EQ(SampleStyleFromName("No such style"), ssDefault);
+}
+
+TEST_F(Launcher, FontDialogConfirmSetsEveryButtonsFontAndCancelChangesNothing) {
+  ShowMain();
+  auto buttons = [&] {
+    std::vector<TKestoButton*> v;
+    for (int i = 0; i < Main().ControlCount(); ++i)
+      if (auto* b = dynamic_cast<TKestoButton*>(Main().Controls(i))) v.push_back(b);
+    return v;
+  };
+  ASSERT_EQ(buttons().size(), 13u);
+  const int before = Main().btnAllOfThem->BodyNormal().Font().Size();
+  B().Schedule([&] {
+    TForm& f = *Main().fntDialog->DialogForm();
+    EXPECT_EQ(f.Caption(), "KestoButton Font");
+    auto& size = Find<TListBox>(f, "lbSize");
+    size.SetItemIndex(size.Items().IndexOf("20"));
+    B().KeyPress(f, VK_ESCAPE);
+  });
+  Main().btnFontClick(Main().btnFont);
+  EXPECT_EQ(Main().btnAllOfThem->BodyNormal().Font().Size(), before);
+
+  B().Schedule([&] {
+    TForm& f = *Main().fntDialog->DialogForm();
+    auto& size = Find<TListBox>(f, "lbSize");
+    size.SetItemIndex(size.Items().IndexOf("20"));
+    B().KeyPress(f, VK_RETURN);
+  });
+  Main().btnFontClick(Main().btnFont);
+  for (TKestoButton* b : buttons())
+    for (TBody* body : {&b->BodyNormal(), &b->BodyHover(), &b->BodyClicked()})
+      EXPECT_EQ(body->Font().Size(), 20) << b->Name();
+}
+
+TEST_F(Launcher, ShowcaseButtonsOpenTheirWindowModallyAndOthersDoNothing) {
+  ShowMain();
+  TCustomForm* setup = FindShowcaseForm("frmFlashPlayerSetup");
+  ASSERT_NE(setup, nullptr);
+  bool wasModal = false;
+  B().Schedule([&] {
+    wasModal = setup->Visible() && Application.InputForm() == setup;
+    setup->Close();
+  });
+  ClickOn(Main(), *Main().btnGoFlashPlayerSetup);
+  EXPECT_TRUE(wasModal);
+  EXPECT_FALSE(setup->Visible());
+  EXPECT_EQ(Main().SampleFormName(Main().btnGoFlashPlayerSetup), std::string("frmFlashPlayerSetup"));
+  EXPECT_EQ(Main().SampleFormName(Main().btnMathGame), std::string("frmJuego"));
+  EXPECT_EQ(Main().SampleFormName(Main().btnImageButton), std::string("frmibtest"));
+  EXPECT_EQ(Main().SampleFormName(Main().btnStyle), nullptr);
+  Main().ShowSampleForm(nullptr);
+  EXPECT_EQ(Application.InputForm(), nullptr);
+}
+
+TEST_F(Launcher, AnIdleLauncherPaintsNothing) {
+  ShowMain();
+  B().FormPixels(Main());
+  const int paints = Main().PaintCount();
+  B().AdvanceTime(5000);
+  EXPECT_EQ(Main().PaintCount(), paints);
+}
+
+struct LauncherAt120Dpi : ShowcaseFixture {
+  LauncherAt120Dpi() : ShowcaseFixture(120) {}
+};
+
+TEST_F(LauncherAt120Dpi, EveryWindowAndControlIsScaledOnce) {
+  EXPECT_EQ(Main().Width(), 900);
+  EXPECT_EQ(Main().Height(), 600);
+  TCustomForm* setup = FindShowcaseForm("frmFlashPlayerSetup");
+  ASSERT_NE(setup, nullptr);
+  EXPECT_EQ(setup->Width(), 594);   // 593.75
+  EXPECT_EQ(setup->Height(), 338);  // 337.5, halves away from zero
+  auto& install = Find<TControl>(*setup, "btnInstall");
+  EXPECT_EQ(install.Left(), 399);   // 398.75, anchored right but not moved twice
+  EXPECT_EQ(install.Width(), 173);  // 172.5
+  ShowMain();
+  EXPECT_EQ(Main().Constraints().MinWidth(), 900);
+}
+
+} // namespace
