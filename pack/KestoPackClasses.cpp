@@ -8,6 +8,7 @@
 #include "pack/KestoPanel.h"
 #include "pack/KestoSpeedButton.h"
 #include "pack/KestoVirtualScreen.h"
+#include "pack/KestoWin7ToolBar.h"
 
 namespace kesto {
 
@@ -16,7 +17,7 @@ void RegisterPackClasses() {
   static constexpr TRegistration kUnits[] = {
       RegisterKestoControlsTypes, RegisterKestoVirtualScreen, RegisterKestoGraphicControl,
       RegisterKestoPanel,         RegisterKestoButton,        RegisterKestoSpeedButton,
-      RegisterKestoImageList,     RegisterKestoFlashProgressBar,
+      RegisterKestoImageList,     RegisterKestoFlashProgressBar, RegisterKestoWin7ToolBar,
   };
   for (TRegistration r : kUnits) r();
 }

@@ -5,6 +5,7 @@
 // template button.
 #include "pack/KestoButton.h"
 #include "pack/kestosamples_names.h"
+#include "pack/kestosamples_painters.h"
 #include "pack/kestosamples_styles.h"
 #include "platform/font.h"
 
