@@ -5,7 +5,8 @@
 #include "platform/control_scaling.h"
 #include "platform/screen.h"
 #include "showcase/showcase_forms.h"
-#include "showcase/showcase_styles.h"
+#include "pack/kestosamples.h"
+#include "pack/kestosamples_painters.h"
 
 namespace kesto {
 

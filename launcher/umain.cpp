@@ -4,7 +4,8 @@
 
 #include "platform/stream/form_loader.h"
 #include "showcase/showcase_forms.h"
-#include "showcase/showcase_styles.h"
+#include "pack/kestosamples.h"
+#include "pack/kestosamples_painters.h"
 
 namespace kesto {
 
@@ -36,7 +37,7 @@ TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner) {
 void TfrmMain::FormCreate(TObject*) {
   m_background.SetSize(Width(), Height());
   m_background.Clear();
-  for (const auto& name : SampleStyleNames()) ListBox1->Items().Add(name);
+  for (std::string_view name : SampleStyleNames) ListBox1->Items().Add(std::string(name));
 }
 
 void TfrmMain::FormDestroy(TObject*) { m_background = TKestoBitmap(); }

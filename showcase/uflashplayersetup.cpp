@@ -4,7 +4,8 @@
 
 #include "platform/stream/form_loader.h"
 #include "showcase/showcase_forms.h"
-#include "showcase/showcase_styles.h"
+#include "pack/kestosamples.h"
+#include "pack/kestosamples_painters.h"
 
 namespace kesto {
 

@@ -7,7 +7,8 @@
 #include "platform/screen.h"
 #include "platform/stock/list_box.h"
 #include "showcase/showcase_forms.h"
-#include "showcase/showcase_styles.h"
+#include "pack/kestosamples.h"
+#include "pack/kestosamples_painters.h"
 
 using namespace kesto;
 using namespace kesto::testing;
@@ -96,7 +97,7 @@ TEST_F(Launcher, ResizingKeepsTheColumnAndRepaintsTheBackgroundAtTheNewSize) {
 TEST_F(Launcher, FirstShowFixesTheMinimumSizeAndSelectsGreen) {
   EXPECT_EQ(Main().Constraints().MinWidth(), 320);
   EXPECT_EQ(Main().ListBox1->ItemIndex(), -1);
-  EXPECT_EQ(Main().ListBox1->Items().ToVector(), SampleStyleNames());
+  EXPECT_EQ(Main().ListBox1->Items().ToVector(), std::vector<std::string>(SampleStyleNames.begin(), SampleStyleNames.end()));
   ShowMain();
   EXPECT_EQ(Main().Constraints().MinWidth(), 720);
   EXPECT_EQ(Main().Constraints().MinHeight(), 480);
