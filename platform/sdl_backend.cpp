@@ -228,8 +228,10 @@ private:
     if ((t.Kind == bevFocusIn || t.Kind == bevFocusOut) && (s->kind == nwkTooltip || (t.Kind == bevFocusOut && TooltipShowing())))
       return false;  // a tooltip never takes the focus from a form, whatever the X server did
     if (s && !s->enabled && IsInput(t.Kind)) {
-      if (t.Kind == bevMouseDown) BringUpModal();
-      return false;
+      if (t.Kind != bevMouseDown) return false;
+      // The press still goes up (the form drops it): the modal form may want to know, as a popup
+      // menu closes on a press elsewhere.
+      BringUpModal();
     }
     e = std::move(t);
     return true;
