@@ -129,9 +129,6 @@ protected:
   TColor DefaultColor() const override { return clBtnFace; }
   // The native window asked for: subclasses may make it a popup or tooltip window with an owner.
   virtual void CreateParams(TNativeWindowParams& Params);
-  // While this form runs modally, a press went to another of the application's windows (and was
-  // dropped); a popup closes on it.
-  virtual void ModalPressElsewhere() {}
   virtual void DoShow();
   virtual void DoHide();
   virtual void DoClose(TCloseAction& Action);

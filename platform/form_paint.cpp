@@ -55,7 +55,6 @@ void TCustomForm::HandleBackendEvent(const TBackendEvent& e) {
     break;
   case bevMouseDown:
     if (input) m_input->MouseDown(e.X, e.Y, e.Button, e.Shift, e.ClickCount);
-    else if (TCustomForm* top = Application.InputForm(); top && top != this && Visible()) top->ModalPressElsewhere();
     break;
   case bevMouseUp:
     if (input) m_input->MouseUp(e.X, e.Y, e.Button, e.Shift);

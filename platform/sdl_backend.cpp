@@ -228,10 +228,19 @@ private:
     if ((t.Kind == bevFocusIn || t.Kind == bevFocusOut) && (s->kind == nwkTooltip || (t.Kind == bevFocusOut && TooltipShowing())))
       return false;  // a tooltip never takes the focus from a form, whatever the X server did
     if (s && !s->enabled && IsInput(t.Kind)) {
-      if (t.Kind != bevMouseDown) return false;
-      // The press still goes up (the form drops it): the modal form may want to know, as a popup
-      // menu closes on a press elsewhere.
-      BringUpModal();
+      // A press elsewhere is a press outside a showing popup (its owner is disabled while it runs):
+      // it goes to the popup in the popup's coordinates, as a pointer grab would report it.
+      TNativeWindow popup = t.Kind == bevMouseDown ? EnabledPopup() : 0;
+      if (!popup) {
+        if (t.Kind == bevMouseDown) BringUpModal();
+        return false;
+      }
+      int wx = 0, wy = 0, px = 0, py = 0;
+      SDL_GetWindowPosition(s->window->Handle(), &wx, &wy);
+      SDL_GetWindowPosition(Find(popup)->window->Handle(), &px, &py);
+      t.Window = popup;
+      t.X += wx - px;
+      t.Y += wy - py;
     }
     e = std::move(t);
     return true;
@@ -255,6 +264,13 @@ private:
     const TNativeWindow now = KeyboardFocus();
     if (now != 0 && now != tipId) return;
     if (Slot* b = before ? Find(before) : nullptr; b && b->window->Visible()) SDL_SetWindowInputFocus(b->window->Handle());
+  }
+
+  // The popup that runs modally (a menu), or 0.
+  TNativeWindow EnabledPopup() {
+    for (auto& [id, slot] : m_windows)
+      if (slot.enabled && slot.kind == nwkPopup && slot.window->Visible()) return id;
+    return 0;
   }
 
   // While some windows are disabled the enabled normal ones are the modal chain; bring them up.

@@ -139,8 +139,6 @@ void TPopupMenuWindow::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
   TCustomForm::MouseDown(Button, Shift, X, Y);
 }
 
-void TPopupMenuWindow::ModalPressElsewhere() { SetModalResult(mrCancel); }
-
 void TPopupMenuWindow::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TCustomForm::MouseUp(Button, Shift, X, Y);
   if (!m_pressedInside) return;

@@ -30,7 +30,6 @@ protected:
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseLeave() override;
   void KeyDown(uint16_t& Key, TShiftState Shift) override;
-  void ModalPressElsewhere() override;
 
 private:
   int IndexAt(int X, int Y) const;

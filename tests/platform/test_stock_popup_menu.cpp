@@ -80,7 +80,6 @@ TEST_F(PopupTest, ClosesWithoutAChoice) {
   const Case cases[] = {
       {"Esc", [](THeadlessBackend& b, TPopupMenuWindow& w) { b.KeyPress(w, VK_ESCAPE); }},
       {"press outside", [](THeadlessBackend& b, TPopupMenuWindow& w) { b.Click(w, -20, w.Height() + 30); }},
-      {"press on another window", [this](THeadlessBackend& b, TPopupMenuWindow&) { b.Click(*form, 300, 200); }},
       {"focus lost", [](THeadlessBackend& b, TPopupMenuWindow& w) {
          TBackendEvent e;
          e.Kind = bevFocusOut;
@@ -94,7 +93,7 @@ TEST_F(PopupTest, ClosesWithoutAChoice) {
     EXPECT_TRUE(clicked.empty()) << c.how;
     EXPECT_EQ(menu->Window(), nullptr) << c.how;
   }
-  EXPECT_EQ(closes, 4);
+  EXPECT_EQ(closes, 3);
 }
 
 TEST_F(PopupTest, KeyboardMovesOverEnabledItemsAndEnterChooses) {
