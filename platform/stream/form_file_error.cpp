@@ -5,7 +5,10 @@ namespace kesto {
 namespace {
 std::string Compose(const std::string& file, int line, const std::string& prop, const std::string& reason) {
   std::string s = file.empty() ? std::string("<form>") : file;
-  if (line > 0) s += ":" + std::to_string(line);
+  if (line > 0) {
+    s += ':';
+    s += std::to_string(line);
+  }
   s += ": ";
   if (!prop.empty()) s += "property '" + prop + "': ";
   return s + reason;

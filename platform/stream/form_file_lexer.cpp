@@ -93,7 +93,7 @@ TFormToken TFormLexer::Scan() {
   } else {
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%u", unsigned(static_cast<unsigned char>(c)));
-    Fail(m_line, std::string("unexpected character ") + (std::isprint(static_cast<unsigned char>(c)) ? "'" + std::string(1, c) + "'" : buf));
+    Fail(m_line, std::string("unexpected character ") + (std::isprint(static_cast<unsigned char>(c)) ? std::string{'\'', c, '\''} : buf));
   }
   return t;
 }

@@ -87,7 +87,8 @@ private:
     p.name = name.text;
     while (m_lex.Peek().Is('.')) {
       m_lex.Next();
-      p.name += "." + ExpectIdent("a property name after '.'").text;
+      p.name += '.';
+      p.name += ExpectIdent("a property name after '.'").text;
     }
     m_lex.SetContext(p.name);
     m_context = p.name;

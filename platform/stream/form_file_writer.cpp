@@ -27,7 +27,9 @@ void WriteProperties(std::string& out, const std::vector<TFormProperty>& props, 
 std::string CollectionText(const TFormValue& v, int indent) {
   std::string s = "<";
   for (const TFormCollectionItem& item : v.collection) {
-    s += "\n" + Indent(indent + 1) + "item\n";
+    s += '\n';
+    s += Indent(indent + 1);
+    s += "item\n";
     WriteProperties(s, item.properties, indent + 2);
     s += Indent(indent + 1) + "end";
   }
@@ -57,7 +59,8 @@ std::string QuoteFormString(std::string_view s) {
     if (c < 32 || c == 127) {
       if (quoted) out += '\'';
       quoted = false;
-      out += "#" + std::to_string(c);
+      out += '#';
+      out += std::to_string(c);
     } else {
       if (!quoted) out += '\'';
       quoted = true;
@@ -102,14 +105,21 @@ std::string FormValueToText(const TFormValue& v, int indent) {
   }
   case TFormValue::vkList: {
     std::string s = "(";
-    for (const TFormValue& item : v.items) s += "\n" + Indent(indent + 1) + FormValueToText(item, indent + 1);
+    for (const TFormValue& item : v.items) {
+      s += '\n';
+      s += Indent(indent + 1);
+      s += FormValueToText(item, indent + 1);
+    }
     return s + ")";
   }
   case TFormValue::vkBinary: {
     static const char hex[] = "0123456789ABCDEF";
     std::string s = "{";
     for (size_t i = 0; i < v.bytes.size(); ++i) {
-      if (i % 32 == 0) s += "\n" + Indent(indent + 1);
+      if (i % 32 == 0) {
+        s += '\n';
+        s += Indent(indent + 1);
+      }
       s += hex[v.bytes[i] >> 4];
       s += hex[v.bytes[i] & 15];
     }

@@ -19,8 +19,10 @@ bool Near(TKestoPixel a, TKestoPixel b, int tol) {
 }
 
 std::string Str(TKestoPixel p) {
-  return "(" + std::to_string(p.red) + "," + std::to_string(p.green) + "," + std::to_string(p.blue) + "," +
-         std::to_string(p.alpha) + ")";
+  std::string s = "(";
+  s += std::to_string(p.red) + "," + std::to_string(p.green) + "," + std::to_string(p.blue) + "," +
+       std::to_string(p.alpha) + ")";
+  return s;
 }
 
 } // namespace
