@@ -20,6 +20,14 @@ constexpr int kStandardSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24
 constexpr const char* kStyleNames[] = {"Regular", "Bold", "Italic", "Bold Italic"};
 constexpr TFontStyles kStyleBits[] = {0, fsBold, fsItalic, TFontStyles(fsBold | fsItalic)};
 
+// The font's colour for the preview, unless it would vanish on the field colour (a white button
+// font on the white preview): then the theme's text colour.
+TColor PreviewColor(TColor c) {
+  const TColor rgb = ColorToRGB(ResolveDefaultColor(c, clWindowText)), field = ColorToRGB(clWindow);
+  auto luma = [](TColor v) { return Red(v) * 299 + Green(v) * 587 + Blue(v) * 114; };
+  return std::abs(luma(rgb) - luma(field)) < 255 * 1000 / 4 ? clWindowText : c;
+}
+
 int StyleIndex(TFontStyles s) { return ((s & fsBold) ? 1 : 0) + ((s & fsItalic) ? 2 : 0); }
 
 // Points of a font, the default font counting as its 9 pt.
@@ -119,7 +127,7 @@ bool TFontDialog::Execute() {
     pf.SetName(family->ItemIndex() >= 0 ? family->SelectedText() : m_font.Name());
     pf.SetStyle(TFontStyles((m_font.Style() & ~(fsBold | fsItalic)) | kStyleBits[std::max(0, style->ItemIndex())]));
     pf.SetSize(size->ItemIndex() >= 0 ? std::stoi(size->SelectedText()) : points);
-    pf.SetColor(m_font.Color());
+    pf.SetColor(PreviewColor(m_font.Color()));
     pf.EndUpdate();
   };
   preview->SetParentFont(false);

@@ -95,6 +95,21 @@ TEST_F(FontDialogTest, CancelLeavesFontAsItWas) {
   }
 }
 
+TEST_F(FontDialogTest, PreviewKeepsTheFontColourUnlessItWouldVanish) {
+  struct Case { TColor font, preview; };
+  const Case cases[] = {{clRed, clRed}, {RGBToColor(0x2A, 0x41, 0x72), RGBToColor(0x2A, 0x41, 0x72)},
+                        {clWhite, clWindowText}, {RGBToColor(250, 250, 240), clWindowText}};
+  for (const Case& c : cases) {
+    dlg.Font().SetColor(c.font);
+    B().Schedule([&] {
+      EXPECT_EQ(Find<TLabel>(*dlg.DialogForm(), "lblPreview")->Font().Color(), c.preview) << c.font;
+      B().KeyPress(*dlg.DialogForm(), VK_ESCAPE);
+    });
+    dlg.Execute();
+    EXPECT_EQ(dlg.Font().Color(), c.font);
+  }
+}
+
 TEST_F(FontDialogTest, EnterInTheListsConfirms) {
   B().Schedule([&] {
     TForm& f = *dlg.DialogForm();
