@@ -3,27 +3,14 @@
 namespace kesto {
 
 namespace {
-// 0 none, 1 lowered, 2 raised, 3 space: the order both layers use, spelled out by name.
-int KindNumber(TPanelBevel kind) {
-  switch (kind) {
-  case bvLowered: return 1;
-  case bvRaised: return 2;
-  case bvSpace: return 3;
-  default: return 0;
-  }
-}
 bool Draws(TPanelBevel kind, int width) { return kind != bvNone && width > 0; }
 TRect Inset(const TRect& r, int d) { return Rect(r.Left + d, r.Top + d, r.Right - d, r.Bottom - d); }
 } // namespace
 
-// Defined beside the drawing library's frame (KestoBevelFrameDraw.cpp).
-void DrawLibraryFrame3D(TKestoBitmap& bmp, TRect& r, int width, int kindNumber, TKestoPixel light,
-                        TKestoPixel shadow);
-
 void DrawKestoBevel(TKestoBitmap& bmp, TRect& r, TPanelBevel kind, int width, TKestoPixel light,
                     TKestoPixel shadow) {
   if (!Draws(kind, width)) return;
-  DrawLibraryFrame3D(bmp, r, width, KindNumber(kind), light, shadow);
+  DrawFrame3D(bmp, r, width, kind, light, shadow);
 }
 
 TRect KestoFrameInterior(TRect r, TPanelBevel outer, TPanelBevel inner, int bevelWidth, int borderWidth) {

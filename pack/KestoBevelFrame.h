@@ -1,7 +1,6 @@
 #pragma once
 // The 3D bevel frame that the pack's drawing surfaces put on their cached faces: the drawing library's
-// frame, taking the class layer's bevel kinds. The two layers name their bevel enumerators alike, so
-// the drawing side lives in its own file and the kinds cross over as plain numbers.
+// frame with the border gap and the inner bevel of a panel.
 #include "kestobitmap/bitmap.h"
 #include "platform/bevel.h"
 

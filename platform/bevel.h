@@ -2,13 +2,15 @@
 // Classic 3D frames of panels: a raised bevel is light on its top and left edges and dark on its
 // bottom and right edges, a lowered one the other way round, and a space bevel takes room without
 // drawing anything.
+#include "kestobitmap/frame3d.h"
 #include "kestobitmap/geometry_types.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 
 namespace kesto {
 
-enum TPanelBevel : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
+// The drawing library's bevel kinds, so that both headers can be used together.
+using TPanelBevel = TGraphicsBevelCut;
 using TBevelCut = TPanelBevel;
 
 // `width` one-pixel rings along the inside of `r`: the top row and left column (less the last pixel

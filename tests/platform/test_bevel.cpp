@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "kestobitmap/frame3d.h"
 #include "platform/bevel.h"
 
 namespace kesto {
@@ -48,6 +49,22 @@ TEST(Bevel, FramesAndTheRoomTheyLeave) {
     EXPECT_EQ(Map(bmp), k.map);
     EXPECT_EQ(r, k.left);
     EXPECT_EQ(BevelSize(k.bevel, k.width), k.bevel == bvNone ? 0 : k.width);
+  }
+}
+
+// Both layers share one set of bevel kinds: a panel's bevel drawn by the drawing library's frame
+// gives the same opaque picture and leftover rectangle as the class layer's own.
+TEST(Bevel, DrawingLibraryFrameTakesPanelKinds) {
+  const TKestoPixel hi = ColorToKestoPixel(clBtnHighlight), sh = ColorToKestoPixel(clBtnShadow);
+  for (TPanelBevel kind : {bvNone, bvLowered, bvRaised, bvSpace}) {
+    SCOPED_TRACE(int(kind));
+    TKestoBitmap own(7, 6), lib(7, 6);
+    TCanvas canvas(&own);
+    TRect a = Rect(0, 0, 7, 6), b = a;
+    DrawBevel(canvas, a, kind, 2);
+    DrawFrame3D(lib, b, 2, kind, hi, sh);
+    EXPECT_EQ(Map(own), Map(lib));
+    EXPECT_EQ(a, b);
   }
 }
 
