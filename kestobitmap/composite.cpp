@@ -1,4 +1,5 @@
 #include "kestobitmap/composite.h"
+#include "kestobitmap/pixel_span.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,19 +8,11 @@
 namespace kesto {
 namespace {
 
-// Rounds x / 255 down exactly for 0 <= x < 65535, without a division.
-inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
-
-// BlendPixel with a shortcut for an opaque destination, where the result is a plain mix that needs no
-// division; bit-identical to BlendPixel.
+// BlendPixelFast, with one division instead of three when both pixels are translucent; bit-identical
+// to BlendPixel.
 inline void BlendOver(TKestoPixel& d, TKestoPixel s) {
-  if (s.alpha == 0) return;
-  if (s.alpha == 255 || d.alpha == 0) { d = s; return; }
-  if (d.alpha == 255) {
-    const uint32_t a = s.alpha, na = 255 - a;
-    d.blue = uint8_t(Div255(s.blue * a + d.blue * na + 127));
-    d.green = uint8_t(Div255(s.green * a + d.green * na + 127));
-    d.red = uint8_t(Div255(s.red * a + d.red * na + 127));
+  if (s.alpha == 0 || s.alpha == 255 || d.alpha == 0 || d.alpha == 255) {
+    BlendPixelFast(d, s);
     return;
   }
   // BlendPixel's formula with one division shared by the three channels: q = ceil(2^40 / ra) makes
@@ -33,10 +26,10 @@ inline void BlendOver(TKestoPixel& d, TKestoPixel s) {
   d.blue = uint8_t((uint64_t(s.blue * sw + d.blue * da + half) * q) >> 40);
   d.green = uint8_t((uint64_t(s.green * sw + d.green * da + half) * q) >> 40);
   d.red = uint8_t((uint64_t(s.red * sw + d.red * da + half) * q) >> 40);
-  d.alpha = uint8_t(Div255(ra + 127));
+  d.alpha = uint8_t(KestoDiv255(ra + 127));
 }
 
-inline uint8_t ScaleAlpha(uint8_t alpha, uint8_t cov) { return uint8_t(Div255(uint32_t(alpha) * cov + 127)); }
+inline uint8_t ScaleAlpha(uint8_t alpha, uint8_t cov) { return uint8_t(KestoDiv255(uint32_t(alpha) * cov + 127)); }
 
 // Length of the run of 255 bytes starting at p, at most n; eight bytes at a time.
 inline int FullRun(const uint8_t* p, int n) {
@@ -70,7 +63,7 @@ inline void LerpPixel(TKestoPixel& d, TKestoPixel s, uint8_t c) {
   d.blue = uint8_t((s.blue * sw + d.blue * dw + aw / 2) / aw);
   d.green = uint8_t((s.green * sw + d.green * dw + aw / 2) / aw);
   d.red = uint8_t((s.red * sw + d.red * dw + aw / 2) / aw);
-  d.alpha = uint8_t(Div255(aw + 127));
+  d.alpha = uint8_t(KestoDiv255(aw + 127));
   if (d.alpha == 0) d = KestoTransparent;
 }
 

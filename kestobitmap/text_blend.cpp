@@ -11,27 +11,17 @@
 #endif
 
 #include "kestobitmap/composite.h"
+#include "kestobitmap/pixel_span.h"
 #include "kestobitmap/text_raster_p.h"
 
 namespace kesto {
 namespace {
 
-inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
-
 // One pixel as CompositeMask's source-over does it.
 inline void BlendOne(TKestoPixel& d, TKestoPixel s, uint8_t c) {
   if (c == 0) return;
-  if (c != 255) s.alpha = uint8_t(Div255(uint32_t(s.alpha) * c + 127));
-  if (s.alpha == 0) return;
-  if (s.alpha == 255 || d.alpha == 0) { d = s; return; }
-  if (d.alpha == 255) {
-    const uint32_t a = s.alpha, na = 255 - a;
-    d.blue = uint8_t(Div255(s.blue * a + d.blue * na + 127));
-    d.green = uint8_t(Div255(s.green * a + d.green * na + 127));
-    d.red = uint8_t(Div255(s.red * a + d.red * na + 127));
-    return;
-  }
-  BlendPixel(d, s);
+  if (c != 255) s.alpha = uint8_t(KestoDiv255(uint32_t(s.alpha) * c + 127));
+  BlendPixelFast(d, s);
 }
 
 #if defined(__SSE2__)

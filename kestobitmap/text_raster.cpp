@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "kestobitmap/composite.h"
+#include "kestobitmap/pixel_span.h"
 #include "kestobitmap/font_p.h"
 
 namespace kesto {
 namespace {
 
 constexpr size_t kMaxRunMask = 1u << 20;
-
-inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
 // Subpixel glyphs: over an opaque destination each channel is mixed with its own coverage; elsewhere a
 // pixel has one alpha only, so the mean coverage goes through the common compositor.
@@ -31,8 +30,8 @@ void CompositeLcd(TKestoBitmap& dst, int x, int y, const TKestoGlyph& g, int gx0
         grey[i] = 0;
         if ((c[0] | c[1] | c[2]) == 0) continue;
         auto mix = [&](uint8_t& dv, uint8_t sv, uint8_t cv) {
-          const uint32_t a = Div255(uint32_t(cv) * s.alpha + 127);
-          dv = uint8_t(Div255(uint32_t(sv) * a + uint32_t(dv) * (255 - a) + 127));
+          const uint32_t a = KestoDiv255(uint32_t(cv) * s.alpha + 127);
+          dv = uint8_t(KestoDiv255(uint32_t(sv) * a + uint32_t(dv) * (255 - a) + 127));
         };
         mix(d[i].red, s.red, c[0]);
         mix(d[i].green, s.green, c[1]);
