@@ -2,7 +2,8 @@
 // exactly as kesto-showcase does (same windows, same order, same scaling).
 //   kesto-snapshot WINDOW OUT.png [--dpi N] [--style NAME] [--size WxH]
 //                  [--hover NAME] [--press NAME] [--click NAME]... [--after MS]...
-// Pointer actions and --after run in the order given; NAME is a component of WINDOW.
+// Pointer actions and --after run in the order given; NAME is a control of WINDOW, or of the launcher
+// (clicking a launcher button opens its window modally, as a user would).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -81,15 +82,72 @@ std::string WindowNames() {
   return s;
 }
 
-TControl& FindControl(TCustomForm& form, const std::string& name) {
+TControl* FindIn(TCustomForm& form, const std::string& name) {
   for (int i = 0; i < form.ComponentCount(); ++i)
-    if (auto* c = dynamic_cast<TControl*>(form.Components(i)); c && SameText(c->Name(), name)) return *c;
-  Fail("window " + form.Name() + " has no control named \"" + name + "\"");
+    if (auto* c = dynamic_cast<TControl*>(form.Components(i)); c && SameText(c->Name(), name)) return c;
+  return nullptr;
 }
 
-TPoint CentreOf(TCustomForm& form, TControl& c) {
-  return c.ClientToParent(Point(c.Width() / 2, c.Height() / 2), &form);
-}
+// Runs the steps against WINDOW, and against the launcher for names WINDOW lacks (so a click on a
+// launcher button can open WINDOW modally, as a user would). A click that opens a modal window
+// continues the remaining steps from inside its loop, saves there, then closes every modal window.
+class TSnapshot {
+public:
+  TSnapshot(const Options& o, THeadlessBackend& b, TCustomForm& form) : m_o(o), m_b(b), m_form(form) {}
+
+  void Run() {
+    // Opened up front unless a launcher control is what opens it.
+    bool opensFromLauncher = false;
+    for (const Step& s : m_o.steps)
+      if (s.kind != Step::After && !FindIn(m_form, s.arg) && FindIn(*frmMain, s.arg)) opensFromLauncher = true;
+    if (&m_form != frmMain && !opensFromLauncher) m_form.Show();
+    if (m_o.width > 0) m_b.ResizeWindow(m_form, m_o.width, m_o.height);
+    Application.ProcessMessages();
+    RunFrom(0);
+  }
+
+private:
+  void RunFrom(size_t i) {
+    for (; i < m_o.steps.size() && !m_saved; ++i) {
+      const Step& s = m_o.steps[i];
+      if (s.kind == Step::After) {
+        m_b.AdvanceTime(std::stoull(s.arg));
+        continue;
+      }
+      TCustomForm* on = &m_form;
+      TControl* c = FindIn(m_form, s.arg);
+      if (!c && (c = FindIn(*frmMain, s.arg))) on = frmMain;
+      if (!c) Fail("window " + m_form.Name() + " has no control named \"" + s.arg + "\"");
+      const TPoint p = c->ClientToParent(Point(c->Width() / 2, c->Height() / 2), on);
+      m_b.MouseMove(*on, p.X, p.Y);
+      if (s.kind == Step::Press) m_b.MouseDown(*on, p.X, p.Y);
+      if (s.kind != Step::Click) continue;
+      const int generation = ++m_generation;
+      m_b.Schedule([this, generation, i] {
+        if (generation != m_generation || m_saved || Application.ModalForms().empty()) return;
+        RunFrom(i + 1);
+        for (TCustomForm* f : Application.ModalForms()) f->SetModalResult(mrCancel);
+      });
+      m_b.Click(*on, p.X, p.Y);
+      ++m_generation;  // a continuation still queued belongs to a click that opened nothing
+    }
+    if (!m_saved) Save();
+  }
+
+  void Save() {
+    m_saved = true;
+    if (!m_form.Visible()) m_form.Show();
+    TBitmap picture;
+    picture.FromKestoBitmap(m_b.FormPixels(m_form));
+    picture.SaveToFile(m_o.out);
+  }
+
+  const Options& m_o;
+  THeadlessBackend& m_b;
+  TCustomForm& m_form;
+  bool m_saved{false};
+  int m_generation{0};
+};
 
 int Run(const Options& o) {
   THeadlessConfig config;
@@ -108,24 +166,7 @@ int Run(const Options& o) {
     if (index < 0) Fail("unknown style \"" + o.style + "\"");
     frmMain->ListBox1->SetItemIndex(index);
   }
-  if (form != frmMain) form->Show();
-  if (o.width > 0) headless.ResizeWindow(*form, o.width, o.height);
-  Application.ProcessMessages();
-
-  for (const Step& s : o.steps) {
-    if (s.kind == Step::After) {
-      headless.AdvanceTime(std::stoull(s.arg));
-      continue;
-    }
-    const TPoint p = CentreOf(*form, FindControl(*form, s.arg));
-    headless.MouseMove(*form, p.X, p.Y);
-    if (s.kind == Step::Press) headless.MouseDown(*form, p.X, p.Y);
-    else if (s.kind == Step::Click) headless.Click(*form, p.X, p.Y);
-  }
-
-  TBitmap picture;
-  picture.FromKestoBitmap(headless.FormPixels(*form));
-  picture.SaveToFile(o.out);
+  TSnapshot(o, headless, *form).Run();
   return 0;
 }
 
