@@ -13,6 +13,7 @@
 namespace kesto {
 namespace {
 
+using surfacetest::Over;
 using surfacetest::SamePixels;
 
 constexpr TKestoPixel kDark{195, 175, 160, 255};   // (160, 175, 195)
@@ -63,6 +64,40 @@ TEST_F(ToolBar, TopBarShowsItsSeparatorsAlongItsBottom) {
     EXPECT_EQ(bmp.GetPixel(x, 23), kLight) << x;
   }
   EXPECT_TRUE(SamePixels(bmp, Painted(320, 25, ssWin7ToolBar, alTop)));
+}
+
+// 100 x 25, top: the two gradients meet at row 12 (12.5 rounds to even), the separators are rows 23
+// and 24, and the translucent white frame runs round rows 0 to 22.
+TEST(ToolBarBackground, TopBarSplitLinesAndFrame) {
+  const TKestoBitmap bmp = ToolBar::Painted(100, 25, ssWin7ToolBar, alTop);
+  TKestoBitmap bare(100, 25);
+  const TKestoPixel c = KestoRGBA(220, 230, 244);
+  DoubleGradientFill(bare, {0, 0, 100, 25}, KestoRGBA(245, 250, 255), KestoRGBA(230, 240, 250), c,
+                     KestoRGBA(221, 233, 247), 0.5, dmSet, true, gdVertical);
+  EXPECT_EQ(bare.GetPixel(50, 12), c);
+  EXPECT_NE(bare.GetPixel(50, 11), c);
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const bool frame = y <= 22 && (y == 0 || y == 22 || x == 0 || x == 99);
+      const TKestoPixel want = y == 24 ? kDark : y == 23 ? kLight : frame ? Over(bare.GetPixel(x, y), KestoRGBA(255, 255, 255, 100)) : bare.GetPixel(x, y);
+      ASSERT_EQ(bmp.GetPixel(x, y), want) << x << "," << y;
+    }
+}
+
+// Ten rows with the shadow: three top lines, the one-row gradient on row 3, six bottom rows.
+TEST(ToolBarBackground, IOSToolBarWithShadowOnTenRows) {
+  TKestoBitmap bmp(20, 10);
+  PaintiOSElement(bmp, 1);
+  TKestoBitmap gradient(20, 10);
+  DoubleGradientFill(gradient, {0, 3, 20, 4}, KestoRGBA(172, 185, 201), KestoRGBA(134, 153, 178),
+                     KestoRGBA(125, 147, 175), KestoRGBA(110, 132, 162), 0.5, dmDrawWithTransparency);
+  const TKestoPixel rows[10] = {KestoRGBA(201, 210, 221), KestoRGBA(173, 184, 200), KestoRGBA(179, 190, 205),
+                                gradient.GetPixel(0, 3),  KestoRGBA(107, 129, 158), KestoRGBA(116, 139, 170),
+                                KestoRGBA(48, 54, 62),    KestoRGBA(0, 0, 0, 75),   KestoRGBA(255, 255, 255, 50),
+                                KestoRGBA(0, 0, 0, 10)};
+  EXPECT_EQ(rows[3].alpha, 255);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(bmp.GetPixel(x, y), rows[y]) << x << "," << y;
 }
 
 TEST_F(ToolBar, SettingTheCurrentStyleDoesNothing) {
