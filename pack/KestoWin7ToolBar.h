@@ -21,7 +21,7 @@ public:
   void CycleAlign();
 
 protected:
-  virtual void RestyleButtons();
+  void RestyleButtons();
   // The style's background for the current alignment, then OnRedraw.
   void DrawBitmapContent() override;
 
