@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/stream/form_loader.h"
-#include "showcase/showcase_forms.h"
 #include "pack/kestosamples.h"
 #include "pack/kestosamples_painters.h"
+#include "platform/stream/form_loader.h"
+#include "showcase/showcase_forms.h"
 
 namespace kesto {
 

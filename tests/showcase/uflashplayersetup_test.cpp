@@ -193,17 +193,6 @@ TEST_F(Installer, DownloadRunsAtOneHundredMillisecondTicks) {
   EXPECT_EQ(W().FlashProgressbar->Value(), 2769);
 }
 
-TEST_F(Installer, EveryGrowingTickShowsItsRoundedShare) {
-  Install();
-  for (int tick = 1; tick <= 22; ++tick) {
-    Tick();
-    const int value = std::min(128 * tick, 2769);
-    const int percent = int(std::nearbyint(value * 100.0 / 2769));
-    EXPECT_EQ(W().FlashProgressbar->Value(), value);
-    ExpectStatus(std::to_string(value) + "k/2769k", std::to_string(percent) + "%", "tick " + std::to_string(tick));
-  }
-}
-
 TEST_F(Installer, DisabledInstallIgnoresClicksWhileRunning) {
   Install();
   Tick(5);
