@@ -233,3 +233,28 @@ TEST_F(LauncherAt120Dpi, EveryWindowAndControlIsScaledOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScaleControlFromDPI, BoundsScaleOneByOneWithHalvesAwayFromZero) {
+  const struct { int ppi; TRect form, child; } cases[] = {
+      {96, Rect(445, 190, 445 + 720, 190 + 480), Rect(5, 3, 5 + 11, 3 + 7)},
+      {120, Rect(556, 238, 556 + 900, 238 + 600), Rect(6, 4, 6 + 14, 4 + 9)},   // 556.25, 237.5, 13.75, 8.75
+      {144, Rect(668, 285, 668 + 1080, 285 + 720), Rect(8, 5, 8 + 17, 5 + 11)},  // 667.5, 7.5, 4.5, 16.5, 10.5
+      {72, Rect(334, 143, 334 + 540, 143 + 360), Rect(4, 2, 4 + 8, 2 + 5)},      // 333.75, 142.5, 3.75, 2.25, 8.25, 5.25
+  };
+  for (const auto& c : cases) {
+    THeadlessSession session(AtDpi(c.ppi));
+    TForm* form = nullptr;
+    Application.CreateForm(form);
+    form->SetBounds(445, 190, 720, 480);
+    auto* child = new TKestoButton(form);
+    child->SetParent(form);
+    child->SetBounds(5, 3, 11, 7);
+    ScaleFormsFromDPI(96);
+    EXPECT_EQ(form->BoundsRect(), c.form) << c.ppi;
+    EXPECT_EQ(child->BoundsRect(), c.child) << c.ppi;
+  }
+}
+
+} // namespace
