@@ -60,6 +60,12 @@ TEST_F(Installer, DesignedWindow) {
   EXPECT_EQ(W().BorderStyle(), bsDialog);
   EXPECT_EQ(W().BorderIcons(), TBorderIcons(biSystemMenu));
   EXPECT_EQ(W().Position(), poMainFormCenter);
+  // What the desktop gets: a fixed-size window with the caption as its title.
+  const auto& native = B().Window(W().Handle());
+  EXPECT_EQ(native.Params.Title, W().Caption());
+  EXPECT_FALSE(native.Params.Resizable);
+  EXPECT_EQ(native.Params.Width, 475);
+  EXPECT_EQ(native.Params.Height, 270);
   // Centred on the main window.
   EXPECT_EQ(W().Left(), main->Left() + (main->Width() - W().Width()) / 2);
   EXPECT_EQ(W().Top(), main->Top() + (main->Height() - W().Height()) / 2);
