@@ -153,4 +153,24 @@ private:
   TPoint m_penPos{};
 };
 
+// Aims a control's canvas at the back buffer for one paint and takes the target away when the scope
+// ends, also when the paint throws; unless the paint freed the owner (`alive`), and the canvas with it.
+class TCanvasPaintScope {
+public:
+  TCanvasPaintScope(TCanvas& canvas, std::weak_ptr<void> alive, TKestoBitmap& buffer, TPoint origin,
+                    const TRect& clip)
+      : m_canvas(canvas), m_alive(std::move(alive)) {
+    m_canvas.SetTarget(&buffer, origin, clip);
+  }
+  ~TCanvasPaintScope() {
+    if (!m_alive.expired()) m_canvas.SetTarget(nullptr);
+  }
+  TCanvasPaintScope(const TCanvasPaintScope&) = delete;
+  TCanvasPaintScope& operator=(const TCanvasPaintScope&) = delete;
+
+private:
+  TCanvas& m_canvas;
+  std::weak_ptr<void> m_alive;
+};
+
 } // namespace kesto

@@ -9,18 +9,11 @@ TCustomControl::~TCustomControl() = default;
 void TCustomControl::Paint() { Fire(OnPaint, this); }
 
 void TCustomControl::PaintWindow(TKestoBitmap& buffer, TPoint origin, const TRect& clip) {
-  m_canvas->SetTarget(&buffer, origin, clip);
+  TCanvasPaintScope scope(*m_canvas, AliveToken(), buffer, origin, clip);
   m_canvas->Font().Assign(Font());
   TColor c = Color();
   m_canvas->Brush().SetColor(c == clDefault ? DefaultColor() : c);
-  std::weak_ptr<void> alive = AliveToken();
-  try {
-    Paint();
-  } catch (...) {
-    if (!alive.expired()) m_canvas->SetTarget(nullptr);
-    throw;
-  }
-  if (!alive.expired()) m_canvas->SetTarget(nullptr);
+  Paint();
 }
 
 } // namespace kesto

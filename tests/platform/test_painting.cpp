@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "control_probe.h"
 #include "platform/application.h"
+#include "platform/custom_control.h"
 #include "platform/headless_backend.h"
 #include "platform/picture.h"
 
@@ -233,3 +236,27 @@ TEST(Painting, PanelWithBlendedChildrenPicture) {
 }
 
 } // namespace
+
+// A paint handler that throws leaves the control's canvas without a target; one that frees its own
+// control (windowed or not) ends the paint without touching the freed canvas.
+TEST(Painting, HandlerThatThrowsOrFreesItsControlEndsThePaintSafely) {
+  TPaintFixture fx;
+  fx.f->Show();
+  auto* g = new TGraphicControl(fx.f);
+  auto* c = new TCustomControl(fx.f);
+  g->SetParent(fx.f);
+  c->SetParent(fx.f);
+  g->SetBoundsRect(Rect(0, 0, 10, 10));
+  c->SetBoundsRect(Rect(20, 0, 30, 10));
+  g->OnPaint = [](TObject*) { throw std::runtime_error("paint"); };
+  c->OnPaint = [](TObject*) { throw std::runtime_error("paint"); };
+  EXPECT_THROW(g->Repaint(), std::runtime_error);
+  EXPECT_FALSE(g->Canvas().HasTarget());
+  EXPECT_THROW(c->Repaint(), std::runtime_error);
+  EXPECT_FALSE(c->Canvas().HasTarget());
+  g->OnPaint = [g](TObject*) { delete g; };
+  c->OnPaint = [c](TObject*) { delete c; };
+  g->Repaint();
+  c->Repaint();
+  EXPECT_EQ(fx.f->ControlCount(), 0);
+}
