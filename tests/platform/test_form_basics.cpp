@@ -66,3 +66,40 @@ TEST(FormBasics, IdleFormPaintsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// What the window system is told about a form: title, whether it can be resized, and its size limits,
+// both when the window is made and when the form changes later.
+TEST(FormBasics, CaptionBorderStyleAndConstraintsReachTheNativeWindow) {
+  THeadlessSession s;
+  TForm* f = nullptr;
+  Application.CreateForm(f);
+  f->SetCaption("First");
+  f->SetBorderStyle(bsDialog);
+  f->Constraints().SetMinWidth(200);
+  f->Constraints().SetMinHeight(120);
+  f->SetBounds(10, 10, 300, 200);
+  f->Show();
+  ASSERT_NE(f->Handle(), 0u);
+  {
+    const auto& w = s->Window(f->Handle());
+    EXPECT_EQ(w.Params.Title, "First");
+    EXPECT_FALSE(w.Params.Resizable);
+    EXPECT_EQ(w.MinW, 200);
+    EXPECT_EQ(w.MinH, 120);
+    EXPECT_EQ(w.MaxW, 0);
+  }
+  f->SetCaption("Second");
+  f->SetBorderStyle(bsSizeable);
+  f->Constraints().SetMaxWidth(640);
+  {
+    const auto& w = s->Window(f->Handle());
+    EXPECT_EQ(w.Params.Title, "Second");
+    EXPECT_TRUE(w.Params.Resizable);
+    EXPECT_EQ(w.MaxW, 640);
+    EXPECT_EQ(w.MinW, 200);
+  }
+}
+
+} // namespace
