@@ -64,6 +64,9 @@ TKestoCoverage RenderCoverage(const TRect& clip, TKestoPathRef build, const TKes
                               bool evenOdd = false, TKestoPixelOrigin origin = poPixelCentre,
                               const TKestoBoundsF* extents = nullptr);
 
+// Appends a closed ellipse around (cx, cy), four Bezier quarters starting at its rightmost point.
+void AppendEllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+
 // Turns a pen into absolute stroke parameters. Dashes are scaled by the width; with round or square caps
 // each dash is shortened by the caps' reach so the pattern keeps its on/off proportions.
 TKestoStrokeStyle StrokeStyleOf(const TKestoPen& pen);

@@ -66,7 +66,7 @@ void TKestoMultiShapeFiller::AddRectangle(float x1, float y1, float x2, float y2
 
 void TKestoMultiShapeFiller::AddEllipse(float x, float y, float rx, float ry, const TKestoPaint& paint) {
   if (!detail::Finite({x, y, rx, ry}) || rx == 0 || ry == 0) return;
-  Add({[=](cairo_t* cr) { detail::AppendEllipse(cr, x, y, std::fabs(rx), std::fabs(ry)); }, false, {}, false, paint});
+  Add({[=](cairo_t* cr) { AppendEllipsePath(cr, x, y, std::fabs(rx), std::fabs(ry)); }, false, {}, false, paint});
 }
 
 void TKestoMultiShapeFiller::AddEllipseBorder(float x, float y, float rx, float ry, float width,
@@ -74,7 +74,7 @@ void TKestoMultiShapeFiller::AddEllipseBorder(float x, float y, float rx, float 
   if (!detail::Finite({x, y, rx, ry, width}) || width <= 0) return;
   TKestoStrokeStyle stroke;
   stroke.Width = width;
-  Add({[=](cairo_t* cr) { detail::AppendEllipse(cr, x, y, std::fabs(rx), std::fabs(ry)); }, true, stroke, false,
+  Add({[=](cairo_t* cr) { AppendEllipsePath(cr, x, y, std::fabs(rx), std::fabs(ry)); }, true, stroke, false,
        paint});
 }
 

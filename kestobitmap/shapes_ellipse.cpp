@@ -5,10 +5,9 @@
 #include "kestobitmap/shapes_p.h"
 
 namespace kesto {
-namespace detail {
 
-void AppendEllipse(cairo_t* cr, double x, double y, double rx, double ry) {
-  const double kx = kKappa * rx, ky = kKappa * ry;
+void AppendEllipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
+  const double kx = detail::kKappa * rx, ky = detail::kKappa * ry;
   cairo_move_to(cr, x + rx, y);
   cairo_curve_to(cr, x + rx, y + ky, x + kx, y + ry, x, y + ry);
   cairo_curve_to(cr, x - kx, y + ry, x - rx, y + ky, x - rx, y);
@@ -16,8 +15,6 @@ void AppendEllipse(cairo_t* cr, double x, double y, double rx, double ry) {
   cairo_curve_to(cr, x + kx, y - ry, x + rx, y - ky, x + rx, y);
   cairo_close_path(cr);
 }
-
-} // namespace detail
 
 namespace {
 
@@ -36,7 +33,7 @@ void Stroke(TKestoBitmap& bmp, float x, float y, float rx, float ry, const TKest
             const TKestoStrokeStyle& stroke, TDrawMode mode) {
   if (!Usable(x, y, rx, ry)) return;
   const TKestoBoundsF ext = Extents(x, y, rx, ry);
-  detail::StrokePath(bmp, [&](cairo_t* cr) { detail::AppendEllipse(cr, x, y, rx, ry); }, paint, stroke, mode, &ext);
+  detail::StrokePath(bmp, [&](cairo_t* cr) { AppendEllipsePath(cr, x, y, rx, ry); }, paint, stroke, mode, &ext);
 }
 
 } // namespace
@@ -45,7 +42,7 @@ void FillEllipseAntialias(TKestoBitmap& bmp, float x, float y, float rx, float r
                           TDrawMode mode) {
   if (!Usable(x, y, rx, ry) || rx == 0 || ry == 0) return;
   const TKestoBoundsF ext = Extents(x, y, rx, ry);
-  detail::FillPath(bmp, [&](cairo_t* cr) { detail::AppendEllipse(cr, x, y, rx, ry); }, fill, mode, false, &ext);
+  detail::FillPath(bmp, [&](cairo_t* cr) { AppendEllipsePath(cr, x, y, rx, ry); }, fill, mode, false, &ext);
 }
 
 void EllipseAntialias(TKestoBitmap& bmp, float x, float y, float rx, float ry, const TKestoPaint& border,

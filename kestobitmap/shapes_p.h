@@ -45,7 +45,6 @@ inline constexpr double kKappa = 0.55228474983079;
 // Appends a closed rounded-rectangle outline (normalised corners and radii) to cr.
 void AppendRoundRect(cairo_t* cr, double x1, double y1, double x2, double y2, double rx, double ry,
                      uint8_t options);
-void AppendEllipse(cairo_t* cr, double x, double y, double rx, double ry);
 // Appends the points as one subpath, closed if asked.
 void AppendPoly(cairo_t* cr, std::span<const TPointF> points, bool closed);
 

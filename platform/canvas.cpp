@@ -20,19 +20,6 @@ TRect Offset(const TRect& r, TPoint d) { return {r.Left + d.X, r.Top + d.Y, r.Ri
 
 TKestoPixel Opaque(TColor c) { return ColorToKestoPixel(c, 255); }
 
-// Cubic Bezier weight for a quarter ellipse.
-constexpr double kKappa = 0.55228474983079;
-
-void AppendEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  const double kx = kKappa * rx, ky = kKappa * ry;
-  cairo_move_to(cr, cx + rx, cy);
-  cairo_curve_to(cr, cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
-  cairo_curve_to(cr, cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
-  cairo_curve_to(cr, cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
-  cairo_curve_to(cr, cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
-  cairo_close_path(cr);
-}
-
 } // namespace
 
 void TBrush::Assign(const TPersistent& Source) {
@@ -146,7 +133,7 @@ void TCanvas::Ellipse(const TRect& r) {
   // Pixel centres: the outline's centre line sits w / 2 inside the rectangle's outer edge.
   const double cx = m_origin.X + (r.Left + r.Right - 1) / 2.0, cy = m_origin.Y + (r.Top + r.Bottom - 1) / 2.0;
   const double rx = std::max(0.0, (r.Width() - w) / 2.0), ry = std::max(0.0, (r.Height() - w) / 2.0);
-  auto path = [&](cairo_t* cr) { AppendEllipse(cr, cx, cy, rx, ry); };
+  auto path = [&](cairo_t* cr) { AppendEllipsePath(cr, cx, cy, rx, ry); };
   const TRect clip = DeviceClip();
   auto blend = [&](const TKestoCoverage& cov, TColor color) {
     if (cov.Empty()) return;
