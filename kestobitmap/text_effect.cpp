@@ -103,23 +103,14 @@ const TKestoTextMask& TKestoTextEffect::OutlineMask(float penWidth) {
   std::vector<TPiece> pieces;
   int32_t pen = 0;
   for (const TKestoShapedGlyph& sg : run.Glyphs) {
-    const int32_t gx = pen + sg.XOffset;
-    int ix = 0, sub = 0;
-    if (hinted) {
-      ix = RoundToPixel26(gx) >> 6;
-    } else {
-      const int32_t q = (gx + 8) >> 4;
-      ix = q >> 2;
-      sub = q & 3;
-    }
-    pen += hinted ? RoundToPixel26(sg.Advance) : sg.Advance;
+    const TGlyphPlace at = PlaceGlyph(pen, sg, hinted);
     FT_Glyph glyph = nullptr;
     if (!LoadKestoOutline(impl, sg.Glyph, mode) || FT_Get_Glyph(impl.Face->glyph, &glyph) != 0) continue;
-    FT_Vector origin{sub * 64 / TKestoGlyphCache::SubpixelSteps, 0};
+    FT_Vector origin{at.sub * 64 / TKestoGlyphCache::SubpixelSteps, 0};
     if (FT_Glyph_Stroke(&glyph, stroker, 1) == 0 &&
         FT_Glyph_To_Bitmap(&glyph, KestoRenderMode(mode), &origin, 1) == 0) {
       const auto* bg = reinterpret_cast<FT_BitmapGlyph>(glyph);
-      TPiece p{ix + bg->left, baseline - ((sg.YOffset + 32) >> 6) - bg->top, {}};
+      TPiece p{at.x + bg->left, baseline - ((sg.YOffset + 32) >> 6) - bg->top, {}};
       CopyKestoBitmap(bg->bitmap, mode, p.Image);
       pieces.push_back(std::move(p));
     }

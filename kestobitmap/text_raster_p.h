@@ -15,6 +15,25 @@ namespace kesto {
 // Pen starts snap to quarter pixels, so a run has four placements per pixel.
 inline int32_t SnapToQuarter26(int32_t v) { return (v + 8) & ~15; }
 
+// Where the pen puts a glyph: its pixel column and, in the fine mode, its quarter-pixel phase. Moves
+// the pen past the glyph.
+struct TGlyphPlace {
+  int x{0}, sub{0};
+};
+inline TGlyphPlace PlaceGlyph(int32_t& pen, const TKestoShapedGlyph& sg, bool hinted) {
+  const int32_t gx = pen + sg.XOffset;
+  TGlyphPlace at;
+  if (hinted) {
+    at.x = RoundToPixel26(gx) >> 6;
+  } else {
+    const int32_t q = (gx + 8) >> 4;  // quarter pixels
+    at.x = q >> 2;
+    at.sub = q & 3;
+  }
+  pen += hinted ? RoundToPixel26(sg.Advance) : sg.Advance;
+  return at;
+}
+
 // Calls f(glyph, left, top) for every glyph with ink; (left, top) is where its coverage's top-left pixel
 // lands. x26 is the pen start in 1/64 px, baseline a pixel row. Hinted modes snap to whole pixels, the
 // fine mode to quarter pixels.
@@ -24,18 +43,9 @@ void ForEachGlyph(TKestoFont& font, const TKestoShapedRun& run, int32_t x26, int
   const bool hinted = IsHintedMode(mode);
   int32_t pen = hinted ? RoundToPixel26(x26) : SnapToQuarter26(x26);
   for (const TKestoShapedGlyph& sg : run.Glyphs) {
-    const int32_t gx = pen + sg.XOffset;
-    int ix = 0, sub = 0;
-    if (hinted) {
-      ix = RoundToPixel26(gx) >> 6;
-    } else {
-      const int32_t q = (gx + 8) >> 4;  // quarter pixels
-      ix = q >> 2;
-      sub = q & 3;
-    }
-    const TKestoGlyph& g = font.Glyphs().Get(sg.Glyph, sub, mode);
-    if (!g.Empty()) f(g, ix + g.Left, baseline - ((sg.YOffset + 32) >> 6) + g.Top);
-    pen += hinted ? RoundToPixel26(sg.Advance) : sg.Advance;
+    const TGlyphPlace at = PlaceGlyph(pen, sg, hinted);
+    const TKestoGlyph& g = font.Glyphs().Get(sg.Glyph, at.sub, mode);
+    if (!g.Empty()) f(g, at.x + g.Left, baseline - ((sg.YOffset + 32) >> 6) + g.Top);
   }
 }
 
