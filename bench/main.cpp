@@ -13,11 +13,15 @@ public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-      const std::string name = r.benchmark_name();
+      if (r.error_occurred) continue;
+      // With repetitions the median stands for the benchmark; a single run stands for itself.
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (r.run_type != Run::RT_Iteration && !median) continue;
+      const std::string name = r.run_name.str();
       const auto slash = name.rfind('/');
       if (slash == std::string::npos) continue;
-      m_times[name.substr(0, slash)][name.substr(slash + 1)] = r.GetAdjustedRealTime();
+      Entry& e = m_times[name.substr(0, slash)][name.substr(slash + 1)];
+      if (median || !e.median) e = {r.GetAdjustedRealTime(), median};
     }
   }
 
@@ -29,9 +33,9 @@ public:
       if (kesto == impls.end()) continue;
       auto ratio = [&](const char* ref) -> std::string {
         auto it = impls.find(ref);
-        if (it == impls.end() || it->second <= 0) return "-";
+        if (it == impls.end() || it->second.time <= 0) return "-";
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%.3f", kesto->second / it->second);
+        std::snprintf(buf, sizeof buf, "%.3f", kesto->second.time / it->second.time);
         return buf;
       };
       std::printf("%-40s %12s %12s\n", topic.c_str(), ratio("cairo").c_str(), ratio("memcpy").c_str());
@@ -39,7 +43,11 @@ public:
   }
 
 private:
-  std::map<std::string, std::map<std::string, double>> m_times;
+  struct Entry {
+    double time{0};
+    bool median{false};
+  };
+  std::map<std::string, std::map<std::string, Entry>> m_times;
 };
 
 } // namespace
