@@ -6,7 +6,9 @@
 
 #include "platform/application.h"
 #include "platform/stock/button.h"
+#include "kestobitmap/shapes.h"
 #include "platform/stock/font_dialog.h"
+#include "platform/stock/image_list.h"
 #include "platform/stock/label.h"
 #include "platform/stock/list_box.h"
 #include "platform/stock/message_box.h"
@@ -55,6 +57,25 @@ public:
       sb->SetCaption(tools[i]);
       sb->SetFlat(i == 2);
       sb->OnClick = [this, i](TObject*) { Run(i); };
+    }
+    // Glyph buttons whose pictures come out of an image list: a green dot and an orange ring.
+    auto* icons = new TImageList(this);
+    icons->SetWidth(16);
+    icons->SetHeight(16);
+    for (TKestoPixel c : {KestoRGBA(40, 160, 70), KestoRGBA(230, 120, 30)}) {
+      TBitmap pic(16, 16);
+      FillEllipseAntialias(pic.AsKestoBitmap(), 7.5f, 7.5f, 6.5f, 6.5f, TKestoPaint::Solid(c));
+      if (icons->Count() == 1) FillEllipseAntialias(pic.AsKestoBitmap(), 7.5f, 7.5f, 3.0f, 3.0f, TKestoPaint::Solid(KestoRGBA(0, 0, 0, 0)), dmSet);
+      icons->Add(pic);
+    }
+    const char* glyphed[] = {"Accept", "Warn"};
+    for (int i = 0; i < 2; ++i) {
+      TBitmap pic;
+      icons->GetBitmap(i, pic);
+      auto* sb = Put<TSpeedButton>(*this, 232 + i * 104, 164, 96, 28);
+      sb->SetCaption(glyphed[i]);
+      sb->SetGlyph(pic);
+      sb->SetFlat(i == 1);
     }
     m_menu = new TPopupMenu(this);
     for (const char* s : {"Cut", "Copy", "Paste", "-", "Select all"}) {
