@@ -1,0 +1,90 @@
+// kesto-buttons: the gradient button's looks in one window: new, drop-down, glyph, held down, disabled.
+//   kesto-buttons                      run it (SDL2)
+//   kesto-buttons --snapshot out.png   render the window headlessly to a PNG and exit
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "kestobitmap/shapes.h"
+#include "pack/KestoButton.h"
+#include "platform/application.h"
+#include "platform/headless_backend.h"
+#include "platform/picture.h"
+
+namespace kesto {
+namespace {
+
+class TButtonsForm : public TForm {
+public:
+  explicit TButtonsForm(TComponent* owner) : TForm(owner) {
+    SetCaption("Kesto Buttons");
+    SetPosition(poDesktopCenter);
+    SetBorderStyle(bsDialog);
+    SetClientSize(420, 150);
+    SetColor(RGBToColor(244, 245, 248));
+    Add(16, 16, "Button");
+    TKestoButton* drop = Add(150, 16, "Drop-down");
+    drop->SetStyle(bbtDropDown);
+    TKestoButton* glyph = Add(284, 16, "Glyph");
+    TBitmap dot(16, 16);
+    FillEllipseAntialias(dot.AsKestoBitmap(), 7.5f, 7.5f, 6.5f, 6.5f, TKestoPaint::Solid(KestoRGBA(40, 160, 70)));
+    glyph->SetGlyph(dot);
+    Add(16, 80, "Held down")->SetDown(true);
+    Add(150, 80, "Disabled")->SetEnabled(false);
+    TKestoButton* close = Add(284, 80, "Close");
+    close->OnClick = [this](TObject*) { Close(); };
+  }
+
+private:
+  TKestoButton* Add(int x, int y, const char* caption) {
+    auto* b = new TKestoButton(this);
+    b->SetParent(this);
+    b->SetBounds(x, y, 120, 40);
+    b->SetCaption(caption);
+    return b;
+  }
+};
+
+int Run(const std::string& snapshot) {
+  THeadlessBackend* headless = nullptr;
+  if (!snapshot.empty()) {
+    auto b = std::make_unique<THeadlessBackend>();
+    headless = b.get();
+    SetBackend(std::move(b));
+  }
+  Application.Initialize();
+  Application.SetTitle("Kesto Buttons");
+  TButtonsForm* form = nullptr;
+  Application.CreateForm(form);
+  if (!headless) {
+    Application.Run();
+    return 0;
+  }
+  form->Show();
+  TBitmap picture;
+  picture.FromKestoBitmap(headless->FormPixels(*form));
+  picture.SaveToFile(snapshot);
+  return 0;
+}
+
+} // namespace
+} // namespace kesto
+
+int main(int argc, char** argv) {
+  std::string snapshot;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--snapshot" && i + 1 < argc) {
+      snapshot = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: kesto-buttons [--snapshot OUT.png]\n");
+      return 2;
+    }
+  }
+  try {
+    return kesto::Run(snapshot);
+  } catch (const std::exception& e) {  // no display, or a picture that cannot be written
+    std::fprintf(stderr, "kesto-buttons: %s\n", e.what());
+    return 1;
+  }
+}
