@@ -19,6 +19,10 @@ std::string DescribeFormValue(const TFormValue& v) {
 }
 
 namespace {
+// Built in place: a moved temporary variant trips GCC 12's maybe-uninitialized analysis.
+template <class X> std::optional<TPropValue> Found(X&& x) {
+  return std::optional<TPropValue>(std::in_place, std::forward<X>(x));
+}
 std::optional<TPropValue> Mismatch(const TPropertyInfo& p, const TFormValue& v, std::string& error) {
   error = "expected " + std::string(PropKindName(p.kind)) + ", found " + DescribeFormValue(v);
   return std::nullopt;
@@ -33,25 +37,25 @@ std::optional<TPropValue> ReadPropValue(const TPropertyInfo& p, const TFormValue
   using K = TPropKind;
   switch (p.kind) {
   case K::Int:
-    if (v.kind == TFormValue::vkInteger) return TPropValue(v.integer);
+    if (v.kind == TFormValue::vkInteger) return Found(v.integer);
     break;
   case K::Bool:
     if (v.kind == TFormValue::vkIdent) {
-      if (SameText(v.text, "True")) return TPropValue(true);
-      if (SameText(v.text, "False")) return TPropValue(false);
+      if (SameText(v.text, "True")) return Found(true);
+      if (SameText(v.text, "False")) return Found(false);
       return Unknown(v.text, error);
     }
     break;
   case K::Float:
-    if (v.kind == TFormValue::vkFloat) return TPropValue(v.real);
-    if (v.kind == TFormValue::vkInteger) return TPropValue(double(v.integer));
+    if (v.kind == TFormValue::vkFloat) return Found(v.real);
+    if (v.kind == TFormValue::vkInteger) return Found(double(v.integer));
     break;
   case K::String:
-    if (v.kind == TFormValue::vkString) return TPropValue(v.text);
+    if (v.kind == TFormValue::vkString) return Found(v.text);
     break;
   case K::Enum:
     if (v.kind == TFormValue::vkIdent) {
-      if (auto e = IdentToValue(p.idents, v.text)) return TPropValue(*e);
+      if (auto e = IdentToValue(p.idents, v.text)) return Found(*e);
       return Unknown(v.text, error);
     }
     break;
@@ -63,15 +67,15 @@ std::optional<TPropValue> ReadPropValue(const TPropertyInfo& p, const TFormValue
         if (!b) return Unknown(n, error);
         bits |= *b;
       }
-      return TPropValue(bits);
+      return Found(bits);
     }
     break;
   case K::Color:
     if (v.kind == TFormValue::vkIdent) {
-      if (auto c = IdentToColor(v.text)) return TPropValue(int64_t(*c));
+      if (auto c = IdentToColor(v.text)) return Found(int64_t(*c));
       return Unknown(v.text, error);
     }
-    if (v.kind == TFormValue::vkInteger) return TPropValue(v.integer);
+    if (v.kind == TFormValue::vkInteger) return Found(v.integer);
     break;
   case K::Strings:
     if (v.kind == TFormValue::vkList) {
@@ -83,11 +87,11 @@ std::optional<TPropValue> ReadPropValue(const TPropertyInfo& p, const TFormValue
         }
         lines.push_back(item.text);
       }
-      return TPropValue(std::move(lines));
+      return Found(std::move(lines));
     }
     break;
   case K::Binary:
-    if (v.kind == TFormValue::vkBinary) return TPropValue(v.bytes);
+    if (v.kind == TFormValue::vkBinary) return Found(v.bytes);
     break;
   case K::Component: case K::Object: case K::Event: break;
   }
