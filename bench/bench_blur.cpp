@@ -45,4 +45,4 @@ void BM_RadialBlurOpaque(benchmark::State& state) { Blur(state, OpaquePicture(64
 } // namespace
 
 BENCHMARK(BM_RadialBlur)->Name("RadialBlur/kesto")->Arg(10)->Arg(2)->Arg(24)->Arg(40);
-BENCHMARK(BM_RadialBlurOpaque)->Name("RadialBlurOpaque/kesto")->Arg(10);
+BENCHMARK(BM_RadialBlurOpaque)->Name("RadialBlurOpaque/kesto")->Arg(10)->Arg(2)->Arg(24)->Arg(40);

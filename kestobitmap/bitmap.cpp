@@ -49,6 +49,15 @@ void TKestoBitmap::SetSize(int width, int height) {
   m_pixels.assign(size_t(m_width) * size_t(m_height), KestoTransparent);
 }
 
+TKestoBitmap TKestoBitmap::Uninitialized(int width, int height) {
+  TKestoBitmap b;
+  b.m_width = std::max(width, 0);
+  b.m_height = std::max(height, 0);
+  if (b.m_width == 0 || b.m_height == 0) b.m_width = b.m_height = 0;
+  b.m_pixels.resize(size_t(b.m_width) * size_t(b.m_height));
+  return b;
+}
+
 void TKestoBitmap::Fill(TKestoPixel c) { std::fill(m_pixels.begin(), m_pixels.end(), c); }
 
 } // namespace kesto

@@ -4,7 +4,9 @@
 // The plain pixel operations are members, each group defined in its own file (named below); anti-aliased
 // geometry, gradients, filters and text live in their own headers as free functions.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kestobitmap/geometry_types.h"
@@ -56,6 +58,8 @@ public:
 
   // Resizes and clears to fully transparent (content is not kept). Negative sizes count as 0.
   void SetSize(int width, int height);
+  // A bitmap whose pixels are left unset, for producers that write every pixel before any is read.
+  static TKestoBitmap Uninitialized(int width, int height);
 
   TKestoPixel* Data() { return m_pixels.data(); }
   const TKestoPixel* Data() const { return m_pixels.data(); }
@@ -138,8 +142,18 @@ public:
   const TKestoFontSettings& Font() const { return m_font; }
 
 private:
+  // Growing the vector without a value leaves the pixels unset (only Uninitialized does that);
+  // every other path gives each pixel a value.
+  template <class T>
+  struct TNoInitAllocator : std::allocator<T> {
+    using std::allocator<T>::allocator;
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... A>
+    void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
+  };
   int m_width{0}, m_height{0};
-  std::vector<TKestoPixel> m_pixels;
+  std::vector<TKestoPixel, TNoInitAllocator<TKestoPixel>> m_pixels;
   TKestoFontSettings m_font;
 };
 

@@ -205,7 +205,7 @@ TKestoPixel Unpremultiplied(uint32_t b, uint32_t g, uint32_t r, uint32_t a, cons
 __attribute__((target_clones("avx2", "default"))) TKestoBitmap BoxCascade(const TKestoBitmap& src, const int* radii, int count) {
   const TCascade c = MakeCascade(radii, count);
   if (src.Empty() || c.count == 0) return src;
-  TKestoBitmap dst(src.Width(), src.Height());
+  TKestoBitmap dst = TKestoBitmap::Uninitialized(src.Width(), src.Height()); // every pixel is written
   std::vector<uint16_t> plane(size_t(src.PixelCount()) * 4);
   BlurRows(src, c, plane);
   BlurColumns(plane, c, dst);

@@ -1,4 +1,5 @@
-// The AVX2 build of the fast blur's box passes; chosen at run time when the processor has AVX2.
+// The AVX2 build of the fast blur's kernels; chosen at run time when the processor has AVX2 and FMA.
+// A row element is one register, a column strip element two: [blue | green] and [red | alpha].
 #include "kestobitmap/blur_fast_p.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -8,9 +9,9 @@
 
 // Everything below, the kernel template included, is built for AVX2.
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#pragma clang attribute push(__attribute__((target("avx2,fma"))), apply_to = function)
 #else
-#pragma GCC target("avx2")
+#pragma GCC target("avx2,fma")
 #endif
 #include "kestobitmap/blur_fast_kernel_p.h"
 
@@ -29,70 +30,155 @@ struct Avx2 {
   static V MulHi(V a, V b) { return _mm256_mulhi_epu16(a, b); }
 };
 
-uint16_t* Rows(uint16_t* a, uint16_t* b, int n, const int* radii, int count, int R) {
-  return Cascade<Avx2, 16>(a, b, n, radii, count, R);
-}
-uint16_t* Columns(uint16_t* a, uint16_t* b, int n, const int* radii, int count, int R) {
-  return Cascade<Avx2, 64>(a, b, n, radii, count, R);
+__m128i Load128(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+__m256i Load256(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
+void Store256(void* p, __m256i v) { _mm256_storeu_si256(static_cast<__m256i*>(p), v); }
+
+// As in the SSE2 build: x = value * alpha (alpha * 255 for the alpha lane), (x + (x >> 8) + 1) >> 6.
+__m256i Premultiply(__m128i pixels) { // four pixels, one of each row
+  const __m256i v = _mm256_cvtepu8_epi16(pixels);
+  const __m256i alphas = _mm256_shuffle_epi8(
+      v, _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14,
+                          15, 14, 15, 14, 15));
+  const __m256i x = _mm256_mullo_epi16(v, _mm256_blend_epi16(alphas, _mm256_set1_epi16(255), 0x88));
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), _mm256_set1_epi16(1)), 6);
 }
 
-// As UnpremultiplyPlainBlock in blur_fast.cpp: four opaque or four transparent pixels.
-inline bool PlainBlock(const uint16_t* s, TKestoPixel* d) {
-  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
-  const __m256i a = _mm256_and_si256(v, _mm256_set1_epi64x(int64_t(0xFFFF000000000000ull)));
-  if (_mm256_movemask_epi8(_mm256_cmpeq_epi16(a, _mm256_set1_epi64x(int64_t(1020ull << 48)))) == -1) {
-    const __m256i c = _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(2)), 2);
-    const __m128i p = _mm_packus_epi16(_mm256_castsi256_si128(c), _mm256_extracti128_si256(c, 1));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), p);
-    return true;
+void PremultiplyRows(const TKestoPixel* const* rows, int w, uint16_t* line) {
+  for (int x = 0; x < w; x += 4) {
+    __m128i a[4];
+    for (int q = 0; q < 4; ++q) {
+      if (x + 4 <= w) {
+        a[q] = Load128(rows[q] + x);
+      } else {
+        TKestoPixel tail[4]{};
+        std::memcpy(static_cast<void*>(tail), rows[q] + x, size_t(w - x) * 4);
+        a[q] = Load128(tail);
+      }
+    }
+    const __m128i t0 = _mm_unpacklo_epi32(a[0], a[1]), t1 = _mm_unpacklo_epi32(a[2], a[3]);
+    const __m128i t2 = _mm_unpackhi_epi32(a[0], a[1]), t3 = _mm_unpackhi_epi32(a[2], a[3]);
+    uint16_t* o = line + size_t(x) * kRowLanes;
+    Store256(o, Premultiply(_mm_unpacklo_epi64(t0, t1)));
+    Store256(o + kRowLanes, Premultiply(_mm_unpackhi_epi64(t0, t1)));
+    Store256(o + 2 * kRowLanes, Premultiply(_mm_unpacklo_epi64(t2, t3)));
+    Store256(o + 3 * kRowLanes, Premultiply(_mm_unpackhi_epi64(t2, t3)));
   }
-  if (_mm256_testz_si256(_mm256_srli_epi16(a, 1), _mm256_srli_epi16(a, 1))) { // alpha below 2 rounds to 0
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_setzero_si128());
-    return true;
-  }
-  return false;
 }
 
-// As the SSE2 version in blur_fast.cpp, two pixels per register.
-void Unpremultiply(const uint16_t* s, int n, TKestoPixel* d) {
-  const __m256i one = _mm256_set1_epi32(1);
-  const __m256 colourMask = _mm256_castsi256_ps(_mm256_setr_epi32(-1, -1, -1, 0, -1, -1, -1, 0));
-  const __m256 quarter = _mm256_setr_ps(0, 0, 0, 0.25f, 0, 0, 0, 0.25f), half = _mm256_set1_ps(0.5f);
-  const __m256 k255 = _mm256_set1_ps(255.0f);
-  auto pixels = [&](const uint16_t* p) { // two pixels as eight 32-bit lanes
-    const __m256i lanes = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-    const __m256 f = _mm256_cvtepi32_ps(lanes);
-    const __m256 a = _mm256_shuffle_ps(f, f, 0xFF);
-    const __m256 scale = _mm256_or_ps(_mm256_and_ps(_mm256_mul_ps(_mm256_rcp_ps(a), k255), colourMask), quarter);
-    const __m256i v = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(f, scale), half));
-    return _mm256_and_si256(v, _mm256_cmpgt_epi32(_mm256_shuffle_epi32(lanes, 0xFF), one)); // alpha >= 2
-  };
-  int i = 0;
-  for (; i + 4 <= n; i += 4) {
-    if (PlainBlock(s + i * 4, d + i)) continue;
-    const __m256i a = pixels(s + i * 4), b = pixels(s + i * 4 + 8);
-    // Per 128-bit half: (p0, p2) and (p1, p3); the byte pack then the permute put them in order.
-    const __m256i p = _mm256_packus_epi16(_mm256_packs_epi32(a, b), _mm256_setzero_si256());
-    const __m256i q = _mm256_permutevar8x32_epi32(p, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm256_castsi256_si128(q));
+// Eight line elements into plane blocks: an 8 x 8 transpose in each 128-bit half (rows 0, 1 in the
+// low half, rows 2, 3 in the high), lane q * 4 + c of element j to row q, channel c, slot j.
+void StoreBlocks(const uint16_t* line, int w, int y0, const TPlane& p) {
+  const size_t stride = p.RowStride();
+  const int rows = std::min(4, p.height - y0);
+  for (int x = 0; x < w; x += kBlock) {
+    __m256i r[8], u[8], v[8];
+    for (int j = 0; j < 8; ++j) r[j] = Load256(line + size_t(x + j) * kRowLanes);
+    for (int i = 0; i < 4; ++i) {
+      u[2 * i] = _mm256_unpacklo_epi16(r[2 * i], r[2 * i + 1]);
+      u[2 * i + 1] = _mm256_unpackhi_epi16(r[2 * i], r[2 * i + 1]);
+    }
+    for (int i = 0; i < 2; ++i) {
+      v[4 * i] = _mm256_unpacklo_epi32(u[4 * i], u[4 * i + 2]);
+      v[4 * i + 1] = _mm256_unpackhi_epi32(u[4 * i], u[4 * i + 2]);
+      v[4 * i + 2] = _mm256_unpacklo_epi32(u[4 * i + 1], u[4 * i + 3]);
+      v[4 * i + 3] = _mm256_unpackhi_epi32(u[4 * i + 1], u[4 * i + 3]);
+    }
+    for (int i = 0; i < 4; ++i) {
+      r[2 * i] = _mm256_unpacklo_epi64(v[i], v[i + 4]);
+      r[2 * i + 1] = _mm256_unpackhi_epi64(v[i], v[i + 4]);
+    }
+    uint16_t* block = p.data + size_t(y0) * stride + size_t(x / kBlock) * kBlockLanes;
+    for (int j = 0; j < 8; ++j) {
+      const int q = j / 4;
+      uint16_t* o = block + (j % 4) * kBlock;
+      if (q < rows) _mm_storeu_si128(reinterpret_cast<__m128i*>(o + size_t(q) * stride), _mm256_castsi256_si128(r[j]));
+      if (q + 2 < rows)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + size_t(q + 2) * stride), _mm256_extracti128_si256(r[j], 1));
+    }
   }
-  for (; i < n; ++i) {
-    uint16_t two[8] = {s[i * 4], s[i * 4 + 1], s[i * 4 + 2], s[i * 4 + 3], 0, 0, 0, 0};
-    const __m256i a = pixels(two);
-    const __m128i p = _mm_packus_epi16(_mm_packs_epi32(_mm256_castsi256_si128(a), _mm_setzero_si128()),
-                                       _mm_setzero_si128());
-    const int32_t bits = _mm_cvtsi128_si32(p);
-    std::memcpy(static_cast<void*>(d + i), &bits, 4);
+}
+
+void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratch, const TPlane& p) {
+  const int w = src.Width(), h = src.Height(), R = boxes.reach;
+  const size_t wb = size_t((w + kBlock - 1) / kBlock * kBlock);
+  uint16_t* in = scratch;
+  uint16_t* out = scratch + wb * kRowLanes;
+  const TKestoPixel* rows[4];
+  for (int q = 0; q < 4; ++q) rows[q] = src.ScanLine(std::min(y0 + q, h - 1));
+  PremultiplyRows(rows, w, in);
+  WithBoxCount(boxes.count, [&](auto n) {
+    Sweep<Avx2, 1, decltype(n)::value>(
+        w, boxes, [&](int u) { return in + size_t(std::clamp(u - R, 0, w - 1)) * kRowLanes; },
+        [&](int i, const __m256i* v) { Store256(out + size_t(i) * kRowLanes, v[0]); });
+  });
+  StoreBlocks(out, w, y0, p);
+}
+
+// See TBlurKernels::unpremultiply and the SSE2 build for the rounding; opaque and transparent blocks
+// take shortcuts that give the same values.
+[[gnu::always_inline]] inline void UnpremultiplyBlock(__m256i bg, __m256i ra, int n, TKestoPixel* d) {
+  const __m128i a16 = _mm256_extracti128_si256(ra, 1);
+  const __m256i a = _mm256_cvtepu16_epi32(a16);
+  const __m256i b = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(bg));
+  const __m256i g = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(bg, 1));
+  const __m256i r = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(ra));
+  const __m256i two = _mm256_set1_epi32(2);
+  __m256i px;
+  if (_mm_movemask_epi8(_mm_cmpeq_epi16(a16, _mm_set1_epi16(1020))) == 0xFFFF) {
+    px = _mm256_or_si256(_mm256_or_si256(_mm256_srli_epi32(_mm256_add_epi32(b, two), 2),
+                                         _mm256_slli_epi32(_mm256_srli_epi32(_mm256_add_epi32(g, two), 2), 8)),
+                         _mm256_or_si256(_mm256_slli_epi32(_mm256_srli_epi32(_mm256_add_epi32(r, two), 2), 16),
+                                         _mm256_set1_epi32(int32_t(0xFF000000u))));
+  } else if (_mm_testz_si128(a16, _mm_set1_epi16(-2))) { // every alpha below 2
+    px = _mm256_setzero_si256();
+  } else {
+    const __m256 rec = _mm256_div_ps(_mm256_set1_ps(255.0f), _mm256_cvtepi32_ps(a));
+    const __m256 bias = _mm256_set1_ps(0.5f + 1.0f / 4096.0f);
+    auto level = [&](__m256i c) { return _mm256_cvttps_epi32(_mm256_fmadd_ps(_mm256_cvtepi32_ps(c), rec, bias)); };
+    const __m256i a8 = _mm256_srli_epi32(_mm256_add_epi32(a, two), 2);
+    px = _mm256_or_si256(_mm256_or_si256(level(b), _mm256_slli_epi32(level(g), 8)),
+                         _mm256_or_si256(_mm256_slli_epi32(level(r), 16), _mm256_slli_epi32(a8, 24)));
+    px = _mm256_and_si256(px, _mm256_cmpgt_epi32(a, _mm256_set1_epi32(1)));
   }
+  if (n == kBlock) {
+    Store256(d, px);
+  } else {
+    TKestoPixel tmp[kBlock];
+    Store256(tmp, px);
+    std::memcpy(static_cast<void*>(d), tmp, size_t(n) * 4);
+  }
+}
+
+void Columns(const TPlane& p, int x0, const TBoxes& boxes, TKestoBitmap& dst) {
+  const int h = p.height, R = boxes.reach, n = std::min(kBlock, p.width - x0);
+  const size_t stride = p.RowStride();
+  const uint16_t* base = p.data + size_t(x0 / kBlock) * kBlockLanes;
+  WithBoxCount(boxes.count, [&](auto count) {
+    Sweep<Avx2, 2, decltype(count)::value>(
+        h, boxes, [&](int u) { return base + size_t(std::clamp(u - R, 0, h - 1)) * stride; },
+        [&](int y, const __m256i* v) { UnpremultiplyBlock(v[0], v[1], n, dst.ScanLine(y) + x0); });
+  });
+}
+
+void Unpremultiply(const uint16_t* block, int n, TKestoPixel* d) {
+  UnpremultiplyBlock(Load256(block), Load256(block + 16), n, d);
 }
 
 } // namespace
 
-TCascadeKernels CascadeKernelsAvx2() { return {Rows, Columns, Unpremultiply}; }
+TBlurKernels KernelsAvx2() { return {Rows, Columns, Unpremultiply}; }
 
 } // namespace kesto::blurfast
 
 #if defined(__clang__)
 #pragma clang attribute pop
 #endif
+
+#else
+
+namespace kesto::blurfast {
+TBlurKernels KernelsAvx2() { return {nullptr, nullptr, nullptr}; }
+} // namespace kesto::blurfast
+
 #endif

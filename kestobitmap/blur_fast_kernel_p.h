@@ -1,51 +1,89 @@
 #pragma once
-// The box passes of the fast blur, templated on the instruction set's traits (load, store, add,
+// The box sweep of the fast blur, templated on the instruction set's traits (load, store, add,
 // subtract, multiply-high on 16-bit lanes). Include this after any target pragma: everything here
 // is a template of a per-file traits type, so each instruction set gets its own copy.
+#include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "kestobitmap/blur_fast_p.h"
 
 namespace kesto::blurfast {
 
-// One box of radius r writing elements lo..hi-1 of out from a line whose elements lie Lanes
-// values apart; reads in[lo - r .. hi + r] (the last one only to finish the running sum).
-template <class T, int Lanes>
-inline void BoxPass(const uint16_t* in, uint16_t* out, int lo, int hi, int r, TBoxMagic k) {
-  using V = typename T::V;
-  constexpr int NV = Lanes / T::N;
-  V s[NV];
-  for (int v = 0; v < NV; ++v) s[v] = T::Zero();
-  for (int j = lo - r; j <= lo + r; ++j)
-    for (int v = 0; v < NV; ++v) s[v] = T::Add(s[v], T::Load(in + j * Lanes + v * T::N));
-  const V m = T::Set(k.m), b = T::Set(k.b);
-  for (int i = lo; i < hi; ++i) {
-    const uint16_t* add = in + (i + r + 1) * Lanes;
-    const uint16_t* sub = in + (i - r) * Lanes;
-    uint16_t* o = out + i * Lanes;
-    for (int v = 0; v < NV; ++v) {
-      T::Store(o + v * T::N, T::MulHi(T::Add(s[v], b), m));
-      s[v] = T::Add(s[v], T::Sub(T::Load(add + v * T::N), T::Load(sub + v * T::N)));
-    }
+// Calls f with the box count as a compile-time constant, so a sweep keeps its sums in registers.
+template <class F>
+inline void WithBoxCount(int count, F&& f) {
+  switch (count) {
+    case 1: f(std::integral_constant<int, 1>{}); break;
+    case 2: f(std::integral_constant<int, 2>{}); break;
+    case 3: f(std::integral_constant<int, 3>{}); break;
+    case 4: f(std::integral_constant<int, 4>{}); break;
+    case 5: f(std::integral_constant<int, 5>{}); break;
+    case 6: f(std::integral_constant<int, 6>{}); break;
+    case 7: f(std::integral_constant<int, 7>{}); break;
+    default: f(std::integral_constant<int, 8>{}); break;
   }
 }
 
-// `count` boxes on a line of n elements padded by R = the sum of the radii on each side (plus one
-// spare element at the end); the result lies in elements R .. R + n - 1 of the returned buffer.
-template <class T, int Lanes>
-inline uint16_t* Cascade(uint16_t* a, uint16_t* b, int n, const int* radii, int count, int R) {
-  int lo = 0, hi = n + 2 * R;
-  for (int i = 0; i < count; ++i) {
-    const int r = radii[i];
-    if (r <= 0) continue;
-    lo += r;
-    hi -= r;
-    BoxPass<T, Lanes>(a, b, lo, hi, r, kBoxMagic[r]);
-    uint16_t* t = a;
-    a = b;
-    b = t;
+// N boxes over a line of n elements of NV vectors each, in one pass. The line is seen padded by the
+// reach R on both sides: load(u) gives element u - R of it for u in 0 .. n + 2R - 1 (the caller
+// repeats the edges), and put(i, v) takes element i of the result, i = 0 .. n - 1, in order.
+//
+// Box s sums its last 2r + 1 inputs and passes the rounded mean on; the first box reads its inputs
+// back from the line, the others keep them in a ring. A box only starts once its input is valid
+// (box s's first output needs 2 * (r0 + .. + rs) elements), so every value is exactly the one that
+// box-by-box passes over the padded line would give.
+template <class T, int NV, int N, class Load, class Put>
+[[gnu::always_inline]] inline void Sweep(int n, const TBoxes& boxes, Load&& load, Put&& put) {
+  using V = typename T::V;
+  constexpr int W = 2 * kMaxBoxRadius + 1;
+  V sum[N][NV], mul[N], bias[N];
+  V ring[N][W][NV]; // ring[0] is unused: the first box reads the line
+  int width[N], pos[N], start[N];
+  int R = 0;
+  for (int s = 0; s < N; ++s) {
+    const int r = boxes.radius[s];
+    width[s] = 2 * r + 1;
+    start[s] = 2 * R;
+    R += r;
+    pos[s] = 0;
+    mul[s] = T::Set(kBoxMagic[r].m);
+    bias[s] = T::Set(kBoxMagic[r].b);
+    for (int v = 0; v < NV; ++v) sum[s][v] = T::Zero();
+    if (s > 0)
+      for (int j = 0; j < width[s]; ++j)
+        for (int v = 0; v < NV; ++v) ring[s][j][v] = T::Zero();
   }
-  return a;
+  const int end = n + 2 * R;
+  auto step = [&](int u, auto warm) {
+    constexpr bool kWarm = decltype(warm)::value;
+    V x[NV];
+    const uint16_t* in = load(u);
+    const uint16_t* out = (!kWarm || u >= width[0]) ? load(u - width[0]) : nullptr;
+#pragma GCC unroll 8
+    for (int v = 0; v < NV; ++v) {
+      const V a = T::Load(in + v * T::N);
+      sum[0][v] = T::Add(sum[0][v], a);
+      if (!kWarm || out) sum[0][v] = T::Sub(sum[0][v], T::Load(out + v * T::N));
+      x[v] = T::MulHi(T::Add(sum[0][v], bias[0]), mul[0]);
+    }
+#pragma GCC unroll 8
+    for (int s = 1; s < N; ++s) {
+      if (kWarm && u < start[s]) return;
+      V* slot = ring[s][pos[s]];
+#pragma GCC unroll 8
+      for (int v = 0; v < NV; ++v) {
+        sum[s][v] = T::Sub(T::Add(sum[s][v], x[v]), slot[v]);
+        slot[v] = x[v];
+        x[v] = T::MulHi(T::Add(sum[s][v], bias[s]), mul[s]);
+      }
+      pos[s] = pos[s] + 1 == width[s] ? 0 : pos[s] + 1;
+    }
+    if (!kWarm || u >= 2 * R) put(u - 2 * R, x);
+  };
+  const int steady = std::min(std::max(2 * R, width[0]), end);
+  for (int u = 0; u < steady; ++u) step(u, std::true_type{});
+  for (int u = steady; u < end; ++u) step(u, std::false_type{});
 }
 
 } // namespace kesto::blurfast
