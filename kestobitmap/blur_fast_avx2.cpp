@@ -133,7 +133,10 @@ void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratc
   } else if (_mm_testz_si128(a16, _mm_set1_epi16(-2))) { // every alpha below 2
     px = _mm256_setzero_si256();
   } else {
-    const __m256 rec = _mm256_div_ps(_mm256_set1_ps(255.0f), _mm256_cvtepi32_ps(a));
+    // 255 / a: the estimate and one Newton step, well inside the SSE2 build's error bound.
+    const __m256 af = _mm256_cvtepi32_ps(a), r0 = _mm256_rcp_ps(af);
+    const __m256 rec = _mm256_mul_ps(_mm256_mul_ps(r0, _mm256_set1_ps(255.0f)),
+                                     _mm256_fnmadd_ps(af, r0, _mm256_set1_ps(2.0f)));
     const __m256 bias = _mm256_set1_ps(0.5f + 1.0f / 4096.0f);
     auto level = [&](__m256i c) { return _mm256_cvttps_epi32(_mm256_fmadd_ps(_mm256_cvtepi32_ps(c), rec, bias)); };
     const __m256i a8 = _mm256_srli_epi32(_mm256_add_epi32(a, two), 2);

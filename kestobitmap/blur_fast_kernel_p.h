@@ -37,19 +37,22 @@ template <class T, int NV, int N, class Load, class Put>
 [[gnu::always_inline]] inline void Sweep(int n, const TBoxes& boxes, Load&& load, Put&& put) {
   using V = typename T::V;
   constexpr int W = 2 * kMaxBoxRadius + 1;
-  V sum[N][NV], mul[N], bias[N];
+  // Each sum starts at its box's rounding bias, so the mean is one multiply-high of it.
+  V sum[N][NV], mul[N];
   V ring[N][W][NV]; // ring[0] is unused: the first box reads the line
-  int width[N], pos[N], start[N];
+  V* slot[N];       // the ring entry that holds the input width[s] steps back
+  V* ringEnd[N];
+  int width[N], start[N];
   int R = 0;
   for (int s = 0; s < N; ++s) {
     const int r = boxes.radius[s];
     width[s] = 2 * r + 1;
     start[s] = 2 * R;
     R += r;
-    pos[s] = 0;
     mul[s] = T::Set(kBoxMagic[r].m);
-    bias[s] = T::Set(kBoxMagic[r].b);
-    for (int v = 0; v < NV; ++v) sum[s][v] = T::Zero();
+    for (int v = 0; v < NV; ++v) sum[s][v] = T::Set(kBoxMagic[r].b);
+    slot[s] = ring[s][0];
+    ringEnd[s] = ring[s][width[s]];
     if (s > 0)
       for (int j = 0; j < width[s]; ++j)
         for (int v = 0; v < NV; ++v) ring[s][j][v] = T::Zero();
@@ -62,22 +65,22 @@ template <class T, int NV, int N, class Load, class Put>
     const uint16_t* out = (!kWarm || u >= width[0]) ? load(u - width[0]) : nullptr;
 #pragma GCC unroll 8
     for (int v = 0; v < NV; ++v) {
-      const V a = T::Load(in + v * T::N);
-      sum[0][v] = T::Add(sum[0][v], a);
+      sum[0][v] = T::Add(sum[0][v], T::Load(in + v * T::N));
       if (!kWarm || out) sum[0][v] = T::Sub(sum[0][v], T::Load(out + v * T::N));
-      x[v] = T::MulHi(T::Add(sum[0][v], bias[0]), mul[0]);
+      x[v] = T::MulHi(sum[0][v], mul[0]);
     }
 #pragma GCC unroll 8
     for (int s = 1; s < N; ++s) {
       if (kWarm && u < start[s]) return;
-      V* slot = ring[s][pos[s]];
+      V* e = slot[s];
 #pragma GCC unroll 8
       for (int v = 0; v < NV; ++v) {
-        sum[s][v] = T::Sub(T::Add(sum[s][v], x[v]), slot[v]);
-        slot[v] = x[v];
-        x[v] = T::MulHi(T::Add(sum[s][v], bias[s]), mul[s]);
+        sum[s][v] = T::Sub(T::Add(sum[s][v], x[v]), e[v]);
+        e[v] = x[v];
+        x[v] = T::MulHi(sum[s][v], mul[s]);
       }
-      pos[s] = pos[s] + 1 == width[s] ? 0 : pos[s] + 1;
+      e += NV;
+      slot[s] = e == ringEnd[s] ? ring[s][0] : e;
     }
     if (!kWarm || u >= 2 * R) put(u - 2 * R, x);
   };

@@ -120,9 +120,12 @@ void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratc
 
 // Four pixels' channels (32-bit lanes) back to bytes; see TBlurKernels::unpremultiply.
 [[gnu::always_inline]] inline __m128i Unpremultiply4(__m128i b, __m128i g, __m128i r, __m128i a) {
-  // Colour levels lie at least 1 / 2040 from a half; the bias of 2^-12 lifts exact halves over the
-  // float error of the reciprocal and product (below 2^-14) without reaching any other value.
-  const __m128 rec = _mm_div_ps(_mm_set1_ps(255.0f), _mm_cvtepi32_ps(a));
+  // 255 / a from the processor's estimate (relative error below 1.5 * 2^-12) and one Newton step:
+  // relative error below 4e-7, so with the product and the sum the level is off by under 1.2e-4.
+  // Levels lie at least 1 / 2040 from a half; the bias of 2^-12 lifts exact halves over that error
+  // without reaching any other value.
+  const __m128 af = _mm_cvtepi32_ps(a), r0 = _mm_rcp_ps(af);
+  const __m128 rec = _mm_mul_ps(_mm_mul_ps(r0, _mm_set1_ps(255.0f)), _mm_sub_ps(_mm_set1_ps(2.0f), _mm_mul_ps(af, r0)));
   const __m128 bias = _mm_set1_ps(0.5f + 1.0f / 4096.0f);
   auto level = [&](__m128i c) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(c), rec), bias)); };
   const __m128i a8 = _mm_srli_epi32(_mm_add_epi32(a, _mm_set1_epi32(2)), 2);
