@@ -18,6 +18,7 @@ namespace kesto::blurfast {
 
 constexpr int kMaxBoxRadius = 8;
 constexpr int kMaxBoxes = 8;
+constexpr int kMaxReach = kMaxBoxes * kMaxBoxRadius;
 constexpr int kBlock = 8;        // pixels per plane block and per column strip
 constexpr int kBlockLanes = 32;  // lanes per plane block
 constexpr int kRowLanes = 16;    // lanes per row-line element (four rows)
@@ -44,8 +45,8 @@ struct TPlane {
 
 struct TBlurKernels {
   // Rows y0 .. y0 + 3 of src (the last row repeats below the picture) premultiplied, blurred across
-  // and stored into the plane's rows that exist. scratch: 2 * kRowLanes * (width rounded up to
-  // kBlock) lanes, zeroed once by the caller.
+  // and stored into the plane's rows that exist. scratch: kRowLanes * (2 * (width rounded up to
+  // kBlock) + 2 * kMaxReach) lanes, zeroed once by the caller.
   void (*rows)(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratch, const TPlane& plane);
   // The plane's strip of columns x0 .. x0 + 7 (x0 a multiple of kBlock) blurred down, unpremultiplied
   // into dst (the plane's size).

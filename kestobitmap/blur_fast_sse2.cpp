@@ -4,6 +4,7 @@
 #include "kestobitmap/blur_fast_kernel_p.h"
 
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -102,14 +103,18 @@ void StoreBlocks(const uint16_t* line, int w, int y0, const TPlane& p) {
 void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratch, const TPlane& p) {
   const int w = src.Width(), h = src.Height(), R = boxes.reach;
   const size_t wb = size_t((w + kBlock - 1) / kBlock * kBlock);
-  uint16_t* in = scratch;
-  uint16_t* out = scratch + wb * kRowLanes;
+  uint16_t* in = scratch; // padded by R elements on each side: the edges repeat
+  uint16_t* out = scratch + (wb + 2 * size_t(kMaxReach)) * kRowLanes;
   const TKestoPixel* rows[4];
   for (int q = 0; q < 4; ++q) rows[q] = src.ScanLine(std::min(y0 + q, h - 1));
-  PremultiplyRows(rows, w, in);
+  PremultiplyRows(rows, w, in + size_t(R) * kRowLanes);
+  for (int i = 0; i < R; ++i) {
+    std::memcpy(in + size_t(i) * kRowLanes, in + size_t(R) * kRowLanes, kRowLanes * 2);
+    std::memcpy(in + size_t(R + w + i) * kRowLanes, in + size_t(R + w - 1) * kRowLanes, kRowLanes * 2);
+  }
   WithBoxCount(boxes.count, [&](auto n) {
     Sweep<Sse2, 2, decltype(n)::value>(
-        w, boxes, [&](int u) { return in + size_t(std::clamp(u - R, 0, w - 1)) * kRowLanes; },
+        w, boxes, [&](int u) { return in + size_t(u) * kRowLanes; },
         [&](int i, const __m128i* v) {
           Store(out + size_t(i) * kRowLanes, v[0]);
           Store(out + size_t(i) * kRowLanes + 8, v[1]);
@@ -155,9 +160,11 @@ void Columns(const TPlane& p, int x0, const TBoxes& boxes, TKestoBitmap& dst) {
   const int h = p.height, R = boxes.reach, n = std::min(kBlock, p.width - x0);
   const size_t stride = p.RowStride();
   const uint16_t* base = p.data + size_t(x0 / kBlock) * kBlockLanes;
+  std::vector<const uint16_t*> at(size_t(h + 2 * R)); // rows of the padded column
+  for (int u = 0; u < h + 2 * R; ++u) at[size_t(u)] = base + size_t(std::clamp(u - R, 0, h - 1)) * stride;
   WithBoxCount(boxes.count, [&](auto count) {
     Sweep<Sse2, 4, decltype(count)::value>(
-        h, boxes, [&](int u) { return base + size_t(std::clamp(u - R, 0, h - 1)) * stride; },
+        h, boxes, [&](int u) { return at[size_t(u)]; },
         [&](int y, const __m128i* v) { UnpremultiplyBlock(v, n, dst.ScanLine(y) + x0); });
   });
 }
