@@ -109,7 +109,7 @@ public:
   void FillRect(const TRect& r, const TKestoBitmap& texture, TDrawMode mode = dmSet, int originX = 0, int originY = 0);
   void FillRect(const TRect& r, TKestoCustomScanner& scanner, TDrawMode mode = dmSet);
 
-  // --- Putting images (putimage.cpp). `opacity` scales the source alpha first.
+  // --- Putting and resizing images (putimage.cpp). `opacity` scales the source alpha first.
   void PutImage(int x, int y, const TKestoBitmap& source, TDrawMode mode = dmDrawWithTransparency,
                 uint8_t opacity = 255);
   // The source stretched into `dest` (right and bottom exclusive): nearest pixel (rmSimpleStretch) or
@@ -117,6 +117,11 @@ public:
   void StretchPutImage(const TRect& dest, const TKestoBitmap& source, TDrawMode mode = dmDrawWithTransparency,
                        uint8_t opacity = 255, TResampleMode resample = TResampleMode(0) /* rmSimpleStretch */,
                        TResampleFilter filter = TResampleFilter(6) /* rfBestQuality */);
+  // The filter that this bitmap's own fine resampling uses (rfBestQuality by default).
+  TResampleFilter ResampleFilter() const { return m_resampleFilter; }
+  void SetResampleFilter(TResampleFilter filter) { m_resampleFilter = filter; }
+  // A new width x height copy, resampled with the mode and, for rmFineResample, ResampleFilter().
+  TKestoBitmap Resample(int width, int height, TResampleMode mode = TResampleMode(1) /* rmFineResample */) const;
   // A new bitmap of r's size; with wrapAround the coordinates repeat the bitmap in every direction
   // (tiling), otherwise pixels outside are fully transparent.
   TKestoBitmap GetPart(const TRect& r, bool wrapAround = true) const;
@@ -155,6 +160,7 @@ private:
   int m_width{0}, m_height{0};
   std::vector<TKestoPixel, TNoInitAllocator<TKestoPixel>> m_pixels;
   TKestoFontSettings m_font;
+  TResampleFilter m_resampleFilter{6}; // rfBestQuality
 };
 
 } // namespace kesto

@@ -33,7 +33,7 @@ void TKestoBitmap::StretchPutImage(const TRect& dest, const TKestoBitmap& source
     return;
   }
   if (resample == rmFineResample) {
-    PutImage(dest.Left, dest.Top, Resample(source, dw, dh, rmFineResample, filter), mode, opacity);
+    PutImage(dest.Left, dest.Top, kesto::Resample(source, dw, dh, rmFineResample, filter), mode, opacity);
     return;
   }
   // Nearest pixel to each destination centre, only for the visible part.
@@ -50,6 +50,13 @@ void TKestoBitmap::StretchPutImage(const TRect& dest, const TKestoBitmap& source
     for (int i = 0; i < r.Width(); ++i) row[size_t(i)] = s[sx[size_t(i)]];
     CombineSpan(ScanLine(y) + r.Left, row.data(), r.Width(), mode, opacity);
   }
+}
+
+TKestoBitmap TKestoBitmap::Resample(int width, int height, TResampleMode mode) const {
+  TKestoBitmap out = kesto::Resample(*this, width, height, mode, m_resampleFilter);
+  out.m_font = m_font;
+  out.m_resampleFilter = m_resampleFilter;
+  return out;
 }
 
 TKestoBitmap TKestoBitmap::GetPart(const TRect& r, bool wrapAround) const {

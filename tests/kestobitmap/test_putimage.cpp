@@ -91,6 +91,21 @@ TEST(StretchPutImage, FineModeUsesTheResampledImage) {
   EXPECT_EQ(b.GetPixel(0, 0), KestoTransparent);
 }
 
+TEST(BitmapResample, TheBitmapsOwnFilterTravelsWithIt) {
+  TKestoBitmap src = Coords(8, 6);
+  EXPECT_EQ(src.ResampleFilter(), rfBestQuality);
+  src.SetResampleFilter(rfLinear);
+  const TKestoBitmap copy = src;
+  EXPECT_EQ(copy.ResampleFilter(), rfLinear);
+  const TKestoBitmap small = src.Resample(5, 3);
+  const TKestoBitmap expected = Resample(src, 5, 3, rmFineResample, rfLinear);
+  ASSERT_EQ(small.Width(), 5);
+  for (int i = 0; i < small.PixelCount(); ++i) ASSERT_EQ(small.Data()[i], expected.Data()[i]);
+  EXPECT_EQ(small.ResampleFilter(), rfLinear);
+  const TKestoBitmap nearest = src.Resample(4, 3, rmSimpleStretch);
+  EXPECT_EQ(nearest.GetPixel(1, 1), src.GetPixel(3, 3));
+}
+
 TEST(GetPart, WrapsAroundInEveryDirection) {
   const TKestoBitmap src = Coords(3, 2);
   for (const TRect r : {Rect(0, 0, 3, 2), Rect(-1, -1, 4, 3), Rect(5, 7, 12, 8), Rect(-7, -5, -1, -2)}) {
