@@ -15,7 +15,16 @@ void CombineSpanSolid(TKestoPixel* d, int count, TKestoPixel c, TDrawMode mode) 
     case dmDrawWithTransparency:
       if (c.alpha == 0) return;
       if (c.alpha == 255) { std::fill_n(d, count, c); return; }
-      for (int i = 0; i < count; ++i) BlendPixelFast(d[i], c);
+      if (count < 16) {
+        for (int i = 0; i < count; ++i) BlendPixelFast(d[i], c);
+        return;
+      }
+      {
+        // Through the vector row blend, a stripe of the colour at a time.
+        TKestoPixel stripe[64];
+        std::fill_n(stripe, 64, c);
+        for (int i = 0; i < count; i += 64) BlendSpan(d + i, stripe, std::min(64, count - i));
+      }
       return;
     default:
       for (int i = 0; i < count; ++i) CombinePixel(d[i], c, mode);

@@ -40,12 +40,14 @@ TEST(DrawModes, EachModeCombinesAsItsFormulaSays) {
     b.DrawPixel(0, 0, c.src, c.mode);
     EXPECT_EQ(b.GetPixel(0, 0), c.expected) << "mode " << int(c.mode);
     // Rows of any length give the same bytes as single pixels.
-    std::vector<TKestoPixel> row(13, c.dst), src(13, c.src);
-    CombineSpan(row.data(), src.data(), 13, c.mode);
-    for (const TKestoPixel& p : row) EXPECT_EQ(p, c.expected) << "span, mode " << int(c.mode);
-    std::vector<TKestoPixel> solid(13, c.dst);
-    CombineSpanSolid(solid.data(), 13, c.src, c.mode);
-    for (const TKestoPixel& p : solid) EXPECT_EQ(p, c.expected) << "solid, mode " << int(c.mode);
+    for (int n : {13, 150}) {
+      std::vector<TKestoPixel> row(size_t(n), c.dst), src(size_t(n), c.src);
+      CombineSpan(row.data(), src.data(), n, c.mode);
+      for (const TKestoPixel& p : row) EXPECT_EQ(p, c.expected) << "span, mode " << int(c.mode);
+      std::vector<TKestoPixel> solid(size_t(n), c.dst);
+      CombineSpanSolid(solid.data(), n, c.src, c.mode);
+      for (const TKestoPixel& p : solid) EXPECT_EQ(p, c.expected) << "solid, mode " << int(c.mode);
+    }
   }
 }
 
