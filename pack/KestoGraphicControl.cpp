@@ -1,26 +1,19 @@
 #include "pack/KestoGraphicControl.h"
 
-#include "kestobitmap/text.h"
-#include "pack/KestoBevelFrame.h"
 #include "pack/KestoSurfaceIdents.h"
 #include "platform/stream/class_registry.h"
 
 namespace kesto {
 
-namespace {
-constexpr TKestoBevelColors kOuterColors{{255, 255, 255, 200}, {0, 0, 0, 160}};
-constexpr TKestoBevelColors kInnerColors{{255, 255, 255, 160}, {0, 0, 0, 160}};
-} // namespace
-
 TKestoGraphicControl::TKestoGraphicControl(TComponent* AOwner) : TGraphicControl(AOwner) { SetColor(clWhite); }
 
 TKestoGraphicControl::~TKestoGraphicControl() = default;
 
-void TKestoGraphicControl::SetBevelInner(TPanelBevel v) { StoreAndReset(m_bevelInner, v); }
-void TKestoGraphicControl::SetBevelOuter(TPanelBevel v) { StoreAndReset(m_bevelOuter, v); }
-void TKestoGraphicControl::SetBevelWidth(int v) { StoreAndReset(m_bevelWidth, v); }
-void TKestoGraphicControl::SetBorderWidth(int v) { StoreAndReset(m_borderWidth, v); }
-void TKestoGraphicControl::SetAlignment(TAlignment v) { StoreAndReset(m_alignment, v); }
+void TKestoGraphicControl::SetBevelInner(TPanelBevel v) { StoreAndReset(m_face.BevelInner, v); }
+void TKestoGraphicControl::SetBevelOuter(TPanelBevel v) { StoreAndReset(m_face.BevelOuter, v); }
+void TKestoGraphicControl::SetBevelWidth(int v) { StoreAndReset(m_face.BevelWidth, v); }
+void TKestoGraphicControl::SetBorderWidth(int v) { StoreAndReset(m_face.BorderWidth, v); }
+void TKestoGraphicControl::SetAlignment(TAlignment v) { StoreAndReset(m_face.Alignment, v); }
 void TKestoGraphicControl::SetColorOpacity(uint8_t v) { StoreAndReset(m_colorOpacity, v); }
 
 void TKestoGraphicControl::ResetBitmap() {
@@ -36,26 +29,14 @@ void TKestoGraphicControl::ResizeBitmap(int NewWidth, int NewHeight) {
 }
 
 TRect TKestoGraphicControl::CaptionRect() const {
-  return KestoFrameInterior(ClientRect(), m_bevelOuter, m_bevelInner, m_bevelWidth, m_borderWidth);
+  return m_face.Interior(ClientRect());
 }
 
 void TKestoGraphicControl::DrawBitmapContent() {
   if (m_bitmap.Empty()) return;
   const TColor fill = ResolveDefaultColor(Color(), clBtnFace);
   m_bitmap.Fill(ColorToKestoPixel(fill, m_colorOpacity));
-  const TRect r = DrawKestoFrame(m_bitmap, ClientRect(), m_bevelOuter, m_bevelInner, m_bevelWidth, m_borderWidth,
-                                 kOuterColors, kInnerColors);
-  if (!Caption().empty()) {
-    TKestoFontSettings font = Font().ToKestoFontSettings();
-    font.Style = Enabled() ? 0 : fsStrikeOut;
-    m_bitmap.Font() = font;
-    TTextStyle style{};
-    style.Alignment = m_alignment;
-    style.Layout = tlCenter;
-    style.Clipping = false;
-    TextRect(m_bitmap, font, r, r.Left, r.Top, Caption(), style,
-             TKestoPaint::Solid(ColorToKestoPixel(InvertedCaptionColor(fill))));
-  }
+  DrawKestoSurfaceFace(m_bitmap, ClientRect(), m_face, fill, Font(), Enabled(), Caption(), tlCenter);
   Fire(OnRedraw, this, m_bitmap);
 }
 

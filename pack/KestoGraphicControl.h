@@ -4,6 +4,7 @@
 // OnRedraw, and it is blended over whatever lies behind it. Like the virtual screen it rebuilds
 // lazily: changes discard the face and the next paint builds it again. It holds no children.
 #include "kestobitmap/bitmap.h"
+#include "pack/KestoSurfaceFace.h"
 #include "pack/KestoVirtualScreen.h"
 #include "platform/bevel.h"
 #include "platform/graphic_control.h"
@@ -22,15 +23,15 @@ public:
   // Discards the face; the next paint rebuilds it.
   void ResetBitmap();
 
-  TPanelBevel BevelInner() const { return m_bevelInner; }
+  TPanelBevel BevelInner() const { return m_face.BevelInner; }
   void SetBevelInner(TPanelBevel v);
-  TPanelBevel BevelOuter() const { return m_bevelOuter; }
+  TPanelBevel BevelOuter() const { return m_face.BevelOuter; }
   void SetBevelOuter(TPanelBevel v);
-  int BevelWidth() const { return m_bevelWidth; }
+  int BevelWidth() const { return m_face.BevelWidth; }
   void SetBevelWidth(int v);
-  int BorderWidth() const { return m_borderWidth; }
+  int BorderWidth() const { return m_face.BorderWidth; }
   void SetBorderWidth(int v);
-  TAlignment Alignment() const { return m_alignment; }
+  TAlignment Alignment() const { return m_face.Alignment; }
   void SetAlignment(TAlignment v);
   // Alpha of the colour fill.
   uint8_t ColorOpacity() const { return m_colorOpacity; }
@@ -63,11 +64,7 @@ private:
   }
 
   TKestoBitmap m_bitmap;
-  TPanelBevel m_bevelInner{bvNone};
-  TPanelBevel m_bevelOuter{bvRaised};
-  int m_bevelWidth{1};
-  int m_borderWidth{0};
-  TAlignment m_alignment{taCenter};
+  TKestoSurfaceFace m_face{bvNone, bvRaised, 1, 0, taCenter};
   uint8_t m_colorOpacity{128};
 };
 

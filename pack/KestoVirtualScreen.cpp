@@ -4,23 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "kestobitmap/text.h"
-#include "pack/KestoBevelFrame.h"
 #include "pack/KestoSurfaceIdents.h"
 #include "platform/stream/class_registry.h"
 #include "platform/win_control.h"
 
 namespace kesto {
-
-namespace {
-constexpr TKestoBevelColors kOuterColors{{255, 255, 255, 200}, {0, 0, 0, 160}};
-constexpr TKestoBevelColors kInnerColors{{255, 255, 255, 160}, {0, 0, 0, 160}};
-} // namespace
-
-TColor InvertedCaptionColor(TColor fill) {
-  // Resolved first: inverting a system colour's bits would name another (meaningless) system colour.
-  return ColorToRGB(fill) ^ 0x00FFFFFF;
-}
 
 void CopyKestoOpaque(TCanvas& canvas, int x, int y, const TKestoBitmap& bmp) {
   TKestoBitmap* target = canvas.Target();
@@ -55,11 +43,11 @@ TCustomKestoVirtualScreen::TCustomKestoVirtualScreen(TComponent* AOwner) : TCust
 
 TCustomKestoVirtualScreen::~TCustomKestoVirtualScreen() = default;
 
-void TCustomKestoVirtualScreen::SetBevelInner(TPanelBevel v) { StoreAndReset(m_bevelInner, v); }
-void TCustomKestoVirtualScreen::SetBevelOuter(TPanelBevel v) { StoreAndReset(m_bevelOuter, v); }
-void TCustomKestoVirtualScreen::SetBevelWidth(int v) { StoreAndReset(m_bevelWidth, v); }
-void TCustomKestoVirtualScreen::SetBorderWidth(int v) { StoreAndReset(m_borderWidth, v); }
-void TCustomKestoVirtualScreen::SetAlignment(TAlignment v) { StoreAndReset(m_alignment, v); }
+void TCustomKestoVirtualScreen::SetBevelInner(TPanelBevel v) { StoreAndReset(m_face.BevelInner, v); }
+void TCustomKestoVirtualScreen::SetBevelOuter(TPanelBevel v) { StoreAndReset(m_face.BevelOuter, v); }
+void TCustomKestoVirtualScreen::SetBevelWidth(int v) { StoreAndReset(m_face.BevelWidth, v); }
+void TCustomKestoVirtualScreen::SetBorderWidth(int v) { StoreAndReset(m_face.BorderWidth, v); }
+void TCustomKestoVirtualScreen::SetAlignment(TAlignment v) { StoreAndReset(m_face.Alignment, v); }
 
 void TCustomKestoVirtualScreen::ResetBitmap() {
   if (m_bitmap.Empty()) return;
@@ -81,26 +69,14 @@ void TCustomKestoVirtualScreen::RepaintBitmap() {
 }
 
 TRect TCustomKestoVirtualScreen::CaptionRect() const {
-  return KestoFrameInterior(ClientRect(), m_bevelOuter, m_bevelInner, m_bevelWidth, m_borderWidth);
+  return m_face.Interior(ClientRect());
 }
 
 void TCustomKestoVirtualScreen::DrawBitmapContent() {
   if (m_bitmap.Empty()) return;
-  m_bitmap.Fill(ColorToKestoPixel(ResolveDefaultColor(Color(), DefaultColor())));
-  const TRect r = DrawKestoFrame(m_bitmap, ClientRect(), m_bevelOuter, m_bevelInner, m_bevelWidth, m_borderWidth,
-                                 kOuterColors, kInnerColors);
-  if (!Caption().empty()) {
-    TKestoFontSettings font = Font().ToKestoFontSettings();
-    font.Style = Enabled() ? 0 : fsStrikeOut;
-    m_bitmap.Font() = font;
-    TTextStyle style{};
-    style.Alignment = m_alignment;
-    style.Layout = tlTop;
-    style.Clipping = false;
-    const TColor fill = ResolveDefaultColor(Color(), DefaultColor());
-    TextRect(m_bitmap, font, r, r.Left, r.Top, Caption(), style,
-             TKestoPaint::Solid(ColorToKestoPixel(InvertedCaptionColor(fill))));
-  }
+  const TColor fill = ResolveDefaultColor(Color(), DefaultColor());
+  m_bitmap.Fill(ColorToKestoPixel(fill));
+  DrawKestoSurfaceFace(m_bitmap, ClientRect(), m_face, fill, Font(), Enabled(), Caption(), tlTop);
   Fire(OnRedraw, this, m_bitmap);
 }
 

@@ -6,6 +6,7 @@
 // Descendants replace DrawBitmapContent to draw a face of their own.
 #include "kestobitmap/bitmap.h"
 #include "pack/KestoControlsTypes.h"
+#include "pack/KestoSurfaceFace.h"
 #include "platform/panel.h"
 
 namespace kesto {
@@ -26,15 +27,15 @@ public:
   void ResetBitmap();
 
   // The frame is the virtual screen's own: the panel's bevels and border stay out of it.
-  TPanelBevel BevelInner() const { return m_bevelInner; }
+  TPanelBevel BevelInner() const { return m_face.BevelInner; }
   void SetBevelInner(TPanelBevel v);
-  TPanelBevel BevelOuter() const { return m_bevelOuter; }
+  TPanelBevel BevelOuter() const { return m_face.BevelOuter; }
   void SetBevelOuter(TPanelBevel v);
-  int BevelWidth() const { return m_bevelWidth; }
+  int BevelWidth() const { return m_face.BevelWidth; }
   void SetBevelWidth(int v);
-  int BorderWidth() const { return m_borderWidth; }
+  int BorderWidth() const { return m_face.BorderWidth; }
   void SetBorderWidth(int v);
-  TAlignment Alignment() const { return m_alignment; }
+  TAlignment Alignment() const { return m_face.Alignment; }
   void SetAlignment(TAlignment v);
 
   // The client rectangle less the bevels and the border: where the caption goes.
@@ -66,11 +67,7 @@ private:
   }
 
   TKestoBitmap m_bitmap;
-  TPanelBevel m_bevelInner{bvNone};
-  TPanelBevel m_bevelOuter{bvNone};
-  int m_bevelWidth{1};
-  int m_borderWidth{0};
-  TAlignment m_alignment{taLeftJustify};
+  TKestoSurfaceFace m_face;
 };
 
 class TKestoVirtualScreen : public TCustomKestoVirtualScreen {
@@ -81,9 +78,6 @@ public:
 
 // Copies `bmp` onto the canvas at (x, y) as opaque pixels (its alpha is not looked at).
 void CopyKestoOpaque(TCanvas& canvas, int x, int y, const TKestoBitmap& bmp);
-
-// The caption colour of a face filled with `fill`: every colour bit inverted.
-TColor InvertedCaptionColor(TColor fill);
 
 // Designed-window registration (safe to call more than once).
 void RegisterKestoVirtualScreen();
