@@ -64,7 +64,7 @@ struct TBackendEvent {
   int ClickCount{1};
   int WheelDelta{0};
   uint16_t Key{0};
-  std::string Text;
+  std::string Text{};
 };
 
 class TBackend {

@@ -135,36 +135,19 @@ void THeadlessBackend::MoveCursorTo(TCustomForm& form, int x, int y) {
 
 void THeadlessBackend::MouseMove(TCustomForm& form, int x, int y, TShiftState shift) {
   MoveCursorTo(form, x, y);
-  TBackendEvent e;
-  e.Kind = bevMouseMove;
-  e.X = x;
-  e.Y = y;
-  e.Shift = shift;
-  Inject(std::move(e), form);
+  Inject({.Kind = bevMouseMove, .X = x, .Y = y, .Shift = shift}, form);
 }
 
 void THeadlessBackend::MouseDown(TCustomForm& form, int x, int y, TMouseButton button, TShiftState shift,
                                  int clickCount) {
   MoveCursorTo(form, x, y);
-  TBackendEvent e;
-  e.Kind = bevMouseDown;
-  e.X = x;
-  e.Y = y;
-  e.Button = button;
-  e.Shift = shift;
-  e.ClickCount = clickCount;
-  Inject(std::move(e), form);
+  Inject({.Kind = bevMouseDown, .X = x, .Y = y, .Button = button, .Shift = shift, .ClickCount = clickCount},
+         form);
 }
 
 void THeadlessBackend::MouseUp(TCustomForm& form, int x, int y, TMouseButton button, TShiftState shift) {
   MoveCursorTo(form, x, y);
-  TBackendEvent e;
-  e.Kind = bevMouseUp;
-  e.X = x;
-  e.Y = y;
-  e.Button = button;
-  e.Shift = shift;
-  Inject(std::move(e), form);
+  Inject({.Kind = bevMouseUp, .X = x, .Y = y, .Button = button, .Shift = shift}, form);
 }
 
 void THeadlessBackend::Click(TCustomForm& form, int x, int y, TMouseButton button, TShiftState shift) {
@@ -175,35 +158,19 @@ void THeadlessBackend::Click(TCustomForm& form, int x, int y, TMouseButton butto
 
 void THeadlessBackend::MouseWheel(TCustomForm& form, int x, int y, int delta, TShiftState shift) {
   MoveCursorTo(form, x, y);
-  TBackendEvent e;
-  e.Kind = bevMouseWheel;
-  e.X = x;
-  e.Y = y;
-  e.WheelDelta = delta;
-  e.Shift = shift;
-  Inject(std::move(e), form);
+  Inject({.Kind = bevMouseWheel, .X = x, .Y = y, .Shift = shift, .WheelDelta = delta}, form);
 }
 
 void THeadlessBackend::MouseLeaveWindow(TCustomForm& form) {
-  TBackendEvent e;
-  e.Kind = bevMouseLeave;
-  Inject(std::move(e), form);
+  Inject({.Kind = bevMouseLeave}, form);
 }
 
 void THeadlessBackend::KeyDown(TCustomForm& form, uint16_t key, TShiftState shift) {
-  TBackendEvent e;
-  e.Kind = bevKeyDown;
-  e.Key = key;
-  e.Shift = shift;
-  Inject(std::move(e), form);
+  Inject({.Kind = bevKeyDown, .Shift = shift, .Key = key}, form);
 }
 
 void THeadlessBackend::KeyUp(TCustomForm& form, uint16_t key, TShiftState shift) {
-  TBackendEvent e;
-  e.Kind = bevKeyUp;
-  e.Key = key;
-  e.Shift = shift;
-  Inject(std::move(e), form);
+  Inject({.Kind = bevKeyUp, .Shift = shift, .Key = key}, form);
 }
 
 void THeadlessBackend::KeyPress(TCustomForm& form, uint16_t key, TShiftState shift) {
@@ -212,24 +179,15 @@ void THeadlessBackend::KeyPress(TCustomForm& form, uint16_t key, TShiftState shi
 }
 
 void THeadlessBackend::Text(TCustomForm& form, const std::string& utf8) {
-  TBackendEvent e;
-  e.Kind = bevText;
-  e.Text = utf8;
-  Inject(std::move(e), form);
+  Inject({.Kind = bevText, .Text = utf8}, form);
 }
 
 void THeadlessBackend::CloseWindow(TCustomForm& form) {
-  TBackendEvent e;
-  e.Kind = bevClose;
-  Inject(std::move(e), form);
+  Inject({.Kind = bevClose}, form);
 }
 
 void THeadlessBackend::ResizeWindow(TCustomForm& form, int width, int height) {
-  TBackendEvent e;
-  e.Kind = bevResize;
-  e.Width = width;
-  e.Height = height;
-  Inject(std::move(e), form);
+  Inject({.Kind = bevResize, .Width = width, .Height = height}, form);
 }
 
 namespace {
