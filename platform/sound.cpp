@@ -87,19 +87,19 @@ private:
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return sndNoDevice;
       m_audioUp = true;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) return sndSkipped;
+    if (!SDL_LoadWAV(file.c_str(), &format, &data, &length)) return sndSkipped;
     TSoundStatus result = sndPlaying;
     // The device is opened for the file's own format; a file in another format reopens it.
-    if (m_device && !SameFormat(spec, m_spec)) {
+    if (m_device && !SameFormat(format, m_format)) {
       SDL_CloseAudioDevice(m_device);
       m_device = 0;
     }
     if (!m_device) {
-      m_device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
-      if (m_device) m_spec = spec;
+      m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+      if (m_device) m_format = format;
     }
     if (!m_device) {
       result = sndNoDevice;
@@ -132,7 +132,7 @@ private:
   // Worker-only state.
   bool m_audioUp{false};
   SDL_AudioDeviceID m_device{0};
-  SDL_AudioSpec m_spec{};
+  SDL_AudioSpec m_format{};
 };
 
 } // namespace
