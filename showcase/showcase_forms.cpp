@@ -3,8 +3,6 @@
 #include "pack/KestoPackClasses.h"
 #include "platform/application.h"
 #include "platform/object.h"
-#include "platform/stream/class_registry.h"
-#include "platform/timer.h"
 #include "showcase/uflashplayersetup.h"
 
 namespace kesto {
@@ -23,16 +21,6 @@ constexpr TShowcaseFormInfo kForms[] = {
     Entry<TfrmFlashPlayerSetup, frmFlashPlayerSetup>("frmFlashPlayerSetup"),
 };
 
-// Timers are designed components of the showcase windows.
-void RegisterTimer() {
-  auto& registry = TClassRegistry::Global();
-  if (registry.Contains("TTimer")) return;
-  RegisterClass<TTimer>("TTimer", "TComponent")
-      .Bool("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true, true)
-      .Int("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000, 1000)
-      .Event("OnTimer", &TTimer::OnTimer);
-}
-
 } // namespace
 
 std::span<const TShowcaseFormInfo> ShowcaseForms() { return kForms; }
@@ -43,9 +31,6 @@ TCustomForm* FindShowcaseForm(std::string_view name) {
   return nullptr;
 }
 
-void RegisterShowcaseClasses() {
-  RegisterPackClasses();
-  RegisterTimer();
-}
+void RegisterShowcaseClasses() { RegisterPackClasses(); }
 
 } // namespace kesto

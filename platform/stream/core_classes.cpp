@@ -3,6 +3,7 @@
 #include "platform/picture.h"
 #include "platform/stream/class_registry.h"
 #include "platform/stream/picture_data.h"
+#include "platform/timer.h"
 
 namespace kesto {
 
@@ -44,6 +45,11 @@ void RegisterCoreClasses() {
                 return p.Bitmap().Empty() ? std::vector<uint8_t>{} : FramePictureData(p.Bitmap().SaveToPNGData());
               },
               [](TPicture& p, const std::vector<uint8_t>& d) { SetBitmapData(p.Bitmap(), d); });
+
+  RegisterClass<TTimer>("TTimer", "TComponent")
+      .Bool("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true, true)
+      .Int("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000, 1000)
+      .Event("OnTimer", &TTimer::OnTimer);
 
   RegisterControlClasses();
   RegisterStockClasses();
