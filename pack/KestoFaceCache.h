@@ -1,0 +1,64 @@
+#pragma once
+// TKestoFaceCache: the cached faces of a control, one bitmap per state (a slot may be empty when the
+// control does not show that state at present), a stale set and the routine that builds a face.
+// Every change of look marks faces stale; painting only calls Ensure and draws what it returns, so a
+// face is rebuilt once, right before it is shown, and only when stale.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "kestobitmap/bitmap.h"
+
+namespace kesto {
+
+template <size_t N> class TKestoFaceCache {
+  static_assert(N > 0 && N <= 32, "the stale set is one 32-bit word");
+
+public:
+  using TStates = uint32_t;  // a set of (1 << state)
+  static constexpr TStates AllStates = N == 32 ? ~TStates{0} : (TStates{1} << N) - 1;
+  // Draws the face of `state` into `bitmap` (sizing it as it needs).
+  using TBuild = std::function<void(size_t state, TKestoBitmap& bitmap)>;
+
+  explicit TKestoFaceCache(TBuild build) : m_build(std::move(build)) {}
+
+  // Gives `state` a bitmap of the given size (kept if it has one) and marks it stale.
+  void Create(size_t state, int width, int height) {
+    if (!m_faces.at(state)) m_faces[state] = std::make_unique<TKestoBitmap>(width, height);
+    MarkStale(state);
+  }
+  // Empties the slot: Ensure returns null for it until Create.
+  void Release(size_t state) { m_faces.at(state).reset(); }
+  void ReleaseAll() {
+    for (auto& f : m_faces) f.reset();
+  }
+
+  void MarkStale(size_t state) { m_stale |= TStates{1} << state; }
+  void MarkAllStale() { m_stale = AllStates; }
+  bool IsStale(size_t state) const { return (m_stale >> state) & 1; }
+  TStates Stale() const { return m_stale; }
+
+  // The face as it is now, null for an empty slot.
+  TKestoBitmap* Face(size_t state) const { return m_faces.at(state).get(); }
+  // The face, rebuilt first when stale; null for an empty slot (which stays stale).
+  TKestoBitmap* Ensure(size_t state) {
+    TKestoBitmap* f = Face(state);
+    if (!f || !IsStale(state)) return f;
+    m_stale &= ~(TStates{1} << state);
+    ++m_builds;
+    if (m_build) m_build(state, *f);
+    return f;
+  }
+  // Rebuilds done by Ensure so far.
+  int Builds() const { return m_builds; }
+
+private:
+  TBuild m_build;
+  std::array<std::unique_ptr<TKestoBitmap>, N> m_faces;
+  TStates m_stale{0};
+  int m_builds{0};
+};
+
+} // namespace kesto
