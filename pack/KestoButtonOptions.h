@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "kestobitmap/shapes.h"
+#include "pack/KestoBodyPainter.h"
 #include "pack/KestoControlsTypes.h"
 #include "platform/font.h"
 
@@ -15,7 +16,6 @@ namespace kesto {
 class TCustomKestoButton;
 
 enum TKestoBorderStyle : uint8_t { bsRound, bsBevel, bsSquare };
-enum TKestoButtBodyStyle : uint8_t { bbsClear, bbsColor, bbsGradient };
 enum TKestoButtBorderStyle : uint8_t { bboNone, bboSolid };
 
 class TKestoBorderStyleOptions : public TPersistent {
