@@ -90,8 +90,7 @@ void TKestoCanvas2D::setLineStyle(TPenStyle style) {
 
 void TKestoCanvas2D::FillPath(const TKestoPath2D& path, const TKestoPaint& paint, bool evenOdd, TDrawMode mode) {
   if (path.Empty() || m_surface.Empty()) return;
-  const TKestoCoverage cov = RenderCoverage(
-      m_surface.BoundsRect(), [&](cairo_t* cr) { path.AppendTo(cr); }, nullptr, evenOdd, poPixelEdge);
+  const TKestoCoverage cov = RenderCoverage(m_surface.BoundsRect(), path, nullptr, evenOdd, poPixelEdge);
   if (cov.Empty()) return;
   CompositeMask(m_surface, cov.Bounds.Left, cov.Bounds.Top, cov.Data, cov.Bounds.Width(), cov.Bounds.Height(),
                 cov.Stride, paint, mode);
@@ -111,8 +110,7 @@ void TKestoCanvas2D::StrokePath(const TKestoPath2D& path) {
   s.PenYX = t.b;
   s.PenXY = t.c;
   s.PenYY = t.d;
-  const TKestoCoverage cov = RenderCoverage(
-      m_surface.BoundsRect(), [&](cairo_t* cr) { path.AppendTo(cr); }, &s, false, poPixelEdge);
+  const TKestoCoverage cov = RenderCoverage(m_surface.BoundsRect(), path, &s, false, poPixelEdge);
   if (cov.Empty()) return;
   CompositeMask(m_surface, cov.Bounds.Left, cov.Bounds.Top, cov.Data, cov.Bounds.Width(), cov.Bounds.Height(),
                 cov.Stride, m_state.Stroke, dmDrawWithTransparency);

@@ -1,5 +1,7 @@
 #include "kestobitmap/coverage.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -70,6 +72,18 @@ bool StrokeUsable(const TKestoStrokeStyle& s) {
          std::isfinite(s.MiterLimit);
 }
 
+void AppendPath(cairo_t* cr, const TKestoPath2D& path) {
+  const TKestoPoint2D* p = path.Points().data();
+  for (TKestoPathOp op : path.Ops()) {
+    switch (op) {
+      case popMove: cairo_move_to(cr, p->x, p->y); ++p; break;
+      case popLine: cairo_line_to(cr, p->x, p->y); ++p; break;
+      case popCurve: cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y); p += 3; break;
+      case popClose: cairo_close_path(cr); break;
+    }
+  }
+}
+
 void ApplyStroke(cairo_t* cr, const TKestoStrokeStyle& s, double ox, double oy) {
   cairo_matrix_t m;
   cairo_matrix_init(&m, s.PenXX, s.PenYX, s.PenXY, s.PenYY, ox, oy);
@@ -92,7 +106,7 @@ void ApplyStroke(cairo_t* cr, const TKestoStrokeStyle& s, double ox, double oy) 
 
 } // namespace
 
-TKestoCoverage RenderCoverage(const TRect& clip, TKestoPathRef build, const TKestoStrokeStyle* stroke, bool evenOdd,
+TKestoCoverage RenderCoverage(const TRect& clip, const TKestoPath2D& path, const TKestoStrokeStyle* stroke, bool evenOdd,
                               TKestoPixelOrigin origin, const TKestoBoundsF* extents) {
   if (stroke && !StrokeUsable(*stroke)) return {};
   if (!g_scratch.Reserve(1, 1)) return {};
@@ -105,7 +119,7 @@ TKestoCoverage RenderCoverage(const TRect& clip, TKestoPathRef build, const TKes
   } else {
     cairo_identity_matrix(cr);
     cairo_new_path(cr);
-    build(cr);
+    AppendPath(cr, path);
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
     cairo_new_path(cr);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) { g_scratch.Release(); return {}; }
@@ -141,7 +155,7 @@ TKestoCoverage RenderCoverage(const TRect& clip, TKestoPathRef build, const TKes
   }
   const double ox = shift - box.Left, oy = shift - box.Top;
   cairo_translate(cr, ox, oy);
-  build(cr);
+  AppendPath(cr, path);
   cairo_set_source_rgba(cr, 0, 0, 0, 1);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   if (stroke) {

@@ -1,10 +1,30 @@
 #pragma once
-// Small value types shared by the drawing routines.
+// The geometry value types shared by the drawing library and the class layer: points, sizes, rectangles.
 #include <cstdint>
 
 namespace kesto {
 
+// Integer point, in pixels.
+struct TPoint {
+  int X{0}, Y{0};
+  friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
+};
+constexpr TPoint Point(int x, int y) { return {x, y}; }
+
+// Integer extent, in pixels.
+struct TSize {
+  int cx{0}, cy{0};
+  friend constexpr bool operator==(const TSize&, const TSize&) = default;
+};
+
+// A point of the shapes' float coordinates (integer values on pixel centres).
 struct TPointF { float x{0}, y{0}; };
+
+// A point of a path, in device coordinates.
+struct TKestoPoint2D {
+  double x{0}, y{0};
+  friend bool operator==(const TKestoPoint2D&, const TKestoPoint2D&) = default;
+};
 
 // Integer rectangle, right and bottom exclusive.
 struct TRect {

@@ -44,8 +44,9 @@ void TKestoMultiShapeFiller::AddRoundRectangle(float x1, float y1, float x2, flo
   if (!detail::Finite({x1, y1, x2, y2, rx, ry})) return;
   const TNormal r = NormalRect(x1, y1, x2, y2, rx, ry);
   if (r.x2 <= r.x1 || r.y2 <= r.y1) return;
-  Add({[r, options](cairo_t* cr) { detail::AppendRoundRect(cr, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options); }, false,
-       {}, false, paint});
+  TShape shape{{}, false, {}, false, paint};
+  detail::AppendRoundRect(shape.Path, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options);
+  Add(std::move(shape));
 }
 
 void TKestoMultiShapeFiller::AddRoundRectangleBorder(float x1, float y1, float x2, float y2, float rx, float ry,
@@ -56,8 +57,9 @@ void TKestoMultiShapeFiller::AddRoundRectangleBorder(float x1, float y1, float x
   TKestoStrokeStyle stroke;
   stroke.Width = width;
   stroke.Join = pjsMiter;
-  Add({[r, options](cairo_t* cr) { detail::AppendRoundRect(cr, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options); }, true,
-       stroke, false, paint});
+  TShape shape{{}, true, stroke, false, paint};
+  detail::AppendRoundRect(shape.Path, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options);
+  Add(std::move(shape));
 }
 
 void TKestoMultiShapeFiller::AddRectangle(float x1, float y1, float x2, float y2, const TKestoPaint& paint) {
@@ -66,7 +68,9 @@ void TKestoMultiShapeFiller::AddRectangle(float x1, float y1, float x2, float y2
 
 void TKestoMultiShapeFiller::AddEllipse(float x, float y, float rx, float ry, const TKestoPaint& paint) {
   if (!detail::Finite({x, y, rx, ry}) || rx == 0 || ry == 0) return;
-  Add({[=](cairo_t* cr) { AppendEllipsePath(cr, x, y, std::fabs(rx), std::fabs(ry)); }, false, {}, false, paint});
+  TShape shape{{}, false, {}, false, paint};
+  AppendEllipsePath(shape.Path, x, y, std::fabs(rx), std::fabs(ry));
+  Add(std::move(shape));
 }
 
 void TKestoMultiShapeFiller::AddEllipseBorder(float x, float y, float rx, float ry, float width,
@@ -74,16 +78,18 @@ void TKestoMultiShapeFiller::AddEllipseBorder(float x, float y, float rx, float 
   if (!detail::Finite({x, y, rx, ry, width}) || width <= 0) return;
   TKestoStrokeStyle stroke;
   stroke.Width = width;
-  Add({[=](cairo_t* cr) { AppendEllipsePath(cr, x, y, std::fabs(rx), std::fabs(ry)); }, true, stroke, false,
-       paint});
+  TShape shape{{}, true, stroke, false, paint};
+  AppendEllipsePath(shape.Path, x, y, std::fabs(rx), std::fabs(ry));
+  Add(std::move(shape));
 }
 
 void TKestoMultiShapeFiller::AddPolygon(std::span<const TPointF> points, const TKestoPaint& paint, bool evenOdd) {
   if (points.size() < 3) return;
   for (const TPointF& p : points)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-  std::vector<TPointF> copy(points.begin(), points.end());
-  Add({[copy](cairo_t* cr) { detail::AppendPoly(cr, copy, true); }, false, {}, evenOdd, paint});
+  TShape shape{{}, false, {}, evenOdd, paint};
+  detail::AppendPoly(shape.Path, points, true);
+  Add(std::move(shape));
 }
 
 void TKestoMultiShapeFiller::Draw(TKestoBitmap& bmp, TDrawMode mode) const {
@@ -92,7 +98,7 @@ void TKestoMultiShapeFiller::Draw(TKestoBitmap& bmp, TDrawMode mode) const {
   TRect all{};
   for (size_t i = 0; i < m_shapes.size(); ++i) {
     const TShape& s = m_shapes[i];
-    const TKestoCoverage cov = RenderCoverage(bmp.BoundsRect(), TKestoPathRef(s.Path), s.Stroked ? &s.Stroke : nullptr,
+    const TKestoCoverage cov = RenderCoverage(bmp.BoundsRect(), s.Path, s.Stroked ? &s.Stroke : nullptr,
                                               s.EvenOdd);
     if (cov.Empty()) continue;
     TOwnedMask& m = masks[i];

@@ -3,7 +3,6 @@
 // at most the coverage that the shapes before it left over, so shapes that meet along an edge leave no
 // seam (their anti-aliased coverages add up instead of blending twice), and a border added before a fill
 // hides the fill beneath it. The mix of paints is then composited once onto the bitmap.
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -40,7 +39,7 @@ public:
 
 private:
   struct TShape {
-    std::function<void(cairo_t*)> Path;
+    TKestoPath2D Path;
     bool Stroked{false};
     TKestoStrokeStyle Stroke;
     bool EvenOdd{false};

@@ -1,4 +1,4 @@
-// Ellipses: four cubic arcs, so Cairo sees the same curve for fill and outline.
+// Ellipses: four cubic arcs, so fill and outline rasterise the same curve.
 #include <cmath>
 
 #include "kestobitmap/shapes.h"
@@ -6,14 +6,14 @@
 
 namespace kesto {
 
-void AppendEllipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
+void AppendEllipsePath(TKestoPath2D& path, double x, double y, double rx, double ry) {
   const double kx = detail::kKappa * rx, ky = detail::kKappa * ry;
-  cairo_move_to(cr, x + rx, y);
-  cairo_curve_to(cr, x + rx, y + ky, x + kx, y + ry, x, y + ry);
-  cairo_curve_to(cr, x - kx, y + ry, x - rx, y + ky, x - rx, y);
-  cairo_curve_to(cr, x - rx, y - ky, x - kx, y - ry, x, y - ry);
-  cairo_curve_to(cr, x + kx, y - ry, x + rx, y - ky, x + rx, y);
-  cairo_close_path(cr);
+  path.MoveTo(x + rx, y);
+  path.CurveTo(x + rx, y + ky, x + kx, y + ry, x, y + ry);
+  path.CurveTo(x - kx, y + ry, x - rx, y + ky, x - rx, y);
+  path.CurveTo(x - rx, y - ky, x - kx, y - ry, x, y - ry);
+  path.CurveTo(x + kx, y - ry, x + rx, y - ky, x + rx, y);
+  path.Close();
 }
 
 namespace {
@@ -33,7 +33,9 @@ void Stroke(TKestoBitmap& bmp, float x, float y, float rx, float ry, const TKest
             const TKestoStrokeStyle& stroke, TDrawMode mode) {
   if (!Usable(x, y, rx, ry)) return;
   const TKestoBoundsF ext = Extents(x, y, rx, ry);
-  detail::StrokePath(bmp, [&](cairo_t* cr) { AppendEllipsePath(cr, x, y, rx, ry); }, paint, stroke, mode, &ext);
+  TKestoPath2D& path = detail::ScratchPath();
+  AppendEllipsePath(path, x, y, rx, ry);
+  detail::StrokePath(bmp, path, paint, stroke, mode, &ext);
 }
 
 } // namespace
@@ -42,7 +44,9 @@ void FillEllipseAntialias(TKestoBitmap& bmp, float x, float y, float rx, float r
                           TDrawMode mode) {
   if (!Usable(x, y, rx, ry) || rx == 0 || ry == 0) return;
   const TKestoBoundsF ext = Extents(x, y, rx, ry);
-  detail::FillPath(bmp, [&](cairo_t* cr) { AppendEllipsePath(cr, x, y, rx, ry); }, fill, mode, false, &ext);
+  TKestoPath2D& path = detail::ScratchPath();
+  AppendEllipsePath(path, x, y, rx, ry);
+  detail::FillPath(bmp, path, fill, mode, false, &ext);
 }
 
 void EllipseAntialias(TKestoBitmap& bmp, float x, float y, float rx, float ry, const TKestoPaint& border,

@@ -1,4 +1,4 @@
-// Polygons and lines: the points go to Cairo as one subpath; caps and joins are Cairo's stroker.
+// Polygons and lines: the points make one subpath; caps and joins are the coverage engine's stroker.
 #include <algorithm>
 #include <cmath>
 
@@ -8,14 +8,14 @@
 namespace kesto {
 namespace detail {
 
-void AppendPoly(cairo_t* cr, std::span<const TPointF> points, bool closed) {
+void AppendPoly(TKestoPath2D& path, std::span<const TPointF> points, bool closed) {
   bool first = true;
   for (const TPointF& p : points) {
-    if (first) cairo_move_to(cr, p.x, p.y);
-    else cairo_line_to(cr, p.x, p.y);
+    if (first) path.MoveTo(p.x, p.y);
+    else path.LineTo(p.x, p.y);
     first = false;
   }
-  if (closed && !first) cairo_close_path(cr);
+  if (closed && !first) path.Close();
 }
 
 } // namespace detail
@@ -28,7 +28,7 @@ bool FinitePoints(std::span<const TPointF> points) {
   return true;
 }
 
-// The points' box is the path's extents, which spares Cairo a pass to find them.
+// The points' box is the path's extents, which spares the coverage engine a pass to find them.
 TKestoBoundsF Extents(std::span<const TPointF> points) {
   TKestoBoundsF b{points[0].x, points[0].y, points[0].x, points[0].y};
   for (const TPointF& p : points) {
@@ -46,7 +46,9 @@ void FillPolyAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const
                        TDrawMode mode) {
   if (points.size() < 3 || !FinitePoints(points)) return;
   const TKestoBoundsF ext = Extents(points);
-  detail::FillPath(bmp, [&](cairo_t* cr) { detail::AppendPoly(cr, points, true); }, fill, mode, evenOdd, &ext);
+  TKestoPath2D& path = detail::ScratchPath();
+  detail::AppendPoly(path, points, true);
+  detail::FillPath(bmp, path, fill, mode, evenOdd, &ext);
 }
 
 void DrawPolyLineAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const TKestoPaint& paint,
@@ -54,8 +56,9 @@ void DrawPolyLineAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, c
   if (points.empty() || pen.Style == psClear || !std::isfinite(pen.Width) || pen.Width <= 0 || !FinitePoints(points))
     return;
   const TKestoBoundsF ext = Extents(points);
-  detail::StrokePath(bmp, [&](cairo_t* cr) { detail::AppendPoly(cr, points, closed); }, paint, StrokeStyleOf(pen),
-                     mode, &ext);
+  TKestoPath2D& path = detail::ScratchPath();
+  detail::AppendPoly(path, points, closed);
+  detail::StrokePath(bmp, path, paint, StrokeStyleOf(pen), mode, &ext);
 }
 
 void DrawPolygonAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const TKestoPaint& paint,

@@ -1,5 +1,5 @@
 #pragma once
-// Internal helpers shared by the shape modules: rasterise a path and blend it with a paint.
+// Internal helpers shared by the shape modules: build a path, rasterise it and blend it with a paint.
 #include <cmath>
 #include <initializer_list>
 #include <span>
@@ -27,25 +27,32 @@ inline void Blend(TKestoBitmap& bmp, const TKestoCoverage& cov, const TKestoPain
                 paint, mode);
 }
 
-inline void FillPath(TKestoBitmap& bmp, TKestoPathRef build, const TKestoPaint& paint, TDrawMode mode,
+inline void FillPath(TKestoBitmap& bmp, const TKestoPath2D& path, const TKestoPaint& paint, TDrawMode mode,
                      bool evenOdd = false, const TKestoBoundsF* extents = nullptr) {
   if (Invisible(paint, mode) || bmp.Empty()) return;
-  Blend(bmp, RenderCoverage(bmp.BoundsRect(), build, nullptr, evenOdd, poPixelCentre, extents), paint, mode);
+  Blend(bmp, RenderCoverage(bmp.BoundsRect(), path, nullptr, evenOdd, poPixelCentre, extents), paint, mode);
 }
 
-inline void StrokePath(TKestoBitmap& bmp, TKestoPathRef build, const TKestoPaint& paint,
+inline void StrokePath(TKestoBitmap& bmp, const TKestoPath2D& path, const TKestoPaint& paint,
                        const TKestoStrokeStyle& stroke, TDrawMode mode, const TKestoBoundsF* extents = nullptr) {
   if (Invisible(paint, mode) || bmp.Empty()) return;
-  Blend(bmp, RenderCoverage(bmp.BoundsRect(), build, &stroke, false, poPixelCentre, extents), paint, mode);
+  Blend(bmp, RenderCoverage(bmp.BoundsRect(), path, &stroke, false, poPixelCentre, extents), paint, mode);
 }
 
 // Cubic Bezier weight for a quarter ellipse.
 inline constexpr double kKappa = 0.55228474983079;
 
-// Appends a closed rounded-rectangle outline (normalised corners and radii) to cr.
-void AppendRoundRect(cairo_t* cr, double x1, double y1, double x2, double y2, double rx, double ry,
+// An emptied path of this thread for one shape; it keeps its storage, so drawing a shape allocates nothing.
+inline TKestoPath2D& ScratchPath() {
+  thread_local TKestoPath2D path;
+  path.Clear();
+  return path;
+}
+
+// Appends a closed rounded-rectangle outline (normalised corners and radii).
+void AppendRoundRect(TKestoPath2D& path, double x1, double y1, double x2, double y2, double rx, double ry,
                      uint8_t options);
 // Appends the points as one subpath, closed if asked.
-void AppendPoly(cairo_t* cr, std::span<const TPointF> points, bool closed);
+void AppendPoly(TKestoPath2D& path, std::span<const TPointF> points, bool closed);
 
 } // namespace kesto::detail

@@ -8,7 +8,7 @@
 namespace kesto {
 namespace detail {
 
-void AppendRoundRect(cairo_t* cr, double x1, double y1, double x2, double y2, double rx, double ry,
+void AppendRoundRect(TKestoPath2D& path, double x1, double y1, double x2, double y2, double rx, double ry,
                      uint8_t options) {
   if (rx <= 0 || ry <= 0) options = rrTopLeftSquare | rrTopRightSquare | rrBottomRightSquare | rrBottomLeftSquare;
   struct Corner { double inX, inY, cX, cY, outX, outY; uint8_t square, bevel; };
@@ -20,8 +20,8 @@ void AppendRoundRect(cairo_t* cr, double x1, double y1, double x2, double y2, do
   };
   bool first = true;
   auto to = [&](double x, double y) {
-    if (first) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+    if (first) path.MoveTo(x, y);
+    else path.LineTo(x, y);
     first = false;
   };
   for (const Corner& c : corners) {
@@ -32,11 +32,11 @@ void AppendRoundRect(cairo_t* cr, double x1, double y1, double x2, double y2, do
       to(c.outX, c.outY);
     } else {
       to(c.inX, c.inY);
-      cairo_curve_to(cr, c.inX + kKappa * (c.cX - c.inX), c.inY + kKappa * (c.cY - c.inY),
+      path.CurveTo(c.inX + kKappa * (c.cX - c.inX), c.inY + kKappa * (c.cY - c.inY),
                      c.outX + kKappa * (c.cX - c.outX), c.outY + kKappa * (c.cY - c.outY), c.outX, c.outY);
     }
   }
-  cairo_close_path(cr);
+  path.Close();
 }
 
 } // namespace detail
@@ -66,9 +66,9 @@ void FillRoundRectAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, flo
   TNormalRect r;
   if (!Normalise(x1, y1, x2, y2, rx, ry, r) || r.x2 <= r.x1 || r.y2 <= r.y1) return;
   const TKestoBoundsF ext = Extents(r);
-  detail::FillPath(
-      bmp, [&](cairo_t* cr) { detail::AppendRoundRect(cr, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options); }, fill,
-      mode, false, &ext);
+  TKestoPath2D& path = detail::ScratchPath();
+  detail::AppendRoundRect(path, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options);
+  detail::FillPath(bmp, path, fill, mode, false, &ext);
 }
 
 void RoundRectAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, float rx, float ry,
@@ -79,9 +79,9 @@ void RoundRectAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y
   stroke.Width = penWidth;
   stroke.Join = pjsMiter; // square corners stay square; bevel corners meet at 135 degrees, well inside the limit
   const TKestoBoundsF ext = Extents(r);
-  detail::StrokePath(
-      bmp, [&](cairo_t* cr) { detail::AppendRoundRect(cr, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options); }, border,
-      stroke, mode, &ext);
+  TKestoPath2D& path = detail::ScratchPath();
+  detail::AppendRoundRect(path, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options);
+  detail::StrokePath(bmp, path, border, stroke, mode, &ext);
 }
 
 void RoundRectAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, float rx, float ry,

@@ -30,11 +30,6 @@ struct TTextStyle {
   bool EndEllipsis{false}; // a line too wide for the rectangle ends in an ellipsis
 };
 
-struct TSize {
-  int cx{0}, cy{0};
-  friend constexpr bool operator==(const TSize&, const TSize&) = default;
-};
-
 // Width (whole pixels, rounded up) and line height of one line of text; empty text is (0, line height).
 TSize TextSize(const TKestoFontSettings& font, std::string_view text);
 inline TSize TextSize(const TKestoBitmap& bmp, std::string_view text) { return TextSize(bmp.Font(), text); }

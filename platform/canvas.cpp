@@ -133,7 +133,8 @@ void TCanvas::Ellipse(const TRect& r) {
   // Pixel centres: the outline's centre line sits w / 2 inside the rectangle's outer edge.
   const double cx = m_origin.X + (r.Left + r.Right - 1) / 2.0, cy = m_origin.Y + (r.Top + r.Bottom - 1) / 2.0;
   const double rx = std::max(0.0, (r.Width() - w) / 2.0), ry = std::max(0.0, (r.Height() - w) / 2.0);
-  auto path = [&](cairo_t* cr) { AppendEllipsePath(cr, cx, cy, rx, ry); };
+  TKestoPath2D path;
+  AppendEllipsePath(path, cx, cy, rx, ry);
   const TRect clip = DeviceClip();
   auto blend = [&](const TKestoCoverage& cov, TColor color) {
     if (cov.Empty()) return;
@@ -153,10 +154,9 @@ void TCanvas::Ellipse(const TRect& r) {
 void TCanvas::Polygon(const std::vector<TPoint>& points) {
   if (!m_target || points.size() < 2) return;
   if (m_brush.Style() != bsClear && points.size() >= 3) {
-    auto path = [&](cairo_t* cr) {
-      for (const TPoint& p : points) cairo_line_to(cr, p.X + m_origin.X, p.Y + m_origin.Y);
-      cairo_close_path(cr);
-    };
+    TKestoPath2D path;
+    for (const TPoint& p : points) path.LineTo(p.X + m_origin.X, p.Y + m_origin.Y);
+    path.Close();
     TKestoCoverage cov = RenderCoverage(DeviceClip(), path);
     if (!cov.Empty())
       CompositeMask(*m_target, cov.Bounds.Left, cov.Bounds.Top, cov.Data, cov.Bounds.Width(), cov.Bounds.Height(),
@@ -193,10 +193,10 @@ void TCanvas::PenLine(int x1, int y1, int x2, int y2, bool drawLast) {
     pen.Style = m_pen.Style();
     pen.EndCap = pecSquare;
     TKestoStrokeStyle stroke = StrokeStyleOf(pen);
-    TKestoCoverage cov = RenderCoverage(DeviceClip(), [&](cairo_t* cr) {
-      cairo_move_to(cr, x1, y1);
-      cairo_line_to(cr, x2, y2);
-    }, &stroke);
+    TKestoPath2D path;
+    path.MoveTo(x1, y1);
+    path.LineTo(x2, y2);
+    TKestoCoverage cov = RenderCoverage(DeviceClip(), path, &stroke);
     if (!cov.Empty())
       CompositeMask(*m_target, cov.Bounds.Left, cov.Bounds.Top, cov.Data, cov.Bounds.Width(), cov.Bounds.Height(),
                     cov.Stride, TKestoPaint::Solid(c));

@@ -25,12 +25,6 @@ namespace kesto {
 
 class TBitmap;
 
-struct TPoint {
-  int X{0}, Y{0};
-  friend constexpr bool operator==(const TPoint&, const TPoint&) = default;
-};
-constexpr TPoint Point(int x, int y) { return {x, y}; }
-
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
 
 class TBrush : public TPersistent {
