@@ -26,7 +26,7 @@ TCustomKestoButton::TCustomKestoButton(TComponent* AOwner) : TGraphicControl(AOw
     b->Gradient2().SetStartColor(TKestoGradient::DefaultEndColor);
     b->Gradient2().SetEndColor(TKestoGradient::DefaultStartColor);
   }
-  m_bodyHover->m_borderColor = 0x00D7B697;
+  m_bodyHover->m_v.BorderColor = 0x00D7B697;
   m_creating = false;
   SetControlState(ControlState() & ~csCreating);
   EnableAutoSizing();
@@ -93,14 +93,13 @@ void TCustomKestoButton::StoreBody(TBody& owned, const TBody& v) {
 }
 
 void TCustomKestoButton::StoreCorners(TKestoBorderStyleOptions& owned, const TKestoBorderStyleOptions& v) {
-  if (&owned == &v || owned.RoundRectangleOptions() == v.RoundRectangleOptions()) return;
+  if (&owned == &v || owned.Values() == v.Values()) return;
   owned.CopyCorners(v);
   NotifyControlChanged(this);
 }
 
 void TCustomKestoButton::SetDown(bool v) {
-  if (m_down == v) return;
-  m_down = v;
+  if (!Change(m_down, v)) return;
   Invalidate();  // the clicked bitmap is only chosen, not rebuilt
 }
 
@@ -117,8 +116,7 @@ void TCustomKestoButton::GlyphChanged() {
 }
 
 void TCustomKestoButton::SetStyle(TKestoButtStyle v) {
-  if (m_style == v) return;
-  m_style = v;
+  if (!Change(m_style, v)) return;
   if (v == bbtDropDown) CreateDropDownBitmaps();
   else ReleaseDropDownBitmaps();
   NotifyControlChanged(this);

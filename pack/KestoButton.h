@@ -74,46 +74,46 @@ public:
   void SetBorderStyle(const TKestoBorderStyleOptions& v) { StoreCorners(*m_borderStyle, v); }
   void SetBorderStyleDropDown(const TKestoBorderStyleOptions& v) { StoreCorners(*m_borderStyleDropDown, v); }
   int BorderWidth() const { return m_borderWidth; }
-  void SetBorderWidth(int v) { StoreSized(m_borderWidth, v); }
+  void SetBorderWidth(int v) { if (Change(m_borderWidth, v)) SizeChanged(); }
   bool Down() const { return m_down; }
   void SetDown(bool v);
   bool FlipArrow() const { return m_flipArrow; }
-  void SetFlipArrow(bool v) { StoreLook(m_flipArrow, v); }
+  void SetFlipArrow(bool v) { if (Change(m_flipArrow, v)) LookChanged(); }
   uint8_t GlobalOpacity() const { return m_globalOpacity; }
-  void SetGlobalOpacity(uint8_t v) { StoreLook(m_globalOpacity, v); }
+  void SetGlobalOpacity(uint8_t v) { if (Change(m_globalOpacity, v)) LookChanged(); }
   TBitmap& Glyph() { return *m_glyph; }
   const TBitmap& Glyph() const { return *m_glyph; }
   void SetGlyph(const TBitmap& v);
   int GlyphMargin() const { return m_glyphMargin; }
-  void SetGlyphMargin(int v) { StoreSized(m_glyphMargin, v); }
+  void SetGlyphMargin(int v) { if (Change(m_glyphMargin, v)) SizeChanged(); }
   int RoundX() const { return m_roundX; }
-  void SetRoundX(int v) { StoreLook(m_roundX, v); }
+  void SetRoundX(int v) { if (Change(m_roundX, v)) LookChanged(); }
   int RoundY() const { return m_roundY; }
-  void SetRoundY(int v) { StoreLook(m_roundY, v); }
+  void SetRoundY(int v) { if (Change(m_roundY, v)) LookChanged(); }
   bool StaticButton() const { return m_staticButton; }
-  void SetStaticButton(bool v) { StoreLook(m_staticButton, v); }
+  void SetStaticButton(bool v) { if (Change(m_staticButton, v)) LookChanged(); }
   TKestoButtStyle Style() const { return m_style; }
   void SetStyle(TKestoButtStyle v);
   TKestoTextAlign TextAlign() const { return m_textAlign; }
-  void SetTextAlign(TKestoTextAlign v) { StoreLook(m_textAlign, v); }
+  void SetTextAlign(TKestoTextAlign v) { if (Change(m_textAlign, v)) LookChanged(); }
   TKestoTextVAlign TextVAlign() const { return m_textVAlign; }
-  void SetTextVAlign(TKestoTextVAlign v) { StoreLook(m_textVAlign, v); }
+  void SetTextVAlign(TKestoTextVAlign v) { if (Change(m_textVAlign, v)) LookChanged(); }
   bool TextApplyGlobalOpacity() const { return m_textApplyGlobalOpacity; }
-  void SetTextApplyGlobalOpacity(bool v) { StoreLook(m_textApplyGlobalOpacity, v); }
+  void SetTextApplyGlobalOpacity(bool v) { if (Change(m_textApplyGlobalOpacity, v)) LookChanged(); }
   bool TextCanvas() const { return m_textCanvas; }
-  void SetTextCanvas(bool v) { StoreSized(m_textCanvas, v); }
+  void SetTextCanvas(bool v) { if (Change(m_textCanvas, v)) SizeChanged(); }
   bool TextShadow() const { return m_textShadow; }
-  void SetTextShadow(bool v) { StoreSized(m_textShadow, v); }
+  void SetTextShadow(bool v) { if (Change(m_textShadow, v)) SizeChanged(); }
   TColor TextShadowColor() const { return m_textShadowColor; }
-  void SetTextShadowColor(TColor v) { StoreSized(m_textShadowColor, v); }
+  void SetTextShadowColor(TColor v) { if (Change(m_textShadowColor, v)) SizeChanged(); }
   uint8_t TextShadowColorOpacity() const { return m_textShadowColorOpacity; }
-  void SetTextShadowColorOpacity(uint8_t v) { StoreSized(m_textShadowColorOpacity, v); }
+  void SetTextShadowColorOpacity(uint8_t v) { if (Change(m_textShadowColorOpacity, v)) SizeChanged(); }
   int TextShadowOffsetX() const { return m_textShadowOffsetX; }
-  void SetTextShadowOffsetX(int v) { StoreSized(m_textShadowOffsetX, v); }
+  void SetTextShadowOffsetX(int v) { if (Change(m_textShadowOffsetX, v)) SizeChanged(); }
   int TextShadowOffsetY() const { return m_textShadowOffsetY; }
-  void SetTextShadowOffsetY(int v) { StoreSized(m_textShadowOffsetY, v); }
+  void SetTextShadowOffsetY(int v) { if (Change(m_textShadowOffsetY, v)) SizeChanged(); }
   int TextShadowRadius() const { return m_textShadowRadius; }
-  void SetTextShadowRadius(int v) { StoreSized(m_textShadowRadius, v); }
+  void SetTextShadowRadius(int v) { if (Change(m_textShadowRadius, v)) SizeChanged(); }
   void SetEnabled(bool v) override;
 
   int ArrowSize() const { return m_arrowSize; }
@@ -174,16 +174,10 @@ private:
   void GlyphChanged();
   void StoreBody(TBody& owned, const TBody& v);
   void StoreCorners(TKestoBorderStyleOptions& owned, const TKestoBorderStyleOptions& v);
-  // Setter shapes: a look change (message, repaint) and one that can change the caption size or body
-  // rectangle as well (then the geometry refresh).
-  template <class T> void StoreLook(T& field, T v) {
-    if (field == v) return;
-    field = v;
-    NotifyControlChanged(this);
-  }
-  template <class T> void StoreSized(T& field, T v) {
-    if (field == v) return;
-    field = v;
+  // The two reactions of the setters: a look change (message, repaint) and one that can change the
+  // caption size or body rectangle as well (then the geometry refresh).
+  void LookChanged() { NotifyControlChanged(this); }
+  void SizeChanged() {
     NotifyControlChanged(this);
     RefreshGeometry();
   }

@@ -17,30 +17,11 @@ void NotifyControlChanged(TControl* c) {
   c->Invalidate();
 }
 
-void TKestoGradient::Changed() { NotifyControlChanged(m_control); }
-
-void TKestoGradient::Assign(const TPersistent& Source) {
-  const auto* s = dynamic_cast<const TKestoGradient*>(&Source);
-  if (!s) {
-    TPersistent::Assign(Source);
-    return;
-  }
-  m_startColor = s->m_startColor;
-  m_startColorOpacity = s->m_startColorOpacity;
-  m_drawMode = s->m_drawMode;
-  m_endColor = s->m_endColor;
-  m_endColorOpacity = s->m_endColorOpacity;
-  m_colorCorrection = s->m_colorCorrection;
-  m_gradientType = s->m_gradientType;
-  m_point1XPercent = s->m_point1XPercent;
-  m_point1YPercent = s->m_point1YPercent;
-  m_point2XPercent = s->m_point2XPercent;
-  m_point2YPercent = s->m_point2YPercent;
-  m_sinus = s->m_sinus;
-  Changed();
-  if (m_control) {
-    m_control->InvalidatePreferredSize();
-    m_control->AdjustSize();
+void TKestoGradient::Assigned(const TKestoOptions& Source) {
+  TKestoOptions::Assigned(Source);
+  if (TControl* c = Control()) {
+    c->InvalidatePreferredSize();
+    c->AdjustSize();
   }
 }
 
@@ -54,14 +35,14 @@ float PercentToPixel(int start, int end, float percent) {
 
 TPointF TKestoGradient::GradientPoint(const TRect& r, int which) const {
   const bool first = which == 1;
-  return {PercentToPixel(r.Left, r.Right, first ? m_point1XPercent : m_point2XPercent),
-          PercentToPixel(r.Top, r.Bottom, first ? m_point1YPercent : m_point2YPercent)};
+  return {PercentToPixel(r.Left, r.Right, first ? m_v.Point1XPercent : m_v.Point2XPercent),
+          PercentToPixel(r.Top, r.Bottom, first ? m_v.Point1YPercent : m_v.Point2YPercent)};
 }
 
 std::unique_ptr<TKestoGradientScanner> TKestoGradient::CreateGradientScanner(const TRect& rect) const {
   return std::make_unique<TKestoGradientScanner>(
-      ColorToPixelWithAlpha(m_startColor, m_startColorOpacity), ColorToPixelWithAlpha(m_endColor, m_endColorOpacity),
-      m_gradientType, GradientPoint(rect, 1), GradientPoint(rect, 2), m_colorCorrection, m_sinus);
+      ColorToPixelWithAlpha(m_v.StartColor, m_v.StartColorOpacity), ColorToPixelWithAlpha(m_v.EndColor, m_v.EndColorOpacity),
+      m_v.GradientType, GradientPoint(rect, 1), GradientPoint(rect, 2), m_v.ColorCorrection, m_v.Sinus);
 }
 
 namespace {

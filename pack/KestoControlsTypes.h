@@ -9,6 +9,7 @@
 #include "kestobitmap/bitmap.h"
 #include "kestobitmap/gradient.h"
 #include "platform/color.h"
+#include "pack/KestoOptions.h"
 #include "platform/control.h"
 
 namespace kesto {
@@ -22,76 +23,66 @@ using TKestoRedrawEvent = std::function<void(TObject* Sender, TKestoBitmap& Bitm
 // A TColor (system colours resolved) with an opacity as alpha.
 TKestoPixel ColorToPixelWithAlpha(TColor c, uint8_t alpha);
 
-class TKestoGradient : public TPersistent {
-public:
-  KESTO_CLASS(TKestoGradient)
+// The stored values of a gradient.
+struct TKestoGradientValues {
   // Construction values that the stored form does not assume (it omits black and white instead).
   static constexpr TColor DefaultStartColor = 0x00EFE6D2;
   static constexpr TColor DefaultEndColor = 0x00C87511;
+  TColor StartColor{DefaultStartColor};
+  uint8_t StartColorOpacity{255};
+  TDrawMode DrawMode{dmSet};
+  TColor EndColor{DefaultEndColor};
+  uint8_t EndColorOpacity{255};
+  bool ColorCorrection{true};
+  TGradientType GradientType{gtLinear};
+  float Point1XPercent{0}, Point1YPercent{0};
+  float Point2XPercent{0}, Point2YPercent{100};
+  bool Sinus{false};
+  bool operator==(const TKestoGradientValues&) const = default;
+};
 
-  explicit TKestoGradient(TControl* AControl) : m_control(AControl) {}
+class TKestoGradient : public TKestoOptions<TKestoGradientValues> {
+public:
+  KESTO_CLASS(TKestoGradient)
+  static constexpr TColor DefaultStartColor = TKestoGradientValues::DefaultStartColor;
+  static constexpr TColor DefaultEndColor = TKestoGradientValues::DefaultEndColor;
 
-  TControl* Control() const { return m_control; }
+  explicit TKestoGradient(TControl* AControl) : TKestoOptions(AControl) {}
 
-  TColor StartColor() const { return m_startColor; }
-  void SetStartColor(TColor v) { Store(m_startColor, v); }
-  uint8_t StartColorOpacity() const { return m_startColorOpacity; }
-  void SetStartColorOpacity(uint8_t v) { Store(m_startColorOpacity, v); }
-  TDrawMode DrawMode() const { return m_drawMode; }
-  void SetDrawMode(TDrawMode v) { Store(m_drawMode, v); }
-  TColor EndColor() const { return m_endColor; }
-  void SetEndColor(TColor v) { Store(m_endColor, v); }
-  uint8_t EndColorOpacity() const { return m_endColorOpacity; }
-  void SetEndColorOpacity(uint8_t v) { Store(m_endColorOpacity, v); }
-  bool ColorCorrection() const { return m_colorCorrection; }
-  void SetColorCorrection(bool v) { Store(m_colorCorrection, v); }
-  TGradientType GradientType() const { return m_gradientType; }
-  void SetGradientType(TGradientType v) { Store(m_gradientType, v); }
-  float Point1XPercent() const { return m_point1XPercent; }
-  void SetPoint1XPercent(float v) { StoreFloat(m_point1XPercent, v); }
-  float Point1YPercent() const { return m_point1YPercent; }
-  void SetPoint1YPercent(float v) { StoreFloat(m_point1YPercent, v); }
-  float Point2XPercent() const { return m_point2XPercent; }
-  void SetPoint2XPercent(float v) { StoreFloat(m_point2XPercent, v); }
-  float Point2YPercent() const { return m_point2YPercent; }
-  void SetPoint2YPercent(float v) { StoreFloat(m_point2YPercent, v); }
-  bool Sinus() const { return m_sinus; }
-  void SetSinus(bool v) { Store(m_sinus, v); }
-
-  // Copies every value (not the control), then notifies even when nothing differed and lets the control
-  // re-run its automatic sizing. Any other class fails with the class layer's "Cannot assign" error.
-  void Assign(const TPersistent& Source) override;
+  TColor StartColor() const { return m_v.StartColor; }
+  void SetStartColor(TColor v) { Set(m_v.StartColor, v); }
+  uint8_t StartColorOpacity() const { return m_v.StartColorOpacity; }
+  void SetStartColorOpacity(uint8_t v) { Set(m_v.StartColorOpacity, v); }
+  TDrawMode DrawMode() const { return m_v.DrawMode; }
+  void SetDrawMode(TDrawMode v) { Set(m_v.DrawMode, v); }
+  TColor EndColor() const { return m_v.EndColor; }
+  void SetEndColor(TColor v) { Set(m_v.EndColor, v); }
+  uint8_t EndColorOpacity() const { return m_v.EndColorOpacity; }
+  void SetEndColorOpacity(uint8_t v) { Set(m_v.EndColorOpacity, v); }
+  bool ColorCorrection() const { return m_v.ColorCorrection; }
+  void SetColorCorrection(bool v) { Set(m_v.ColorCorrection, v); }
+  TGradientType GradientType() const { return m_v.GradientType; }
+  void SetGradientType(TGradientType v) { Set(m_v.GradientType, v); }
+  float Point1XPercent() const { return m_v.Point1XPercent; }
+  void SetPoint1XPercent(float v) { Set(m_v.Point1XPercent, v); }
+  float Point1YPercent() const { return m_v.Point1YPercent; }
+  void SetPoint1YPercent(float v) { Set(m_v.Point1YPercent, v); }
+  float Point2XPercent() const { return m_v.Point2XPercent; }
+  void SetPoint2XPercent(float v) { Set(m_v.Point2XPercent, v); }
+  float Point2YPercent() const { return m_v.Point2YPercent; }
+  void SetPoint2YPercent(float v) { Set(m_v.Point2YPercent, v); }
+  bool Sinus() const { return m_v.Sinus; }
+  void SetSinus(bool v) { Set(m_v.Sinus, v); }
 
   // A fill source for `rect`: the percentages become whole pixels (halves to even). The caller owns it.
   std::unique_ptr<TKestoGradientScanner> CreateGradientScanner(const TRect& rect) const;
   // Point 1 or 2 (1-based) as CreateGradientScanner places it on `rect`.
   TPointF GradientPoint(const TRect& rect, int which) const;
 
-private:
-  template <class T> void Store(T& field, T v) {
-    if (field == v) return;
-    field = v;
-    Changed();
-  }
-  // A comparison that cannot be decided (NaN) counts as equal.
-  void StoreFloat(float& field, float v) {
-    if (!(field < v || field > v)) return;
-    field = v;
-    Changed();
-  }
-  void Changed();
-
-  TControl* m_control{nullptr};
-  TColor m_startColor{DefaultStartColor};
-  uint8_t m_startColorOpacity{255};
-  TDrawMode m_drawMode{dmSet};
-  TColor m_endColor{DefaultEndColor};
-  uint8_t m_endColorOpacity{255};
-  bool m_colorCorrection{true};
-  TGradientType m_gradientType{gtLinear};
-  float m_point1XPercent{0}, m_point1YPercent{0};
-  float m_point2XPercent{0}, m_point2YPercent{100};
-  bool m_sinus{false};
+protected:
+  // Assign copies every value (not the control), then notifies even when nothing differed and lets the
+  // control re-run its automatic sizing. Any other class fails with the class layer's "Cannot assign" error.
+  void Assigned(const TKestoOptions& Source) override;
 };
 
 // Notifies a control that a part of it changed: the control-changed message, then a repaint.

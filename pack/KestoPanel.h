@@ -25,25 +25,25 @@ public:
   ~TKestoPanel() override;
 
   TKestoPanelBackStyle BackgroundStyle() const { return m_backgroundStyle; }
-  void SetBackgroundStyle(TKestoPanelBackStyle v) { Store(m_backgroundStyle, v); }
+  void SetBackgroundStyle(TKestoPanelBackStyle v) { if (Change(m_backgroundStyle, v)) NotifyControlChanged(this); }
   TAlignment CaptionAlignment() const { return m_captionAlignment; }
-  void SetCaptionAlignment(TAlignment v) { Store(m_captionAlignment, v); }
+  void SetCaptionAlignment(TAlignment v) { if (Change(m_captionAlignment, v)) NotifyControlChanged(this); }
   TTextLayout CaptionLayout() const { return m_captionLayout; }
-  void SetCaptionLayout(TTextLayout v) { Store(m_captionLayout, v); }
+  void SetCaptionLayout(TTextLayout v) { if (Change(m_captionLayout, v)) NotifyControlChanged(this); }
   int CaptionOffsetX() const { return m_captionOffsetX; }
-  void SetCaptionOffsetX(int v) { Store(m_captionOffsetX, v); }
+  void SetCaptionOffsetX(int v) { if (Change(m_captionOffsetX, v)) NotifyControlChanged(this); }
   int CaptionOffsetY() const { return m_captionOffsetY; }
-  void SetCaptionOffsetY(int v) { Store(m_captionOffsetY, v); }
+  void SetCaptionOffsetY(int v) { if (Change(m_captionOffsetY, v)) NotifyControlChanged(this); }
   bool CaptionShadow() const { return m_captionShadow; }
-  void SetCaptionShadow(bool v) { Store(m_captionShadow, v); }
+  void SetCaptionShadow(bool v) { if (Change(m_captionShadow, v)) NotifyControlChanged(this); }
   TColor CaptionShadowColor() const { return m_captionShadowColor; }
-  void SetCaptionShadowColor(TColor v) { Store(m_captionShadowColor, v); }
+  void SetCaptionShadowColor(TColor v) { if (Change(m_captionShadowColor, v)) NotifyControlChanged(this); }
   int CaptionShadowRadius() const { return m_captionShadowRadius; }
-  void SetCaptionShadowRadius(int v) { Store(m_captionShadowRadius, v); }
+  void SetCaptionShadowRadius(int v) { if (Change(m_captionShadowRadius, v)) NotifyControlChanged(this); }
   int CaptionShadowX() const { return m_captionShadowX; }
-  void SetCaptionShadowX(int v) { Store(m_captionShadowX, v); }
+  void SetCaptionShadowX(int v) { if (Change(m_captionShadowX, v)) NotifyControlChanged(this); }
   int CaptionShadowY() const { return m_captionShadowY; }
-  void SetCaptionShadowY(int v) { Store(m_captionShadowY, v); }
+  void SetCaptionShadowY(int v) { if (Change(m_captionShadowY, v)) NotifyControlChanged(this); }
 
   // The panel's own gradient (used with bpsGradient); setting copies the given one into it.
   TKestoGradient& Gradient() { return *m_gradient; }
@@ -74,11 +74,6 @@ protected:
   void Paint() override;
 
 private:
-  template <class T> void Store(T& field, T v) {
-    if (field == v) return;
-    field = v;
-    NotifyControlChanged(this);
-  }
   bool Constructing() const { return HasControlState(csCreating); }
   void RenderBackground();
   void DrawCaption(const TRect& frameInterior);

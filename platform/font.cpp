@@ -4,16 +4,28 @@
 
 namespace kesto {
 
-void TFont::SetName(const std::string& v) { Store(m_name, v.empty() ? std::string("default") : v); }
-void TFont::SetHeight(int v) { Store(m_height, v); }
-void TFont::SetStyle(TFontStyles v) { Store(m_style, TFontStyles(v & (fsBold | fsItalic | fsUnderline | fsStrikeOut))); }
-void TFont::SetColor(TColor v) { Store(m_color, v); }
-void TFont::SetQuality(TFontQuality v) { Store(m_quality, v); }
-void TFont::SetPitch(TFontPitch v) { Store(m_pitch, v); }
+void TFont::SetName(const std::string& v) {
+  if (Change(m_name, v.empty() ? std::string("default") : v)) Changed();
+}
+void TFont::SetHeight(int v) {
+  if (Change(m_height, v)) Changed();
+}
+void TFont::SetStyle(TFontStyles v) {
+  if (Change(m_style, TFontStyles(v & (fsBold | fsItalic | fsUnderline | fsStrikeOut)))) Changed();
+}
+void TFont::SetColor(TColor v) {
+  if (Change(m_color, v)) Changed();
+}
+void TFont::SetQuality(TFontQuality v) {
+  if (Change(m_quality, v)) Changed();
+}
+void TFont::SetPitch(TFontPitch v) {
+  if (Change(m_pitch, v)) Changed();
+}
 
 void TFont::SetPixelsPerInch(int v) {
   if (v < 1) return;
-  Store(m_ppi, v); // Size reads differently now
+  if (Change(m_ppi, v)) Changed();  // Size reads differently now
 }
 
 int TFont::Size() const {

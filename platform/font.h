@@ -12,6 +12,7 @@
 #include <string>
 
 #include "kestobitmap/bitmap.h"
+#include "platform/change.h"
 #include "platform/color.h"
 #include "platform/object.h"
 
@@ -73,11 +74,6 @@ protected:
   virtual void Changed();
 
 private:
-  template <class T> void Store(T& field, const T& v) {
-    if (field == v) return;
-    field = v;
-    Changed();
-  }
   std::string m_name{"default"};
   int m_height{0};
   TFontStyles m_style{0};
