@@ -34,7 +34,8 @@ void CopyKestoOpaque(TCanvas& canvas, int x, int y, const TKestoBitmap& bmp) {
   }
 }
 
-TCustomKestoVirtualScreen::TCustomKestoVirtualScreen(TComponent* AOwner) : TCustomPanel(AOwner) {
+TCustomKestoVirtualScreen::TCustomKestoVirtualScreen(TComponent* AOwner)
+    : TKestoSurface(AOwner, TKestoSurfaceFace{}) {
   // The panel's own frame would take room from the children; this control draws its frame itself.
   TCustomPanel::SetBevelOuter(bvNone);
   TCustomPanel::SetBevelInner(bvNone);
@@ -43,57 +44,13 @@ TCustomKestoVirtualScreen::TCustomKestoVirtualScreen(TComponent* AOwner) : TCust
 
 TCustomKestoVirtualScreen::~TCustomKestoVirtualScreen() = default;
 
-void TCustomKestoVirtualScreen::SetBevelInner(TPanelBevel v) { StoreAndReset(m_face.BevelInner, v); }
-void TCustomKestoVirtualScreen::SetBevelOuter(TPanelBevel v) { StoreAndReset(m_face.BevelOuter, v); }
-void TCustomKestoVirtualScreen::SetBevelWidth(int v) { StoreAndReset(m_face.BevelWidth, v); }
-void TCustomKestoVirtualScreen::SetBorderWidth(int v) { StoreAndReset(m_face.BorderWidth, v); }
-void TCustomKestoVirtualScreen::SetAlignment(TAlignment v) { StoreAndReset(m_face.Alignment, v); }
-
-void TCustomKestoVirtualScreen::ResetBitmap() {
-  if (m_bitmap.Empty()) return;
-  m_bitmap.SetSize(0, 0);
-  Invalidate();
-}
-
-void TCustomKestoVirtualScreen::ResizeBitmap(int NewWidth, int NewHeight) {
-  // Both must differ: every size change has already emptied the face in Resize.
-  if (m_bitmap.Width() == NewWidth || m_bitmap.Height() == NewHeight) return;
-  m_bitmap.SetSize(NewWidth, NewHeight);
-  DrawBitmapContent();
-}
-
 void TCustomKestoVirtualScreen::RepaintBitmap() {
   std::weak_ptr<void> alive = AliveToken();
   DrawBitmapContent();
   if (!alive.expired()) Repaint();
 }
 
-TRect TCustomKestoVirtualScreen::CaptionRect() const {
-  return m_face.Interior(ClientRect());
-}
-
-void TCustomKestoVirtualScreen::DrawBitmapContent() {
-  if (m_bitmap.Empty()) return;
-  const TColor fill = ResolveDefaultColor(Color(), DefaultColor());
-  m_bitmap.Fill(ColorToKestoPixel(fill));
-  DrawKestoSurfaceFace(m_bitmap, ClientRect(), m_face, fill, Font(), Enabled(), Caption(), tlTop);
-  Fire(OnRedraw, this, m_bitmap);
-}
-
-void TCustomKestoVirtualScreen::ColorChanged() {
-  ResetBitmap();
-  TCustomPanel::ColorChanged();
-}
-
-void TCustomKestoVirtualScreen::EnabledChanged() {
-  ResetBitmap();
-  TCustomPanel::EnabledChanged();
-}
-
-void TCustomKestoVirtualScreen::Resize() {
-  TCustomPanel::Resize();
-  ResetBitmap();
-}
+void TCustomKestoVirtualScreen::DrawBitmapContent() { DrawSurface(DefaultColor(), 255, tlTop); }
 
 void TCustomKestoVirtualScreen::Paint() {
   // Children painting over the copied face would flicker without a back buffer.
@@ -101,7 +58,7 @@ void TCustomKestoVirtualScreen::Paint() {
   std::weak_ptr<void> alive = AliveToken();
   ResizeBitmap(Width(), Height());
   if (alive.expired()) return;
-  CopyKestoOpaque(Canvas(), 0, 0, m_bitmap);
+  CopyKestoOpaque(Canvas(), 0, 0, Bitmap());
 }
 
 void TCustomKestoVirtualScreen::WndProc(TMessage& Message) {
