@@ -34,7 +34,6 @@ constexpr TStripUse kUses[] = {
     {"sample_1", 412, 50, {12, 11, false, rmSimpleStretch}, "sample", kWhite, kBlack, 1, 1, 1, 25, kBlack},
     {"sample_1", 206, 51, {2, 2, false, rmFineResample}, "KestoImageButton1", kWhite, kBlack, 1, 1, 1, 18, Hex(0x4C4C4C)},
     {"sample_2", 40, 20, {5, 5, false, rmSimpleStretch}, "", kWhite, kBlack, 0, 0, 0, 25, kBlack},
-    {"sample_2", 120, 60, {5, 5, false, rmSimpleStretch}, "", kWhite, kBlack, 0, 0, 0, 25, kBlack},
     {"sample_3", 412, 50, {2, 2, true, rmSimpleStretch}, "sample", kBlack, kBlack, 0, 2, 3, 25, kBlack},
     {"sample_4", 412, 50, {5, 5, false, rmSimpleStretch}, "sample", kBlack, kBlack, 0, 2, 3, 25, kBlack},
     {"sample_4", 201, 280, {6, 6, false, rmSimpleStretch}, "", kBlack, kBlack, 0, 0, 0, 25, Hex(0x4C4C4C)},
@@ -95,14 +94,17 @@ int UsesHeight(const std::string& strip) {
 
 // One strip: its own picture, then each use with the four states side by side.
 int ShowStrip(TKestoBitmap* sheet, int y, const TStripSpec& s) {
-  const int rowHeight = std::max(s.FrameHeight * kStateCount, UsesHeight(s.Name)) + 28 + kGap;
+  // Small strips are also shown enlarged, beside their own size.
+  const int zoom = s.FrameWidth <= 40 ? 3 : 1;
+  const int rowHeight = std::max(s.FrameHeight * kStateCount * zoom, UsesHeight(s.Name)) + 28 + kGap;
   if (!sheet) return rowHeight;
   Label(*sheet, kMargin, y, std::string(s.Name) + ".png   " + std::to_string(s.FrameWidth) + " × " +
                                std::to_string(s.FrameHeight * kStateCount) + ", frames of " + std::to_string(s.FrameWidth) +
                                " × " + std::to_string(s.FrameHeight));
   y += 24;
   const TKestoBitmap strip = PaintStrip(s);
-  ShowPicture(*sheet, kMargin, y, strip);
+  const int shown = ShowPicture(*sheet, kMargin, y, strip);
+  if (zoom > 1) ShowPicture(*sheet, kMargin + shown + kGap, y, strip, zoom);
   int uy = y;
   for (const TStripUse& u : kUses) {
     if (s.Name != std::string(u.Strip)) continue;

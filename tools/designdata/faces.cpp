@@ -33,9 +33,10 @@ void PaintRounded(TKestoBitmap& f, const TStripSpec& s, TFaceState state) {
   }
   if (s.Gloss && !disabled) {
     const uint8_t g = pressed ? s.Gloss / 3 : s.Gloss;
-    FillTopBand(f, inner, ri, inner.Height() / 2, WithAlpha(kWhite, g), WithAlpha(kWhite, g / 4));
+    FillTopBand(f, inner, ri, inner.Height() / 2, WithAlpha(kWhite, g), WithAlpha(kWhite, g / 2));
   }
-  if (pressed) FillTopBand(f, inner, ri, std::min(6.0f, inner.Height() / 3), WithAlpha(kBlack, 60), WithAlpha(kBlack, 0));
+  // A short inner shadow: windows that magnify a frame by plain stretching turn each row into a band.
+  if (pressed) FillTopBand(f, inner, ri, std::min(4.0f, inner.Height() / 3), WithAlpha(kBlack, 55), WithAlpha(kBlack, 0));
   else if (s.Highlight) StrokeBox(f, inner, ri, WithAlpha(kWhite, disabled ? s.Highlight / 2 : s.Highlight), WithAlpha(kWhite, 0));
   StrokeBox(f, body, r, c.Border, Mix(c.Border, kBlack, 0.2));
 }

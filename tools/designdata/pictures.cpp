@@ -52,7 +52,7 @@ TKestoBitmap PaintBouncingBall() {
   constexpr float floorY = 39.5f, radius = 8.5f, lift = 22;
   // Height through the cycle: a parabola that starts on the floor and peaks at frame 4; the ball is
   // squashed where it lands and stretched while it moves fast.
-  constexpr std::array<float, kSpriteFrames> squash = {0.78f, 1.1f, 1.04f, 1.0f, 1.0f, 1.0f, 1.04f, 1.1f};
+  constexpr std::array<float, kSpriteFrames> squash = {0.84f, 1.06f, 1.02f, 1.0f, 1.0f, 1.0f, 1.02f, 1.06f};
   TKestoBitmap strip(fw * kSpriteFrames, fh);
   for (int k = 0; k < kSpriteFrames; ++k) {
     TKestoBitmap f(fw, fh);
@@ -61,8 +61,8 @@ TKestoBitmap PaintBouncingBall() {
     const float ry = radius * squash[size_t(k)], rx = radius / squash[size_t(k)];
     const float cx = 24, cy = floorY - 1 - ry - height;
     const float near = 1 - height / lift;
-    EllipseShadow(f, cx + 1.5f, floorY, 5 + 5 * near, 1.6f + 0.6f * near, uint8_t(50 + 80 * near), 1);
-    TKestoGradientScanner shade = LitFromTopLeft(cx, cy, radius, Hex(0xFF9B7A), Hex(0xA8200E), 1.7f * radius);
+    EllipseShadow(f, cx + 1.5f, floorY, 5 + 5 * near, 1.6f + 0.6f * near, uint8_t(60 + 110 * near), 1);
+    TKestoGradientScanner shade = LitFromTopLeft(cx, cy, radius, Hex(0xFF8363), Hex(0x9C1A0B), 1.7f * radius);
     FillEllipseAntialias(f, cx, cy, rx, ry, TKestoPaint::Of(shade));
     EllipseAntialias(f, cx, cy, rx - 0.4f, ry - 0.4f, TKestoPaint::Solid(Hex(0x7A1608, 120)), 0.8f);
     FillEllipseAntialias(f, cx - 0.35f * rx, cy - 0.45f * ry, 0.3f * rx, 0.2f * ry, TKestoPaint::Solid(WithAlpha(kWhite, 190)));

@@ -28,11 +28,11 @@ constexpr TStripSpec kStrips[] = {
        {Hex(0xD2D2D2), Hex(0xC4C4C4), Hex(0x6A6A6A)},
        {Hex(0xEBEBEB), Hex(0xE5E5E5), Hex(0xBDBDBD)}}}},
     // Pearl white with a split gloss.
-    {"sample_4", 60, 50, 5, 5, fkRounded, 4, 1, 150, 200, 60, Hex(0x7DB7F0, 160),
-     {{{Hex(0xFFFFFF), Hex(0xD5D7DB), Hex(0x8C9096)},
-       {Hex(0xFFFFFF), Hex(0xE1EBF7), Hex(0x5F93D2)},
-       {Hex(0xC4C7CC), Hex(0xE2E4E8), Hex(0x767A80)},
-       {Hex(0xF0F0F1), Hex(0xE5E6E8), Hex(0xC3C5C9)}}}},
+    {"sample_4", 60, 50, 5, 5, fkRounded, 4, 1, 130, 200, 60, Hex(0x7DB7F0, 160),
+     {{{Hex(0xF4F5F7), Hex(0xC8CBD1), Hex(0x8C9096)},
+       {Hex(0xFCFDFF), Hex(0xD3E1F3), Hex(0x5F93D2)},
+       {Hex(0xBDC1C8), Hex(0xD9DCE1), Hex(0x767A80)},
+       {Hex(0xEFEFF0), Hex(0xE3E4E6), Hex(0xC3C5C9)}}}},
     // Frosted steel blue, the button's own colour as its border.
     {"sample_5", 60, 50, 4, 4, fkRounded, 3, 0, 0, 170, 0, Hex(0xFFFFFF, 200),
      {{{Hex(0xE6EEF8), Hex(0xB6CAE7), Hex(0x5F78AA)},
