@@ -11,7 +11,7 @@ TCustomKestoButton::TCustomKestoButton(TComponent* AOwner) : TGraphicControl(AOw
   BeginUpdate();
   SetBounds(0, 0, 123, 33);
   SetControlStyle(ControlStyle() | csAcceptsControls);
-  for (int i = bstPrepareNormal; i <= bstPrepareClick; ++i) m_bitmaps[size_t(i)] = std::make_unique<TKestoBitmap>(123, 33);
+  for (int i = bstPrepareNormal; i <= bstPrepareClick; ++i) m_faces.Create(size_t(i), 123, 33);
   m_borderStyle = std::make_unique<TKestoBorderStyleOptions>(this);
   m_borderStyleDropDown = std::make_unique<TKestoBorderStyleOptions>(this);
   SetParentColor(false);
@@ -37,11 +37,10 @@ TCustomKestoButton::~TCustomKestoButton() {
   m_bodyNormal.reset();
   m_bodyHover.reset();
   m_bodyClicked.reset();
-  for (int i = bstPrepareNormal; i <= bstPrepareClick; ++i) m_bitmaps[size_t(i)].reset();
+  m_faces.ReleaseAll();
   m_borderStyle.reset();
   m_borderStyleDropDown.reset();
   m_glyph.reset();
-  ReleaseDropDownBitmaps();
 }
 
 void TCustomKestoButton::SetSizeMetrics(int ArrowSize, int DropDownWidth, int AutoSizeExtraHeight,
@@ -67,7 +66,7 @@ void TCustomKestoButton::EndUpdate() {
 void TCustomKestoButton::MarkAllStale() {
   // The outermost EndUpdate marks everything anyway.
   if (m_updateCount > 0) return;
-  m_stale = AllKestoButtonStates;
+  m_faces.MarkAllStale();
 }
 
 void TCustomKestoButton::CMChanged(TMessage& Message) {
@@ -77,11 +76,11 @@ void TCustomKestoButton::CMChanged(TMessage& Message) {
 
 void TCustomKestoButton::CreateDropDownBitmaps() {
   for (int i = bstPrepareNormalA; i <= bstPrepareClickA; ++i)
-    if (!m_bitmaps[size_t(i)]) m_bitmaps[size_t(i)] = std::make_unique<TKestoBitmap>(m_dropDownWidth, ClientHeight());
+    m_faces.Create(size_t(i), m_dropDownWidth, ClientHeight());
 }
 
 void TCustomKestoButton::ReleaseDropDownBitmaps() {
-  for (int i = bstPrepareNormalA; i <= bstPrepareClickA; ++i) m_bitmaps[size_t(i)].reset();
+  for (int i = bstPrepareNormalA; i <= bstPrepareClickA; ++i) m_faces.Release(size_t(i));
 }
 
 // --- setters ------------------------------------------------------------------------------------

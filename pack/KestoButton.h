@@ -1,6 +1,6 @@
 #pragma once
 // TCustomKestoButton / TKestoButton: the gradient button. A windowless control that never draws at paint
-// time: it keeps six cached bitmaps (normal, hover and clicked looks of the main part, and of the
+// time: its face cache keeps six bitmaps (normal, hover and clicked looks of the main part, and of the
 // drop-down part in the bbtDropDown style) and rebuilds one only when it is about to be shown and has
 // been marked stale. Any change of look marks all six stale together; pointer moves only choose which
 // cached bitmap is blended.
@@ -17,8 +17,10 @@
 
 #include "pack/KestoButtonOptions.h"
 #include "pack/KestoControlsTypes.h"
+#include "pack/KestoFaceCache.h"
 #include "platform/graphic_control.h"
 #include "platform/picture.h"
+#include "platform/press_tracker.h"
 
 namespace kesto {
 
@@ -29,7 +31,7 @@ enum TCustomKestoButtonState : uint8_t {
   bstPrepareNormal, bstPrepareHover, bstPrepareClick, bstPrepareNormalA, bstPrepareHoverA, bstPrepareClickA
 };
 using TCustomKestoButtonStates = uint8_t;  // a set of (1 << TCustomKestoButtonState)
-inline constexpr TCustomKestoButtonStates AllKestoButtonStates = 0x3F;
+inline constexpr TCustomKestoButtonStates AllKestoButtonStates = TKestoFaceCache<6>::AllStates;
 
 // Where the pointer is with respect to the button, and over which part it last moved.
 enum TKestoButtonPointerState : int32_t { bpsNormal, bpsHover, bpsClicked };
@@ -128,10 +130,10 @@ public:
   TRect BodyRect() const { return m_bodyRect; }
   TKestoButtonPointerState PointerState() const { return m_pointerState; }
   TKestoButtonPart ActivePart() const { return m_activePart; }
-  TCustomKestoButtonStates StaleStates() const { return m_stale; }
-  bool IsStale(TCustomKestoButtonState s) const { return (m_stale >> s) & 1; }
+  TCustomKestoButtonStates StaleStates() const { return TCustomKestoButtonStates(m_faces.Stale()); }
+  bool IsStale(TCustomKestoButtonState s) const { return m_faces.IsStale(s); }
   // The cached bitmap of a state (null for a drop-down state outside bbtDropDown).
-  const TKestoBitmap* StateBitmap(TCustomKestoButtonState s) const { return m_bitmaps[s].get(); }
+  const TKestoBitmap* StateBitmap(TCustomKestoButtonState s) const { return m_faces.Face(s); }
   // Bitmaps rebuilt so far (every PrepareBitmap / PrepareDropDownBitmap that drew).
   int RebuildCount() const { return m_rebuildCount; }
   // Caption size as the preferred size measures it (shadow margin included).
@@ -168,7 +170,8 @@ private:
   void MarkAllStale();
   TRect InsetBody(TRect r) const;
   void ApplyCaptionFont(TKestoBitmap& bmp, TFontStyles style, const std::string& name);
-  void Rebuild(TCustomKestoButtonState s);
+  // The face cache's build routine: the state's body drawn by the main or the drop-down routine.
+  void BuildFace(size_t s, TKestoBitmap& bmp);
   void CreateDropDownBitmaps();
   void ReleaseDropDownBitmaps();
   void GlyphChanged();
@@ -185,7 +188,7 @@ private:
   TRect m_bodyRect{};
   bool m_flipArrow{false};
   TKestoButtonPart m_activePart{bapMain};
-  std::array<std::unique_ptr<TKestoBitmap>, 6> m_bitmaps;
+  TKestoFaceCache<6> m_faces{[this](size_t s, TKestoBitmap& bmp) { BuildFace(s, bmp); }};
   std::unique_ptr<TBody> m_bodyClicked, m_bodyHover, m_bodyNormal;
   std::unique_ptr<TKestoBorderStyleOptions> m_borderStyle, m_borderStyleDropDown;
   int m_borderWidth{1};
@@ -193,6 +196,7 @@ private:
   std::unique_ptr<TBitmap> m_glyph;
   int m_glyphMargin{5};
   TKestoButtonPointerState m_pointerState{bpsNormal};
+  TPressTracker m_press;
   int m_roundX{1}, m_roundY{1};
   bool m_staticButton{false};
   TKestoTextAlign m_textAlign{btaCenter};
@@ -206,7 +210,6 @@ private:
   TKestoTextVAlign m_textVAlign{btvaCenter};
   uint8_t m_globalOpacity{255};
   bool m_textApplyGlobalOpacity{false};
-  TCustomKestoButtonStates m_stale{0};
   int m_updateCount{0};
   int m_arrowSize{8}, m_dropDownWidth{16}, m_autoSizeExtraHeight{8}, m_autoSizeExtraWidth{24};
   bool m_creating{false};

@@ -26,7 +26,7 @@ void TCustomKestoButton::ApplyCaptionFont(TKestoBitmap& bmp, TFontStyles style, 
 }
 
 TSize TCustomKestoButton::MeasureCaption() {
-  TKestoBitmap* bmp = m_bitmaps[bstPrepareNormal].get();
+  TKestoBitmap* bmp = m_faces.Face(bstPrepareNormal);
   if (Caption().empty() || !bmp) return {0, 0};
   const std::string& name = m_bodyNormal->Font().Name();
   ApplyCaptionFont(*bmp, m_bodyNormal->Font().Style(), name.empty() ? std::string("default") : name);

@@ -1,11 +1,14 @@
-// The pointer state machine: one pointer state shared by both parts, and the part the pointer last
-// moved over. Every event repaints; paint only picks cached bitmaps, so that stays cheap.
+// The pointer states: the press tracker's facts mapped onto one pointer state shared by both parts, and
+// the part the pointer last moved over. Entering shows the hover look (also while a press is held, as
+// the press began before), leaving the normal one; a held press shows the clicked look until its
+// release. Every event repaints; paint only picks cached bitmaps, so that stays cheap.
 #include "pack/KestoButton.h"
 
 namespace kesto {
 
 void TCustomKestoButton::MouseEnter() {
   if (Designing()) return;
+  m_press.Enter();
   m_pointerState = bpsHover;
   Invalidate();
   TGraphicControl::MouseEnter();
@@ -13,6 +16,7 @@ void TCustomKestoButton::MouseEnter() {
 
 void TCustomKestoButton::MouseLeave() {
   if (Designing()) return;
+  m_press.Leave();
   m_pointerState = bpsNormal;
   Invalidate();
   TGraphicControl::MouseLeave();
@@ -22,7 +26,7 @@ void TCustomKestoButton::MouseDown(TMouseButton Button, TShiftState Shift, int X
   const auto alive = AliveToken();
   TGraphicControl::MouseDown(Button, Shift, X, Y);
   if (alive.expired()) return;
-  if (!Designing() && Button == mbLeft && Enabled() && m_pointerState != bpsClicked) {
+  if (!Designing() && m_press.Press(Button, IsEnabled())) {
     m_pointerState = bpsClicked;
     Invalidate();
   }
@@ -32,7 +36,9 @@ void TCustomKestoButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, 
   const auto alive = AliveToken();
   TGraphicControl::MouseUp(Button, Shift, X, Y);
   if (alive.expired() || Designing()) return;
-  if (Button == mbLeft && Enabled() && m_pointerState == bpsClicked) {
+  const TPressTracker::TRelease release = m_press.Release(Button, ClientRect().Contains(X, Y), IsEnabled());
+  // Disabling the button during the press keeps the clicked state (only a press changes it back).
+  if (release.Ended && Enabled() && m_pointerState == bpsClicked) {
     m_pointerState = bpsHover;
     Invalidate();
   }

@@ -17,12 +17,12 @@ TCustomKestoButtonState Look(TKestoButtonPointerState s, bool dropDown) {
 }
 } // namespace
 
-void TCustomKestoButton::Rebuild(TCustomKestoButtonState s) {
+void TCustomKestoButton::BuildFace(size_t s, TKestoBitmap& bmp) {
   const TBody* bodies[] = {m_bodyNormal.get(), m_bodyHover.get(), m_bodyClicked.get()};
   const TBody& body = *bodies[s % 3];
-  if (s <= bstPrepareClick) PrepareBitmap(*m_bitmaps[s], body, s);
-  else PrepareDropDownBitmap(m_bitmaps[s].get(), body, s);
-  m_stale &= TCustomKestoButtonStates(~(1u << s));
+  const auto state = TCustomKestoButtonState(s);
+  if (state <= bstPrepareClick) PrepareBitmap(bmp, body, state);
+  else PrepareDropDownBitmap(&bmp, body, state);
 }
 
 void TCustomKestoButton::Paint() {
@@ -36,16 +36,14 @@ void TCustomKestoButton::Paint() {
   } else {
     dropDown = m_pointerState;
   }
-  const TCustomKestoButtonState m = Look(main, false);
-  if (IsStale(m)) Rebuild(m);
-  Canvas().DrawKesto(0, 0, *m_bitmaps[m], false);
+  const TKestoBitmap* m = m_faces.Ensure(Look(main, false));
+  Canvas().DrawKesto(0, 0, *m, false);
   if (m_style != bbtDropDown) return;
-  const TCustomKestoButtonState d = Look(dropDown, true);
-  if (!m_bitmaps[d]) return;
-  if (IsStale(d)) Rebuild(d);
+  const TKestoBitmap* d = m_faces.Ensure(Look(dropDown, true));
+  if (!d) return;
   // Placed after the main part as just drawn (fresh), overlapping it by the border width. The normal
   // bitmap may still have an old width when another look was shown since the last resize.
-  Canvas().DrawKesto(m_bitmaps[m]->Width() - m_borderWidth, 0, *m_bitmaps[d], false);
+  Canvas().DrawKesto(m->Width() - m_borderWidth, 0, *d, false);
 }
 
 void TCustomKestoButton::PrepareBitmap(TKestoBitmap& Bitmap, const TBody& Body, TCustomKestoButtonState State) {

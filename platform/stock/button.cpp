@@ -30,8 +30,8 @@ void TButton::Paint() {
   const TStockTheme& t = StockTheme();
   TCanvas& c = Canvas();
   const bool enabled = IsEnabled();
-  TColor face = !enabled ? t.FieldDisabled : m_pressed && m_hot ? t.FacePressed : m_hot ? t.FaceHover : t.Field;
-  TColor border = !enabled ? t.BorderDisabled : (m_hot || m_default || Focused()) ? t.BorderHover : t.Border;
+  TColor face = !enabled ? t.FieldDisabled : m_press.Pushed() ? t.FacePressed : m_press.Hovered() ? t.FaceHover : t.Field;
+  TColor border = !enabled ? t.BorderDisabled : (m_press.Hovered() || m_default || Focused()) ? t.BorderHover : t.Border;
   c.Brush().SetStyle(bsSolid);
   c.Brush().SetColor(Parent() ? Parent()->Color() : t.Face);
   c.FillRect(ClientRect());
@@ -52,30 +52,24 @@ void TButton::Paint() {
 }
 
 void TButton::MouseEnter() {
-  m_hot = true;
+  m_press.Enter();
   Invalidate();
   TCustomControl::MouseEnter();
 }
 
 void TButton::MouseLeave() {
-  m_hot = false;
+  m_press.Leave();
   Invalidate();
   TCustomControl::MouseLeave();
 }
 
 void TButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft) {
-    m_pressed = true;
-    Invalidate();
-  }
+  if (m_press.Press(Button, IsEnabled())) Invalidate();
   TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft) {
-    m_pressed = false;
-    Invalidate();
-  }
+  if (m_press.Release(Button, ClientRect().Contains(X, Y), IsEnabled()).Ended) Invalidate();
   TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 

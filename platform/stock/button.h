@@ -4,6 +4,7 @@
 // clicks the Default button and Esc the Cancel button (see dialog_keys.h).
 #include "platform/custom_control.h"
 #include "platform/messages.h"
+#include "platform/press_tracker.h"
 
 namespace kesto {
 
@@ -37,8 +38,7 @@ private:
   TModalResult m_modalResult{mrNone};
   bool m_default{false};
   bool m_cancel{false};
-  bool m_hot{false};
-  bool m_pressed{false};
+  TPressTracker m_press;
 };
 
 } // namespace kesto

@@ -130,10 +130,10 @@ void TSpeedButton::Paint() {
   const TStockTheme& t = StockTheme();
   TCanvas& c = Canvas();
   const bool enabled = IsEnabled();
-  const bool pushed = (m_pressed && m_hot) || m_down;
+  const bool pushed = m_press.Pushed() || m_down;
   const TRect r = ClientRect();
   if (enabled && pushed) DrawStockBox(c, r, t.FacePressed, t.BorderHover, t.Radius);
-  else if (enabled && m_hot) DrawStockBox(c, r, t.FaceHover, t.BorderHover, t.Radius);
+  else if (enabled && m_press.Hovered()) DrawStockBox(c, r, t.FaceHover, t.BorderHover, t.Radius);
   else if (!m_flat) DrawStockBox(c, r, enabled ? t.Field : t.FieldDisabled, enabled ? t.Border : t.BorderDisabled, t.Radius);
 
   const TSize g = GlyphSize();
@@ -159,30 +159,24 @@ void TSpeedButton::Paint() {
 }
 
 void TSpeedButton::MouseEnter() {
-  m_hot = true;
+  m_press.Enter();
   Invalidate();
   TGraphicControl::MouseEnter();
 }
 
 void TSpeedButton::MouseLeave() {
-  m_hot = false;
+  m_press.Leave();
   Invalidate();
   TGraphicControl::MouseLeave();
 }
 
 void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft && IsEnabled()) {
-    m_pressed = true;
-    Invalidate();
-  }
+  if (m_press.Press(Button, IsEnabled())) Invalidate();
   TGraphicControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (Button == mbLeft && m_pressed) {
-    m_pressed = false;
-    Invalidate();
-  }
+  if (m_press.Release(Button, ClientRect().Contains(X, Y), IsEnabled()).Ended) Invalidate();
   TGraphicControl::MouseUp(Button, Shift, X, Y);
 }
 

@@ -6,6 +6,7 @@
 // releases the other buttons of its group on the same parent; AllowAllUp lets the last one go up.
 #include "platform/graphic_control.h"
 #include "platform/picture.h"
+#include "platform/press_tracker.h"
 
 namespace kesto {
 
@@ -34,7 +35,7 @@ public:
   void SetSpacing(int v);
 
   // The pointer is over the button (the hover look).
-  bool MouseInControl() const { return m_hot; }
+  bool MouseInControl() const { return m_press.Hovered(); }
   TSize GetControlClassDefaultSize() const override { return {23, 22}; }
   void Loaded() override;
 
@@ -64,8 +65,7 @@ private:
   int m_groupIndex{0};
   bool m_allowAllUp{false};
   int m_spacing{4};
-  bool m_hot{false};
-  bool m_pressed{false};
+  TPressTracker m_press;
 };
 
 } // namespace kesto
