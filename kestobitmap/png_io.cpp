@@ -41,6 +41,36 @@ void PngWrite(png_structp png, png_bytep src, png_size_t n) {
 
 void PngFlush(png_structp) {}
 
+uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Walks the chunk list before libpng sees it: a chunk that claims more bytes than the file holds is
+// refused here, so no reader ever sizes a buffer from a length the data cannot back. Returns the
+// bytes of compressed picture data, or -1 with the reason in ctx.message.
+int64_t ScanChunks(TPngContext& ctx) {
+  int64_t idat = 0;
+  size_t pos = 8;
+  while (pos < ctx.size) {
+    if (ctx.size - pos < 12) break;  // libpng reports the cut itself
+    const uint32_t length = Be32(ctx.data + pos);
+    if (length > 0x7FFFFFFFu || uint64_t(length) + 12 > ctx.size - pos) {
+      std::snprintf(ctx.message, sizeof ctx.message, "the picture data is cut short (a chunk claims %u bytes)",
+                    unsigned(length));
+      return -1;
+    }
+    if (std::memcmp(ctx.data + pos + 4, "IDAT", 4) == 0) idat += length;
+    if (std::memcmp(ctx.data + pos + 4, "IEND", 4) == 0) break;
+    pos += size_t(length) + 12;
+  }
+  return idat;
+}
+
+// Ancillary chunks the loader never uses; libpng skips them unread instead of allocating for them.
+constexpr png_byte kSkippedChunks[] = "tEXt\0zTXt\0iTXt\0pCAL\0sCAL\0sPLT\0iCCP\0eXIf\0hIST\0tIME\0pHYs\0oFFs\0sTER\0";
+
+// Deflate never expands data by more than about 1032 to 1; a picture needing more raw bytes than that
+// cannot be in the file, whatever its header says.
+constexpr int64_t kMaxDeflateRatio = 1032;
+
 struct TReadGuard {
   png_structp png{nullptr};
   png_infop info{nullptr};
@@ -63,7 +93,10 @@ bool DecodePng(TPngContext& ctx, TKestoBitmap& out, std::vector<png_bytep>& rows
   if (!g.info) { std::snprintf(ctx.message, sizeof ctx.message, "out of memory"); return false; }
   if (setjmp(png_jmpbuf(g.png))) return false;
 
+  const int64_t compressed = ScanChunks(ctx);
+  if (compressed < 0) return false;
   png_set_read_fn(g.png, &ctx, PngRead);
+  png_set_keep_unknown_chunks(g.png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks, int((sizeof kSkippedChunks - 1) / 5));
   // Our own size check below gives the clearer message; libpng's limits only need to be out of its way.
   png_set_user_limits(g.png, 0x7fffffff, 0x7fffffff);
   png_set_chunk_malloc_max(g.png, 16u << 20);
@@ -75,6 +108,13 @@ bool DecodePng(TPngContext& ctx, TKestoBitmap& out, std::vector<png_bytep>& rows
   if (w > png_uint_32(KestoMaxPictureSide) || h > png_uint_32(KestoMaxPictureSide) ||
       int64_t(w) * int64_t(h) > KestoMaxPicturePixels) {
     std::snprintf(ctx.message, sizeof ctx.message, "picture size %u x %u is too large", unsigned(w), unsigned(h));
+    return false;
+  }
+  const int channels = png_get_channels(g.png, g.info);
+  const int64_t rawBytes = int64_t(h) * (1 + (int64_t(w) * channels * depth + 7) / 8);
+  if (rawBytes > compressed * kMaxDeflateRatio + 1024) {
+    std::snprintf(ctx.message, sizeof ctx.message, "the picture data is cut short (%lld bytes for %u x %u)",
+                  static_cast<long long>(compressed), unsigned(w), unsigned(h));
     return false;
   }
 

@@ -13,9 +13,10 @@
 
 namespace kesto {
 
-// Sizes beyond these are refused before any pixel memory is taken.
+// Sizes beyond these are refused before any pixel memory is taken: 16 Mi pixels (64 MiB) holds a 5K
+// skin, and no desktop picture needs a side beyond 16384.
 inline constexpr int KestoMaxPictureSide = 16384;
-inline constexpr int64_t KestoMaxPicturePixels = int64_t(1) << 28;
+inline constexpr int64_t KestoMaxPicturePixels = int64_t(1) << 24;
 
 class EKestoBitmapLoadError : public std::runtime_error {
 public:

@@ -48,7 +48,8 @@ void Put32(std::vector<uint8_t>& v, uint32_t x) {
 
 // A PNG with a header, a few bytes of no real picture data and an end chunk: enough to be judged by
 // its declared size, as a decompression bomb would be.
-std::vector<uint8_t> HeaderOnlyPng(uint32_t w, uint32_t h, bool goodCrc = true) {
+// `before` is raw chunk bytes placed between the header and the data.
+std::vector<uint8_t> HeaderOnlyPng(uint32_t w, uint32_t h, bool goodCrc = true, const std::vector<uint8_t>& before = {}) {
   std::vector<uint8_t> v = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
     Put32(v, uint32_t(data.size()));
@@ -62,8 +63,17 @@ std::vector<uint8_t> HeaderOnlyPng(uint32_t w, uint32_t h, bool goodCrc = true) 
   Put32(ihdr, h);
   ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
   chunk("IHDR", ihdr);
+  v.insert(v.end(), before.begin(), before.end());
   chunk("IDAT", {0x78, 0x9C, 0x03, 0x00});
   chunk("IEND", {});
+  return v;
+}
+
+// A text chunk whose length field claims 2^31 - 1 bytes, followed by only a few.
+std::vector<uint8_t> LyingTextChunk() {
+  std::vector<uint8_t> v;
+  Put32(v, 0x7FFFFFFFu);
+  v.insert(v.end(), {'t', 'E', 'X', 't', 'k', 0, 'v'});
   return v;
 }
 
@@ -143,6 +153,8 @@ TEST(Png, EveryBadInputThrowsWithFileNameAndReason) {
       {"huge.png", HeaderOnlyPng(0x7FFFFFFF, 0x7FFFFFFF), "too large"},
       {"badcrc.png", HeaderOnlyPng(4, 4, false), "CRC"},
       {"nodata.png", HeaderOnlyPng(4, 4), ""},
+      {"lyingtext.png", HeaderOnlyPng(4, 4, true, LyingTextChunk()), "claims 2147483647 bytes"},
+      {"bomb.png", HeaderOnlyPng(4096, 4096), "for 4096 x 4096"},
   };
   for (const Case& c : cases) {
     const std::string path = dir + "/" + c.name;
@@ -161,6 +173,39 @@ TEST(Png, EveryBadInputThrowsWithFileNameAndReason) {
   // A folder is not a picture either.
   EXPECT_THROW(LoadKestoBitmapFromFile(dir), EKestoBitmapLoadError);
   EXPECT_THROW(LoadKestoBitmapFromPNGData(nullptr, 0), EKestoBitmapLoadError);
+}
+
+TEST(Png, TextChunksAreSkippedAndThePictureLoads) {
+  // Large compressed text chunks the loader has no use for must not stop or slow the picture.
+  const TKestoBitmap b = Sample();
+  std::vector<uint8_t> out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(png, &out, [](png_structp p, png_bytep d, png_size_t n) {
+    auto* o = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+    o->insert(o->end(), d, d + n);
+  }, nullptr);
+  png_set_IHDR(png, info, 5, 3, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  std::string text(1 << 20, 'a');
+  std::vector<png_text> texts(20);
+  for (png_text& t : texts) {
+    t = {};
+    t.compression = PNG_TEXT_COMPRESSION_zTXt;
+    t.key = const_cast<char*>("Comment");
+    t.text = text.data();
+    t.text_length = text.size();
+  }
+  png_set_text(png, info, texts.data(), int(texts.size()));
+  png_write_info(png, info);
+  png_set_bgr(png);
+  for (int y = 0; y < 3; ++y) png_write_row(png, reinterpret_cast<png_const_bytep>(b.ScanLine(y)));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+
+  const TKestoBitmap back = LoadKestoBitmapFromPNGData(out);
+  ASSERT_EQ(back.Width(), 5);
+  for (int i = 0; i < b.PixelCount(); ++i) EXPECT_EQ(back.Data()[i], b.Data()[i]) << i;
 }
 
 TEST(Png, SaveErrorsThrow) {
