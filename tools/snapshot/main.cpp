@@ -4,6 +4,7 @@
 //                  [--hover NAME] [--press NAME] [--click NAME]... [--after MS]...
 // Pointer actions and --after run in the order given; NAME is a control of WINDOW, or of the launcher
 // (clicking a launcher button opens its window modally, as a user would).
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -39,11 +40,20 @@ constexpr const char* kUsage =
     "usage: kesto-snapshot WINDOW OUT.png [--dpi N] [--style NAME] [--size WxH]\n"
     "                      [--hover NAME] [--press NAME] [--click NAME]... [--after MS]...\n";
 
-long Number(std::string_view opt, const char* text, long min) {
+// Ranges a picture of a desktop window needs; anything beyond would only exhaust memory or time.
+struct TRange {
+  long min, max;
+};
+constexpr TRange kDpiRange{24, 960}, kSideRange{1, 8192}, kAfterRange{0, 3600000};
+
+int Number(std::string_view opt, const char* text, TRange r) {
   char* end = nullptr;
+  errno = 0;
   const long v = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || v < min) Fail(std::string(opt) + " wants a number, not \"" + text + "\"");
-  return v;
+  if (end == text || *end != '\0' || errno == ERANGE || v < r.min || v > r.max)
+    Fail(std::string(opt) + " wants a number from " + std::to_string(r.min) + " to " + std::to_string(r.max) +
+         ", not \"" + text + "\"");
+  return int(v);
 }
 
 Options Parse(int argc, char** argv) {
@@ -55,18 +65,22 @@ Options Parse(int argc, char** argv) {
       if (i + 1 >= argc) Fail(std::string(a) + " needs a value");
       return argv[++i];
     };
-    if (a == "--dpi") o.dpi = int(Number(a, value(), 1));
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
+    if (a == "--dpi") o.dpi = Number(a, value(), kDpiRange);
     else if (a == "--style") o.style = value();
     else if (a == "--size") {
       const std::string s = value();
       const size_t x = s.find('x');
       if (x == std::string::npos) Fail("--size wants WxH, not \"" + s + "\"");
-      o.width = int(Number(a, s.substr(0, x).c_str(), 1));
-      o.height = int(Number(a, s.substr(x + 1).c_str(), 1));
+      o.width = Number(a, s.substr(0, x).c_str(), kSideRange);
+      o.height = Number(a, s.substr(x + 1).c_str(), kSideRange);
     } else if (a == "--hover") o.steps.push_back({Step::Hover, value()});
     else if (a == "--press") o.steps.push_back({Step::Press, value()});
     else if (a == "--click") o.steps.push_back({Step::Click, value()});
-    else if (a == "--after") o.steps.push_back({Step::After, std::to_string(Number(a, value(), 0))});
+    else if (a == "--after") o.steps.push_back({Step::After, std::to_string(Number(a, value(), kAfterRange))});
     else if (a.starts_with("--")) Fail("unknown option " + std::string(a));
     else positional.emplace_back(a);
   }
