@@ -13,9 +13,8 @@ namespace kesto {
 
 TKestoFlashProgressBar::TKestoFlashProgressBar(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetBounds(0, 0, GetControlClassDefaultSize().cx, 33);
-  // The shared generator is seeded from the clock and its seed kept, so each bar has its own noise.
-  SetRandSeed(uint32_t(GetTickCount64()));
-  m_seed = RandSeed();
+  // Each bar has its own noise, seeded from the clock; its own generator leaves everyone else's draws alone.
+  m_seed = uint32_t(GetTickCount64());
   SetColor(0x00E2A366);
 }
 
@@ -65,16 +64,17 @@ void TKestoFlashProgressBar::RenderFace() {
   if (W <= 4 || H <= 4) return;
 
   const TRect c{2, 2, W - 2, H - 2};
-  SetRandSeed(m_seed);
+  TRandomGenerator noise(m_seed);
   for (int y = c.Top; y < c.Bottom; ++y) {
     const int row = y - c.Top;
-    const int g = row == 0 ? 33 : row == 1 ? 43 : 47 + Random(4);
+    const int g = row == 0 ? 33 : row == 1 ? 43 : 47 + noise.Random(4);
     m_bitmap.SetHorizLine(c.Left, y, c.Right - 1, KestoRGBA(uint8_t(g), uint8_t(g), uint8_t(g), 255));
   }
   if (W >= 6) m_bitmap.DrawVertLine(c.Right - 1, c.Top, c.Bottom - 1, KestoRGBA(0, 0, 0, 32));
 
   if (m_maxValue <= m_minValue) return;
-  const double fraction = double(m_value - m_minValue) / double(m_maxValue - m_minValue);
+  // In 64 bits: a range wider than 2^31 would overflow an int.
+  const double fraction = double(int64_t(m_value) - m_minValue) / double(int64_t(m_maxValue) - m_minValue);
   const int xpos = c.Left + int(std::nearbyint(fraction * (c.Right - c.Left)));
   if (xpos <= c.Left) return;
   DrawBar({c.Left, c.Top, xpos, c.Bottom});

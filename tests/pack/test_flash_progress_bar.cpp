@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "pack/KestoFlashProgressBar.h"
 #include "platform/random.h"
@@ -115,6 +117,43 @@ TEST(FlashProgressBar, RepaintGivesIdenticalNoise) {
     const int g = first.GetPixel(100, y).red;
     EXPECT_GE(g, 47);
     EXPECT_LE(g, 50);
+  }
+}
+
+TEST(FlashProgressBar, PaintingLeavesTheSharedGeneratorAlone) {
+  // A game drawing from the shared generator must not see its sequence restart at every bar paint.
+  SetRandSeed(777);
+  const int expected[3] = {Random(1000), Random(1000), Random(1000)};
+  SetRandSeed(777);
+  auto bar = Bar(120, 33);
+  int got[3];
+  for (int& g : got) {
+    bar->RenderFace();
+    g = Random(1000);
+  }
+  EXPECT_TRUE(std::equal(got, got + 3, expected));
+}
+
+TEST(FlashProgressBar, RangesWiderThanAnIntFillInProportion) {
+  struct Case { int min, max, value; double fraction; };
+  const Case cases[] = {
+      {INT32_MIN, INT32_MAX, 0, 0.5},
+      {INT32_MIN, INT32_MAX, INT32_MAX, 1.0},
+      {-2000000000, 2000000000, -1000000000, 0.25},
+  };
+  for (const Case& c : cases) {
+    auto bar = Bar(104, 33);
+    bar->SetMaxValue(c.max);
+    bar->SetMinValue(c.min);
+    bar->SetValue(c.value);
+    bar->RenderFace();
+    // The content runs over x = 2 .. 101; the leading edge sits at 2 + fraction * 100.
+    const int edge = 2 + int(std::nearbyint(c.fraction * 100));
+    const TKestoPixel inside = bar->Bitmap().GetPixel(edge - 1, 16);
+    EXPECT_FALSE(IsGrey(inside)) << c.min << ".." << c.max << " at " << c.value;
+    if (edge + 1 < 102) {
+      EXPECT_TRUE(IsGrey(bar->Bitmap().GetPixel(edge + 1, 16))) << c.value;
+    }
   }
 }
 
