@@ -45,6 +45,9 @@ public:
   TSize GetControlClassDefaultSize() const override { return {24, 24}; }
 
 protected:
+  // A new caption or font is measured at once, so automatic sizing never waits for a paint.
+  void TextChanged() override { BuildTextEffect(); }
+  void FontChanged() override { BuildTextEffect(); }
   // The text box, plus the shadow's margins while it is visible.
   void CalculatePreferredSize(int& PreferredWidth, int& PreferredHeight, bool WithThemeSpace) override;
   void Paint() override;

@@ -138,6 +138,19 @@ TEST_F(LabelFX, HiddenShadowLeavesTheTextBoxAsPreferredSize) {
   EXPECT_EQ(l->Height(), l->TextEffect().Height());
 }
 
+TEST_F(LabelFX, NewCaptionOrFontResizesWithoutWaitingForAPaint) {
+  TKestoLabelFX* l = Add("Short");
+  w.Show();
+  const int before = l->Width();
+  l->SetCaption("A much longer caption");
+  EXPECT_GT(l->Width(), before);
+  EXPECT_EQ(l->Width(), l->TextEffect().Width() + 10);
+  const int wide = l->Width();
+  l->Font().SetHeight(40);
+  EXPECT_GT(l->Width(), wide);
+  EXPECT_EQ(l->Height(), l->TextEffect().Height() + 10);
+}
+
 TEST_F(LabelFX, AnUnchangedRadiusDoesNotRepaint) {
   TKestoLabelFX* l = Add();
   w.Show();
