@@ -4,7 +4,7 @@ namespace kesto {
 
 void TKestoOptionsBase::Changed() {
   if (!m_control) return;
-  m_control->Perform(m_message, 0, 0);
+  if (m_message != NoMessage) m_control->Perform(m_message, 0, 0);
   // The font-changed message repaints the control on its own.
   if (m_message != CM_FONTCHANGED) m_control->Invalidate();
 }

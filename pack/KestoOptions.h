@@ -17,6 +17,8 @@ namespace kesto {
 class TKestoOptionsBase : public TPersistent {
 public:
   KESTO_CLASS(TKestoOptionsBase)
+  // As the message: a change only repaints the control (the label's background).
+  static constexpr uint32_t NoMessage = 0;
   explicit TKestoOptionsBase(TControl* AControl, uint32_t AMessage = CM_CONTROLCHANGED)
       : m_control(AControl), m_message(AMessage) {}
 

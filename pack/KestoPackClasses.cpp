@@ -5,6 +5,7 @@
 #include "pack/KestoFlashProgressBar.h"
 #include "pack/KestoGraphicControl.h"
 #include "pack/KestoImageList.h"
+#include "pack/KestoLabel.h"
 #include "pack/KestoLabelFX.h"
 #include "pack/KestoPanel.h"
 #include "pack/KestoSpeedButton.h"
@@ -19,7 +20,7 @@ void RegisterPackClasses() {
       RegisterKestoControlsTypes, RegisterKestoVirtualScreen, RegisterKestoGraphicControl,
       RegisterKestoPanel,         RegisterKestoButton,        RegisterKestoSpeedButton,
       RegisterKestoImageList,     RegisterKestoFlashProgressBar, RegisterKestoWin7ToolBar,
-      RegisterKestoTextFXTypes,   RegisterKestoLabelFX,
+      RegisterKestoLabel,         RegisterKestoTextFXTypes,      RegisterKestoLabelFX,
   };
   for (TRegistration r : kUnits) r();
 }
