@@ -1,16 +1,10 @@
 // kesto-buttons: the gradient button's looks in one window: new, drop-down, glyph, held down, disabled.
 //   kesto-buttons                      run it (SDL2)
 //   kesto-buttons --snapshot out.png   render the window headlessly to a PNG and exit
-#include <cstdio>
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "kestobitmap/shapes.h"
 #include "pack/KestoButton.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
 #include "platform/picture.h"
+#include "tools/gallery_main.h"
 
 namespace kesto {
 namespace {
@@ -46,45 +40,7 @@ private:
   }
 };
 
-int Run(const std::string& snapshot) {
-  THeadlessBackend* headless = nullptr;
-  if (!snapshot.empty()) {
-    auto b = std::make_unique<THeadlessBackend>();
-    headless = b.get();
-    SetBackend(std::move(b));
-  }
-  Application.Initialize();
-  Application.SetTitle("Kesto Buttons");
-  TButtonsForm* form = nullptr;
-  Application.CreateForm(form);
-  if (!headless) {
-    Application.Run();
-    return 0;
-  }
-  form->Show();
-  TBitmap picture;
-  picture.FromKestoBitmap(headless->FormPixels(*form));
-  picture.SaveToFile(snapshot);
-  return 0;
-}
-
 } // namespace
 } // namespace kesto
 
-int main(int argc, char** argv) {
-  std::string snapshot;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--snapshot" && i + 1 < argc) {
-      snapshot = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: kesto-buttons [--snapshot OUT.png]\n");
-      return 2;
-    }
-  }
-  try {
-    return kesto::Run(snapshot);
-  } catch (const std::exception& e) {  // no display, or a picture that cannot be written
-    std::fprintf(stderr, "kesto-buttons: %s\n", e.what());
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return kesto::GalleryMain<kesto::TButtonsForm>(argc, argv, "kesto-buttons", "Kesto Buttons"); }
