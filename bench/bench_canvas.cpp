@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/paint/canvas.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/application.h"
-#include "platform/headless_backend.h"
-#include "platform/panel.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/controls/panel.h"
 #include "platform/stream/form_file_parser.h"
 #include "platform/stream/form_file_writer.h"
 #include "platform/stream/form_loader.h"

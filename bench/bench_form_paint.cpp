@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/graphic_control.h"
-#include "platform/headless_backend.h"
+#include "platform/forms/application.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/backends/headless_backend.h"
 
 namespace kesto {
 namespace {

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "pack/KestoLabel.h"
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/headless_backend.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/backends/headless_backend.h"
 
 namespace {
 

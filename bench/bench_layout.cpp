@@ -2,7 +2,7 @@
 // window drag runs one) and a larger grid to show how it scales with the child count.
 #include <benchmark/benchmark.h>
 
-#include "platform/layout.h"
+#include "platform/layout/layout.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "launcher/startup.h"
 #include "launcher/umain.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
 
 namespace kesto {
 namespace {

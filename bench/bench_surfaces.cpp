@@ -11,8 +11,8 @@
 
 #include "pack/KestoPanel.h"
 #include "pack/KestoVirtualScreen.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
 
 namespace kesto {
 namespace {

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "launcher/startup.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 
 int main() {
   try {

@@ -1,9 +1,9 @@
 #include "launcher/startup.h"
 
 #include "launcher/umain.h"
-#include "platform/application.h"
-#include "platform/control_scaling.h"
-#include "platform/screen.h"
+#include "platform/forms/application.h"
+#include "platform/controls/control_scaling.h"
+#include "platform/forms/screen.h"
 #include "showcase/showcase_forms.h"
 #include "pack/kestosamples.h"
 #include "pack/kestosamples_painters.h"

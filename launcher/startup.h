@@ -5,8 +5,8 @@
 // renders a window from the same state.
 #include <string_view>
 
-#include "platform/control.h"
-#include "platform/form.h"
+#include "platform/controls/control.h"
+#include "platform/forms/form.h"
 
 namespace kesto {
 

@@ -4,7 +4,7 @@
 // dialog for the buttons' captions.
 #include "kestobitmap/bitmap.h"
 #include "pack/KestoButton.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 #include "platform/stock/font_dialog.h"
 #include "platform/stock/list_box.h"
 

@@ -2,7 +2,7 @@
 // The 3D bevel frame that the pack's drawing surfaces put on their cached faces: the drawing library's
 // frame with the border gap and the inner bevel of a panel.
 #include "kestobitmap/bitmap.h"
-#include "platform/bevel.h"
+#include "platform/paint/bevel.h"
 
 namespace kesto {
 

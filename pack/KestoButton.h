@@ -18,9 +18,9 @@
 #include "pack/KestoButtonOptions.h"
 #include "pack/KestoControlsTypes.h"
 #include "pack/KestoFaceCache.h"
-#include "platform/graphic_control.h"
-#include "platform/picture.h"
-#include "platform/press_tracker.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/paint/picture.h"
+#include "platform/controls/press_tracker.h"
 
 namespace kesto {
 

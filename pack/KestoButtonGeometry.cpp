@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "pack/KestoButton.h"
-#include "platform/win_control.h"
+#include "platform/controls/win_control.h"
 
 namespace kesto {
 

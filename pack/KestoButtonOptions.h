@@ -9,7 +9,7 @@
 #include "kestobitmap/shapes.h"
 #include "pack/KestoBodyPainter.h"
 #include "pack/KestoControlsTypes.h"
-#include "platform/font.h"
+#include "platform/paint/font.h"
 
 namespace kesto {
 

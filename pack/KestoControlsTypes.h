@@ -8,9 +8,9 @@
 
 #include "kestobitmap/bitmap.h"
 #include "kestobitmap/gradient.h"
-#include "platform/color.h"
+#include "platform/paint/color.h"
 #include "pack/KestoOptions.h"
-#include "platform/control.h"
+#include "platform/controls/control.h"
 
 namespace kesto {
 

@@ -4,10 +4,10 @@
 
 #include "kestobitmap/gradient.h"
 #include "kestobitmap/lightness.h"
-#include "platform/color.h"
-#include "platform/random.h"
+#include "platform/paint/color.h"
+#include "platform/core/random.h"
 #include "platform/stream/class_registry.h"
-#include "platform/ticks.h"
+#include "platform/core/ticks.h"
 
 namespace kesto {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "kestobitmap/text.h"
-#include "platform/win_control.h"
+#include "platform/controls/win_control.h"
 
 namespace kesto {
 

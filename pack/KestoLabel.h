@@ -14,7 +14,7 @@
 #include "pack/KestoBodyPainter.h"
 #include "pack/KestoControlsTypes.h"
 #include "pack/KestoOptions.h"
-#include "platform/graphic_control.h"
+#include "platform/controls/graphic_control.h"
 
 namespace kesto {
 

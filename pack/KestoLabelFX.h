@@ -9,7 +9,7 @@
 #include "kestobitmap/bitmap.h"
 #include "kestobitmap/text_effect.h"
 #include "pack/KestoTextFXTypes.h"
-#include "platform/graphic_control.h"
+#include "platform/controls/graphic_control.h"
 
 namespace kesto {
 

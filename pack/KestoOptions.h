@@ -8,9 +8,9 @@
 // Assign is a single struct copy plus the notification and a field added later cannot be left out.
 #include <cstdint>
 
-#include "platform/change.h"
-#include "platform/control.h"
-#include "platform/messages.h"
+#include "platform/core/change.h"
+#include "platform/controls/control.h"
+#include "platform/core/messages.h"
 
 namespace kesto {
 

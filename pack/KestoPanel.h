@@ -10,7 +10,7 @@
 
 #include "kestobitmap/bitmap.h"
 #include "pack/KestoControlsTypes.h"
-#include "platform/panel.h"
+#include "platform/controls/panel.h"
 
 namespace kesto {
 

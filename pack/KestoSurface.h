@@ -10,9 +10,9 @@
 #include "kestobitmap/bitmap.h"
 #include "pack/KestoControlsTypes.h"
 #include "pack/KestoSurfaceFace.h"
-#include "platform/change.h"
-#include "platform/graphic_control.h"
-#include "platform/panel.h"
+#include "platform/core/change.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/controls/panel.h"
 
 namespace kesto {
 

@@ -5,9 +5,9 @@
 
 #include "kestobitmap/bitmap.h"
 #include "kestobitmap/text.h"
-#include "platform/bevel.h"
-#include "platform/color.h"
-#include "platform/font.h"
+#include "platform/paint/bevel.h"
+#include "platform/paint/color.h"
+#include "platform/paint/font.h"
 
 namespace kesto {
 

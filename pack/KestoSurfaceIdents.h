@@ -1,8 +1,8 @@
 #pragma once
 // Identifier tables of the class layer's enumerations that the pack's surfaces publish.
-#include "platform/panel.h"
+#include "platform/controls/panel.h"
 #include "platform/stream/property_info.h"
-#include "platform/win_control.h"
+#include "platform/controls/win_control.h"
 
 namespace kesto {
 

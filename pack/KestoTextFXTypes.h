@@ -8,7 +8,7 @@
 
 #include "kestobitmap/bitmap.h"
 #include "pack/KestoOptions.h"
-#include "platform/color.h"
+#include "platform/paint/color.h"
 
 namespace kesto {
 

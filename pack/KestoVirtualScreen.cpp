@@ -6,7 +6,7 @@
 
 #include "pack/KestoSurfaceIdents.h"
 #include "platform/stream/class_registry.h"
-#include "platform/win_control.h"
+#include "platform/controls/win_control.h"
 
 namespace kesto {
 

@@ -1,8 +1,8 @@
 #include "pack/kestosamples.h"
 
-#include "platform/form.h"
-#include "platform/screen.h"
-#include "platform/win_control.h"
+#include "platform/forms/form.h"
+#include "platform/forms/screen.h"
+#include "platform/controls/win_control.h"
 
 namespace kesto {
 

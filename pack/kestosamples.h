@@ -7,7 +7,7 @@
 #include "pack/kestosamples_names.h"
 #include "pack/kestosamples_painters.h"
 #include "pack/kestosamples_styles.h"
-#include "platform/font.h"
+#include "platform/paint/font.h"
 
 namespace kesto {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "kestobitmap/bitmap.h"
-#include "platform/layout_types.h"
+#include "platform/layout/layout_types.h"
 
 namespace kesto {
 

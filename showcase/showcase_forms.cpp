@@ -1,8 +1,8 @@
 #include "showcase/showcase_forms.h"
 
 #include "pack/KestoPackClasses.h"
-#include "platform/application.h"
-#include "platform/object.h"
+#include "platform/forms/application.h"
+#include "platform/core/object.h"
 #include "showcase/uflashplayersetup.h"
 
 namespace kesto {

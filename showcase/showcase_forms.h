@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 namespace kesto {
 

@@ -7,9 +7,9 @@
 #include "pack/KestoButton.h"
 #include "pack/KestoFlashProgressBar.h"
 #include "pack/KestoVirtualScreen.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 #include "platform/stock/label.h"
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 
 namespace kesto {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/application.h"
-#include "platform/headless_backend.h"
-#include "platform/picture.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/paint/picture.h"
 
 namespace kesto {
 

@@ -1,6 +1,6 @@
 #include "platform/stock/button.h"
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 #include "platform/stock/dialog_keys.h"
 #include "platform/stock/stock_theme.h"
 

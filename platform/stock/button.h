@@ -2,9 +2,9 @@
 // TButton: a push button with a caption, used by the dialogs. Space or Enter on the focused button
 // clicks it; a click sets the form's ModalResult when the button has one. Enter anywhere on the form
 // clicks the Default button and Esc the Cancel button (see dialog_keys.h).
-#include "platform/custom_control.h"
-#include "platform/messages.h"
-#include "platform/press_tracker.h"
+#include "platform/controls/custom_control.h"
+#include "platform/core/messages.h"
+#include "platform/controls/press_tracker.h"
 
 namespace kesto {
 

@@ -1,6 +1,6 @@
 #include "platform/stock/common_dialog.h"
 
-#include "platform/application.h"
+#include "platform/forms/application.h"
 
 namespace kesto {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 #include "platform/stock/button.h"
 
 namespace kesto {

@@ -11,7 +11,7 @@
 #include "platform/stock/label.h"
 #include "platform/stock/list_box.h"
 #include "platform/stock/stock_theme.h"
-#include "platform/panel.h"
+#include "platform/controls/panel.h"
 
 namespace kesto {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/font.h"
+#include "platform/paint/font.h"
 #include "platform/stock/common_dialog.h"
 
 namespace kesto {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/canvas.h"
+#include "platform/paint/canvas.h"
 #include "platform/stream/picture_data.h"
 
 namespace kesto {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "kestobitmap/bitmap.h"
-#include "platform/object.h"
-#include "platform/picture.h"
+#include "platform/core/object.h"
+#include "platform/paint/picture.h"
 
 namespace kesto {
 

@@ -1,7 +1,7 @@
 #include "platform/stock/label.h"
 
 #include "platform/stock/stock_theme.h"
-#include "platform/win_control.h"
+#include "platform/controls/win_control.h"
 
 namespace kesto {
 

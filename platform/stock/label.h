@@ -4,7 +4,7 @@
 // Color. AutoSize keeps it at the size of its text (the width stays with WordWrap on, only the
 // height follows). A disabled label draws its text in the theme's grey.
 #include "kestobitmap/text.h"
-#include "platform/graphic_control.h"
+#include "platform/controls/graphic_control.h"
 
 namespace kesto {
 

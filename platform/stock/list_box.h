@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/custom_control.h"
+#include "platform/controls/custom_control.h"
 #include "platform/stock/stock_theme.h"
 #include "platform/stock/string_list.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kestobitmap/text.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "platform/stock/button.h"
 #include "platform/stock/common_dialog.h"
 #include "platform/stock/label.h"

@@ -1,7 +1,7 @@
 #include "platform/stock/popup_menu.h"
 
-#include "platform/application.h"
-#include "platform/screen.h"
+#include "platform/forms/application.h"
+#include "platform/forms/screen.h"
 #include "platform/stock/popup_window.h"
 
 namespace kesto {

@@ -6,7 +6,7 @@
 // Up/Down move the highlight over the enabled items. Separators ("-") and hidden items are skipped.
 #include <memory>
 
-#include "platform/control.h"
+#include "platform/controls/control.h"
 #include "platform/stock/menu_item.h"
 
 namespace kesto {

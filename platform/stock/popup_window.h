@@ -3,7 +3,7 @@
 // items itself and ends its modal loop with the chosen item (or none).
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 #include "platform/stock/menu_item.h"
 
 namespace kesto {

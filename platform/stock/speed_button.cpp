@@ -4,7 +4,7 @@
 
 #include "kestobitmap/text.h"
 #include "platform/stock/stock_theme.h"
-#include "platform/win_control.h"
+#include "platform/controls/win_control.h"
 
 namespace kesto {
 

@@ -4,9 +4,9 @@
 // to the up frame; the disabled look is then made by greying it). Flat buttons show their face
 // only under the pointer or while pressed. With a GroupIndex the button toggles Down on click and
 // releases the other buttons of its group on the same parent; AllowAllUp lets the last one go up.
-#include "platform/graphic_control.h"
-#include "platform/picture.h"
-#include "platform/press_tracker.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/paint/picture.h"
+#include "platform/controls/press_tracker.h"
 
 namespace kesto {
 

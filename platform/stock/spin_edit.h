@@ -6,8 +6,8 @@
 // puts the current value back. OnChange fires whenever Value changes, whoever changed it.
 #include <string>
 
-#include "platform/custom_control.h"
-#include "platform/timer.h"
+#include "platform/controls/custom_control.h"
+#include "platform/core/timer.h"
 
 namespace kesto {
 

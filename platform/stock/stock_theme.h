@@ -2,8 +2,8 @@
 // The one look of the stock controls: a flat, light, neutral theme with a blue accent. Colours and
 // metrics live in one table so every control agrees; the focused control shows an accent border.
 // The drawing helpers here are the only place that knows how a box, an arrow or a scroll bar looks.
-#include "platform/canvas.h"
-#include "platform/color.h"
+#include "platform/paint/canvas.h"
+#include "platform/paint/color.h"
 
 namespace kesto {
 

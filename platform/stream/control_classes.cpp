@@ -1,9 +1,9 @@
 // Registration of the class layer's control classes: what every control publishes, then the windowed
 // controls, forms and the panel. Stock and pack controls register their own published lists on top of
 // these (re-registering an inherited name moves it to their place in the storage order).
-#include "platform/form.h"
-#include "platform/graphic_control.h"
-#include "platform/panel.h"
+#include "platform/forms/form.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/controls/panel.h"
 #include "platform/stream/class_registry.h"
 
 namespace kesto {

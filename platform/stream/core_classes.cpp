@@ -1,9 +1,9 @@
 // Registration of the class layer's own persistent classes that designed-window files name.
-#include "platform/font.h"
-#include "platform/picture.h"
+#include "platform/paint/font.h"
+#include "platform/paint/picture.h"
 #include "platform/stream/class_registry.h"
 #include "platform/stream/picture_data.h"
-#include "platform/timer.h"
+#include "platform/core/timer.h"
 
 namespace kesto {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace kesto {
 

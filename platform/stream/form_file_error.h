@@ -4,7 +4,7 @@
 //   "umain.lfm:12: property 'btnStyle.Caption': unterminated string"
 #include <string>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace kesto {
 

@@ -1,6 +1,6 @@
 #include "platform/stream/form_file_parser.h"
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "platform/stream/form_file_error.h"
 #include "platform/stream/form_file_lexer.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/picture.h"
+#include "platform/paint/picture.h"
 
 namespace kesto {
 

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace kesto {
 

@@ -1,6 +1,6 @@
 #include "platform/stream/property_value.h"
 
-#include "platform/color.h"
+#include "platform/paint/color.h"
 
 namespace kesto {
 

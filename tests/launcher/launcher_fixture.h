@@ -6,9 +6,9 @@
 
 #include "launcher/startup.h"
 #include "launcher/umain.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
-#include "platform/win_control.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/controls/win_control.h"
 
 namespace kesto::testing {
 

@@ -4,7 +4,7 @@
 
 #include "launcher_fixture.h"
 #include "pack/KestoButton.h"
-#include "platform/screen.h"
+#include "platform/forms/screen.h"
 #include "platform/stock/list_box.h"
 #include "showcase/showcase_forms.h"
 #include "pack/kestosamples.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "pack/KestoButton.h"
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/headless_backend.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/backends/headless_backend.h"
 
 namespace kesto::testing {
 

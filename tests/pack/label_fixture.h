@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "kestobitmap/bitmap.h"
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/graphic_control.h"
-#include "platform/headless_backend.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/backends/headless_backend.h"
 
 namespace kesto::labeltest {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "kestobitmap/bitmap.h"
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/headless_backend.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/backends/headless_backend.h"
 
 namespace kesto::surfacetest {
 

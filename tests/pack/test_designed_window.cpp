@@ -7,9 +7,9 @@
 
 #include "pack/KestoButton.h"
 #include "pack/KestoPackClasses.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
-#include "platform/panel.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/controls/panel.h"
 #include "platform/stock/list_box.h"
 #include "platform/stock/spin_edit.h"
 #include "platform/stream/form_bindings.h"

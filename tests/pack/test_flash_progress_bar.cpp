@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "pack/KestoFlashProgressBar.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "tests/pack/surface_fixture.h"
 
 namespace kesto {

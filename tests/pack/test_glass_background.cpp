@@ -6,7 +6,7 @@
 #include "pack/KestoButton.h"
 #include "pack/KestoVirtualScreen.h"
 #include "pack/kestosamples_painters.h"
-#include "platform/panel.h"
+#include "platform/controls/panel.h"
 #include "surface_fixture.h"
 
 namespace kesto {

@@ -6,10 +6,10 @@
 
 #include "pack/KestoWin7ToolBar.h"
 #include "pack/kestosamples.h"
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/headless_backend.h"
-#include "platform/panel.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/controls/panel.h"
 
 namespace kesto {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "pack/KestoPackClasses.h"
 #include "pack/kestosamples.h"
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/headless_backend.h"
-#include "platform/panel.h"
-#include "platform/screen.h"
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/controls/panel.h"
+#include "platform/forms/screen.h"
 #include "platform/stream/form_saver.h"
 
 namespace kesto {

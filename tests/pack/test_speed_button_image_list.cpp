@@ -3,7 +3,7 @@
 
 #include "pack/KestoImageList.h"
 #include "pack/KestoSpeedButton.h"
-#include "platform/picture.h"
+#include "platform/paint/picture.h"
 #include "platform/stream/class_registry.h"
 #include "platform/stream/form_file_tree.h"
 #include "platform/stream/form_file_writer.h"

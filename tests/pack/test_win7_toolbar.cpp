@@ -4,7 +4,7 @@
 #include "pack/KestoPackClasses.h"
 #include "pack/KestoWin7ToolBar.h"
 #include "pack/kestosamples.h"
-#include "platform/panel.h"
+#include "platform/controls/panel.h"
 #include "platform/stream/class_registry.h"
 #include "platform/stream/form_loader.h"
 #include "platform/stream/form_saver.h"

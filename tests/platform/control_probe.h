@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/custom_control.h"
-#include "platform/graphic_control.h"
+#include "platform/controls/custom_control.h"
+#include "platform/controls/graphic_control.h"
 
 namespace kesto::testing {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/color.h"
-#include "platform/font.h"
-#include "platform/picture.h"
+#include "platform/paint/color.h"
+#include "platform/paint/font.h"
+#include "platform/paint/picture.h"
 #include "platform/stream/class_registry.h"
 
 namespace kesto::formtest {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "kestobitmap/png_io.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
 
 namespace kesto {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kestobitmap/frame3d.h"
-#include "platform/bevel.h"
+#include "platform/paint/bevel.h"
 
 namespace kesto {
 namespace {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/change.h"
-#include "platform/press_tracker.h"
+#include "platform/core/change.h"
+#include "platform/controls/press_tracker.h"
 
 using namespace kesto;
 

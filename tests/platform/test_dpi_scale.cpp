@@ -1,7 +1,7 @@
 // Resolution scaling of designed bounds.
 #include <gtest/gtest.h>
 
-#include "platform/dpi_scale.h"
+#include "platform/layout/dpi_scale.h"
 
 namespace kesto {
 namespace {

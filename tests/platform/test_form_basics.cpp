@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/graphic_control.h"
-#include "platform/headless_backend.h"
-#include "platform/screen.h"
+#include "platform/forms/application.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/forms/screen.h"
 
 using namespace kesto;
 

@@ -1,7 +1,7 @@
 // Aligned strips, anchors, constraints and self-sizing children of the layout engine.
 #include <gtest/gtest.h>
 
-#include "platform/layout.h"
+#include "platform/layout/layout.h"
 
 namespace kesto {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/control_scaling.h"
-#include "platform/graphic_control.h"
-#include "platform/headless_backend.h"
-#include "platform/panel.h"
+#include "platform/forms/application.h"
+#include "platform/controls/control_scaling.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/controls/panel.h"
 
 namespace kesto {
 namespace {

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <random>
 
-#include "platform/layout.h"
-#include "platform/layout_p.h"
+#include "platform/layout/layout.h"
+#include "platform/layout/layout_p.h"
 
 namespace kesto {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "control_probe.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/paint/picture.h"
+#include "platform/core/timer.h"
 
 using namespace kesto;
 using namespace kesto::testing;

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "control_probe.h"
-#include "platform/application.h"
-#include "platform/custom_control.h"
-#include "platform/headless_backend.h"
-#include "platform/picture.h"
+#include "platform/forms/application.h"
+#include "platform/controls/custom_control.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/paint/picture.h"
 
 using namespace kesto;
 using namespace kesto::testing;
@@ -205,7 +205,7 @@ TEST(Painting, EraseMessageCanBeTakenOverAndPaintDoesNotNest) {
 
 } // namespace
 
-#include "platform/panel.h"
+#include "platform/controls/panel.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/application.h"
-#include "platform/headless_backend.h"
-#include "platform/panel.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/controls/panel.h"
 
 namespace kesto {
 namespace {

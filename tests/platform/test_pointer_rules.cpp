@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "control_probe.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
 
 using namespace kesto;
 using namespace kesto::testing;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "control_probe.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
-#include "platform/screen.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/forms/screen.h"
 
 using namespace kesto;
 using namespace kesto::testing;

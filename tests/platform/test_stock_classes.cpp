@@ -2,8 +2,8 @@
 // with a list box, a spin edit and a label loads into working controls and writes back unchanged.
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
-#include "platform/headless_backend.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
 #include "platform/stock/image_list.h"
 #include "platform/stock/label.h"
 #include "platform/stock/popup_menu.h"

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/screen.h"
+#include "platform/forms/screen.h"
 #include "platform/stock/button.h"
 #include "platform/stock/font_dialog.h"
 #include "platform/stock/label.h"

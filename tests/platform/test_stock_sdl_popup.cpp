@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "platform/backend.h"
-#include "platform/object.h"
+#include "platform/backends/backend.h"
+#include "platform/core/object.h"
 
 namespace kesto {
 namespace {

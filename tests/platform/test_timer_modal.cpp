@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "control_probe.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
-#include "platform/ticks.h"
-#include "platform/timer.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/core/ticks.h"
+#include "platform/core/timer.h"
 
 using namespace kesto;
 using namespace kesto::testing;

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/color.h"
-#include "platform/font.h"
-#include "platform/picture.h"
-#include "platform/random.h"
-#include "platform/timer.h"
+#include "platform/paint/color.h"
+#include "platform/paint/font.h"
+#include "platform/paint/picture.h"
+#include "platform/core/random.h"
+#include "platform/core/timer.h"
 
 using namespace kesto;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "designdata_fixture.h"
-#include "platform/sound.h"
+#include "platform/io/sound.h"
 
 namespace kesto::designdata {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "designdata_fixture.h"
-#include "platform/picture.h"
+#include "platform/paint/picture.h"
 #include "platform/stock/image_list.h"
 #include "platform/stream/form_file_parser.h"
 #include "platform/stream/picture_data.h"

@@ -3,7 +3,7 @@
 //   kesto-buttons --snapshot out.png   render the window headlessly to a PNG and exit
 #include "kestobitmap/shapes.h"
 #include "pack/KestoButton.h"
-#include "platform/picture.h"
+#include "platform/paint/picture.h"
 #include "tools/gallery_main.h"
 
 namespace kesto {

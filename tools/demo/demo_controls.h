@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kestobitmap/bitmap.h"
-#include "platform/graphic_control.h"
+#include "platform/controls/graphic_control.h"
 
 namespace kesto::demo {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "kestobitmap/gradient.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
-#include "platform/picture.h"
-#include "platform/timer.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/paint/picture.h"
+#include "platform/core/timer.h"
 #include "tools/demo/demo_controls.h"
 
 namespace kesto::demo {

@@ -15,9 +15,9 @@
 
 #include "launcher/startup.h"
 #include "launcher/umain.h"
-#include "platform/application.h"
-#include "platform/headless_backend.h"
-#include "platform/win_control.h"
+#include "platform/forms/application.h"
+#include "platform/backends/headless_backend.h"
+#include "platform/controls/win_control.h"
 #include "showcase/showcase_forms.h"
 
 namespace kesto::snapshot {

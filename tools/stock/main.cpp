@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "platform/stock/button.h"
 #include "kestobitmap/shapes.h"
 #include "platform/stock/font_dialog.h"

@@ -1,0 +1,233 @@
+#include "platform/backends/headless_backend.h"
+
+#include <algorithm>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/core/timer.h"
+
+namespace kesto {
+
+THeadlessBackend::THeadlessBackend(THeadlessConfig config) : m_config(config), m_now(config.StartMs) {}
+
+THeadlessBackend::~THeadlessBackend() = default;
+
+THeadlessBackend::TWindowState& THeadlessBackend::Win(TNativeWindow w) {
+  auto it = m_windows.find(w);
+  if (it == m_windows.end()) throw EKestoError("headless backend: no window " + std::to_string(w));
+  return it->second;
+}
+
+const THeadlessBackend::TWindowState& THeadlessBackend::Window(TNativeWindow w) const {
+  auto it = m_windows.find(w);
+  if (it == m_windows.end()) throw EKestoError("headless backend: no window " + std::to_string(w));
+  return it->second;
+}
+
+std::vector<TNativeWindow> THeadlessBackend::Windows() const {
+  std::vector<TNativeWindow> out;
+  for (const auto& [id, st] : m_windows) out.push_back(id);
+  return out;
+}
+
+TNativeWindow THeadlessBackend::VisibleTooltip() const {
+  for (const auto& [id, st] : m_windows)
+    if (st.Visible && st.Params.Kind == nwkTooltip) return id;
+  return 0;
+}
+
+TNativeWindow THeadlessBackend::CreateNativeWindow(const TNativeWindowParams& p) {
+  TNativeWindow id = m_nextId++;
+  TWindowState& st = m_windows[id];
+  st.Params = p;
+  st.Pixels.SetSize(p.Width, p.Height);
+  return id;
+}
+
+void THeadlessBackend::DestroyNativeWindow(TNativeWindow w) { m_windows.erase(w); }
+void THeadlessBackend::SetTitle(TNativeWindow w, const std::string& title) { Win(w).Params.Title = title; }
+
+void THeadlessBackend::SetBounds(TNativeWindow w, int x, int y, int width, int height) {
+  TWindowState& st = Win(w);
+  st.Params.X = x;
+  st.Params.Y = y;
+  if (st.Params.Width != width || st.Params.Height != height) {
+    st.Params.Width = width;
+    st.Params.Height = height;
+    st.Pixels.SetSize(width, height);
+  }
+}
+
+void THeadlessBackend::SetMinMaxSize(TNativeWindow w, int minW, int minH, int maxW, int maxH) {
+  TWindowState& st = Win(w);
+  st.MinW = minW;
+  st.MinH = minH;
+  st.MaxW = maxW;
+  st.MaxH = maxH;
+}
+
+void THeadlessBackend::SetResizable(TNativeWindow w, bool on) { Win(w).Params.Resizable = on; }
+void THeadlessBackend::ShowWindow(TNativeWindow w, bool visible) { Win(w).Visible = visible; }
+void THeadlessBackend::RaiseWindow(TNativeWindow w) { (void)Win(w); }
+void THeadlessBackend::SetWindowEnabled(TNativeWindow w, bool enabled) { Win(w).Enabled = enabled; }
+void THeadlessBackend::SetCursor(TNativeWindow w, TCursor c) { Win(w).Cursor = c; }
+void THeadlessBackend::CapturePointer(TNativeWindow w, bool on) { Win(w).Captured = on; }
+
+void THeadlessBackend::Present(TNativeWindow w, const TKestoBitmap& buffer, const TRect& dirty) {
+  TWindowState& st = Win(w);
+  if (st.Pixels.Width() != buffer.Width() || st.Pixels.Height() != buffer.Height())
+    st.Pixels.SetSize(buffer.Width(), buffer.Height());
+  TRect r = IntersectRect(dirty, buffer.BoundsRect());
+  for (int y = r.Top; y < r.Bottom; ++y)
+    std::copy(buffer.ScanLine(y) + r.Left, buffer.ScanLine(y) + r.Right, st.Pixels.ScanLine(y) + r.Left);
+  ++st.PresentCount;
+  st.LastDirty = r;
+}
+
+void THeadlessBackend::ScreenSize(int& width, int& height) const {
+  width = m_config.ScreenWidth;
+  height = m_config.ScreenHeight;
+}
+
+bool THeadlessBackend::WaitEvent(TBackendEvent& e, int timeoutMs) {
+  if (m_events.empty() && timeoutMs != 0) {
+    if (m_scheduled.empty())
+      throw EKestoError(
+          "headless backend: the message loop is waiting, but no event is queued and no action is scheduled "
+          "(it would wait forever; schedule the actions that end the loop, e.g. closing the modal form)");
+    auto action = std::move(m_scheduled.front());
+    m_scheduled.pop_front();
+    action();
+  }
+  if (m_events.empty()) return false;
+  e = std::move(m_events.front());
+  m_events.pop_front();
+  return true;
+}
+
+void THeadlessBackend::AdvanceTime(uint64_t ms) {
+  const uint64_t target = m_now + ms;
+  uint64_t due = 0;
+  while (NextTimerDue(due) && due <= target) {
+    m_now = std::max(m_now, due);
+    FireDueTimers(m_now);
+  }
+  m_now = target;
+  Application.ProcessMessages();
+}
+
+void THeadlessBackend::Schedule(std::function<void()> action) { m_scheduled.push_back(std::move(action)); }
+
+void THeadlessBackend::PostEvent(TBackendEvent e) { m_events.push_back(std::move(e)); }
+
+void THeadlessBackend::Inject(TBackendEvent e, TCustomForm& form) {
+  form.HandleNeeded();
+  e.Window = form.Handle();
+  m_events.push_back(std::move(e));
+  Application.ProcessMessages();
+}
+
+void THeadlessBackend::MoveCursorTo(TCustomForm& form, int x, int y) {
+  TPoint p = form.ClientToScreen(Point(x, y));
+  m_cursorX = p.X;
+  m_cursorY = p.Y;
+}
+
+void THeadlessBackend::MouseMove(TCustomForm& form, int x, int y, TShiftState shift) {
+  MoveCursorTo(form, x, y);
+  Inject({.Kind = bevMouseMove, .X = x, .Y = y, .Shift = shift}, form);
+}
+
+void THeadlessBackend::MouseDown(TCustomForm& form, int x, int y, TMouseButton button, TShiftState shift,
+                                 int clickCount) {
+  MoveCursorTo(form, x, y);
+  Inject({.Kind = bevMouseDown, .X = x, .Y = y, .Button = button, .Shift = shift, .ClickCount = clickCount},
+         form);
+}
+
+void THeadlessBackend::MouseUp(TCustomForm& form, int x, int y, TMouseButton button, TShiftState shift) {
+  MoveCursorTo(form, x, y);
+  Inject({.Kind = bevMouseUp, .X = x, .Y = y, .Button = button, .Shift = shift}, form);
+}
+
+void THeadlessBackend::Click(TCustomForm& form, int x, int y, TMouseButton button, TShiftState shift) {
+  MouseMove(form, x, y, shift);
+  MouseDown(form, x, y, button, shift);
+  MouseUp(form, x, y, button, shift);
+}
+
+void THeadlessBackend::MouseWheel(TCustomForm& form, int x, int y, int delta, TShiftState shift) {
+  MoveCursorTo(form, x, y);
+  Inject({.Kind = bevMouseWheel, .X = x, .Y = y, .Shift = shift, .WheelDelta = delta}, form);
+}
+
+void THeadlessBackend::MouseLeaveWindow(TCustomForm& form) {
+  Inject({.Kind = bevMouseLeave}, form);
+}
+
+void THeadlessBackend::KeyDown(TCustomForm& form, uint16_t key, TShiftState shift) {
+  Inject({.Kind = bevKeyDown, .Shift = shift, .Key = key}, form);
+}
+
+void THeadlessBackend::KeyUp(TCustomForm& form, uint16_t key, TShiftState shift) {
+  Inject({.Kind = bevKeyUp, .Shift = shift, .Key = key}, form);
+}
+
+void THeadlessBackend::KeyPress(TCustomForm& form, uint16_t key, TShiftState shift) {
+  KeyDown(form, key, shift);
+  KeyUp(form, key, shift);
+}
+
+void THeadlessBackend::Text(TCustomForm& form, const std::string& utf8) {
+  Inject({.Kind = bevText, .Text = utf8}, form);
+}
+
+void THeadlessBackend::CloseWindow(TCustomForm& form) {
+  Inject({.Kind = bevClose}, form);
+}
+
+void THeadlessBackend::ResizeWindow(TCustomForm& form, int width, int height) {
+  Inject({.Kind = bevResize, .Width = width, .Height = height}, form);
+}
+
+namespace {
+TCustomForm& FormOf(TControl& c) {
+  TCustomForm* f = GetParentForm(&c);
+  if (!f) throw EKestoError("headless backend: the control is not on a form");
+  return *f;
+}
+} // namespace
+
+void THeadlessBackend::MouseMoveOver(TControl& c, int x, int y, TShiftState shift) {
+  TCustomForm& f = FormOf(c);
+  TPoint p = c.ClientToParent(Point(x, y), nullptr);
+  MouseMove(f, p.X, p.Y, shift);
+}
+
+void THeadlessBackend::ClickControl(TControl& c, TMouseButton button, TShiftState shift) {
+  TCustomForm& f = FormOf(c);
+  TPoint p = c.ClientToParent(Point(c.Width() / 2, c.Height() / 2), nullptr);
+  Click(f, p.X, p.Y, button, shift);
+}
+
+const TKestoBitmap& THeadlessBackend::FormPixels(TCustomForm& form) {
+  form.PaintPending();
+  return form.BackBuffer();
+}
+
+// --- session ------------------------------------------------------------------------------------
+
+THeadlessSession::THeadlessSession(THeadlessConfig config) {
+  if (HasBackend()) Application.Reset();
+  auto b = std::make_unique<THeadlessBackend>(config);
+  m_backend = b.get();
+  SetBackend(std::move(b));
+  Application.Reset();
+}
+
+THeadlessSession::~THeadlessSession() {
+  Application.Reset();
+  SetBackend(nullptr);
+}
+
+} // namespace kesto

@@ -1,0 +1,303 @@
+// The SDL2 backend: one SdlWindow per native window, numbered by SDL's window id. The loop sleeps in
+// SDL_WaitEventTimeout; Wake pushes a private user event, which SDL allows from any thread. Input for a
+// window that a modal window disabled is dropped here, and a press there brings the modal window up.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "platform/backends/backend.h"
+#include "platform/core/object.h"
+#include "platform/backends/sdl_translate.h"
+#include "platform/backends/sdl_window.h"
+
+namespace kesto {
+namespace {
+
+struct CursorShape { TCursor cursor; SDL_SystemCursor shape; };
+constexpr CursorShape kCursorShapes[] = {
+    {crDefault, SDL_SYSTEM_CURSOR_ARROW},    {crArrow, SDL_SYSTEM_CURSOR_ARROW},
+    {crCross, SDL_SYSTEM_CURSOR_CROSSHAIR},  {crIBeam, SDL_SYSTEM_CURSOR_IBEAM},
+    {crSizeNESW, SDL_SYSTEM_CURSOR_SIZENESW}, {crSizeNS, SDL_SYSTEM_CURSOR_SIZENS},
+    {crSizeNWSE, SDL_SYSTEM_CURSOR_SIZENWSE}, {crSizeWE, SDL_SYSTEM_CURSOR_SIZEWE},
+    {crSizeAll, SDL_SYSTEM_CURSOR_SIZEALL},  {crUpArrow, SDL_SYSTEM_CURSOR_ARROW},
+    {crHourGlass, SDL_SYSTEM_CURSOR_WAIT},   {crSQLWait, SDL_SYSTEM_CURSOR_WAIT},
+    {crAppStart, SDL_SYSTEM_CURSOR_WAITARROW}, {crNo, SDL_SYSTEM_CURSOR_NO},
+    {crNoDrop, SDL_SYSTEM_CURSOR_NO},        {crHSplit, SDL_SYSTEM_CURSOR_SIZEWE},
+    {crVSplit, SDL_SYSTEM_CURSOR_SIZENS},    {crHandPoint, SDL_SYSTEM_CURSOR_HAND},
+    {crDrag, SDL_SYSTEM_CURSOR_ARROW},       {crMultiDrag, SDL_SYSTEM_CURSOR_ARROW},
+    {crHelp, SDL_SYSTEM_CURSOR_ARROW},
+};
+
+bool IsInput(TBackendEventKind k) {
+  switch (k) {
+    case bevMouseMove: case bevMouseDown: case bevMouseUp: case bevMouseWheel:
+    case bevKeyDown: case bevKeyUp: case bevText: case bevClose:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class TSdlBackend final : public TBackend {
+public:
+  TSdlBackend() {
+    // A click on an inactive window is a click, as users expect from desktop programs.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw EKestoError(std::string("cannot open the display: ") + SDL_GetError());
+    // Without a display SDL falls back to drivers that show nothing; a program would then run unseen.
+    // Those are only for whoever asks for them by name.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      throw EKestoError("cannot open the display: no display found (DISPLAY or WAYLAND_DISPLAY is not set)");
+    }
+    // On X11 the window pixels go to the server straight from shared memory: for a program that
+    // sends dirty rectangles this beats a GL texture, and no GL driver (with its threads) is loaded.
+    if (driver == "x11") SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    m_wakeType = SDL_RegisterEvents(1);
+    if (m_wakeType == uint32_t(-1)) m_wakeType = SDL_USEREVENT;
+    SDL_StartTextInput();
+  }
+
+  ~TSdlBackend() override {
+    m_windows.clear();
+    for (auto& [shape, c] : m_cursors) SDL_FreeCursor(c);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  std::string_view Name() const override { return "sdl"; }
+
+  TNativeWindow CreateNativeWindow(const TNativeWindowParams& p) override {
+    sdl::SdlWindowOptions o;
+    o.Title = p.Title;
+    o.X = p.X;
+    o.Y = p.Y;
+    o.Width = p.Width;
+    o.Height = p.Height;
+    o.Resizable = p.Resizable;
+    o.Borderless = p.Borderless;
+    o.Kind = p.Kind == nwkTooltip ? sdl::wkTooltip : p.Kind == nwkPopup ? sdl::wkPopup : sdl::wkNormal;
+    o.ParentId = p.Owner;
+    auto w = std::make_unique<sdl::SdlWindow>(o);
+    const TNativeWindow id = w->Id();
+    m_windows[id] = Slot{std::move(w), p.Kind};
+    return id;
+  }
+
+  void DestroyNativeWindow(TNativeWindow w) override {
+    if (w == m_captured) CapturePointer(w, false);
+    m_windows.erase(w);
+  }
+
+  void SetTitle(TNativeWindow w, const std::string& title) override {
+    if (Slot* s = Find(w)) s->window->SetTitle(title);
+  }
+  void SetBounds(TNativeWindow w, int x, int y, int width, int height) override {
+    if (Slot* s = Find(w)) s->window->SetBounds(x, y, width, height);
+  }
+  void SetMinMaxSize(TNativeWindow w, int minW, int minH, int maxW, int maxH) override {
+    Slot* s = Find(w);
+    if (!s) return;
+    s->window->SetMinimumSize(minW, minH);
+    if (maxW > 0 || maxH > 0 || s->hadMax) s->window->SetMaximumSize(maxW, maxH);
+    s->hadMax = s->hadMax || maxW > 0 || maxH > 0;
+  }
+  void SetResizable(TNativeWindow w, bool on) override {
+    if (Slot* s = Find(w)) s->window->SetResizable(on);
+  }
+  void ShowWindow(TNativeWindow w, bool visible) override {
+    Slot* s = Find(w);
+    if (!s) return;
+    if (visible) {
+      if (s->kind == nwkTooltip && !s->window->Visible()) s->focusBefore = KeyboardFocus();
+      s->window->Show();
+      if (s->kind == nwkNormal) s->window->Raise();
+    } else {
+      s->window->Hide();
+      if (s->kind == nwkTooltip) GiveFocusBack(*s, w);
+    }
+  }
+  void RaiseWindow(TNativeWindow w) override {
+    if (Slot* s = Find(w)) s->window->Raise();
+  }
+  void SetWindowEnabled(TNativeWindow w, bool enabled) override {
+    if (Slot* s = Find(w)) s->enabled = enabled;
+  }
+
+  void Present(TNativeWindow w, const TKestoBitmap& buffer, const TRect& dirty) override {
+    if (Slot* s = Find(w)) s->window->Present(buffer.Data(), buffer.Width(), buffer.Height(), dirty);
+  }
+
+  void SetCursor(TNativeWindow w, TCursor c) override {
+    Slot* s = Find(w);
+    if (!s) return;
+    s->cursor = c;
+    SDL_Window* focus = SDL_GetMouseFocus();
+    if (focus && SDL_GetWindowID(focus) == w) ApplyCursor(c);
+  }
+
+  void CursorPos(int& x, int& y) const override { SDL_GetGlobalMouseState(&x, &y); }
+
+  void CapturePointer(TNativeWindow w, bool on) override {
+    // SDL keeps reporting to the pressed window by itself; capturing also covers the pointer leaving it.
+    if (on == (m_captured != 0) && (!on || m_captured == w)) return;
+    SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
+    m_captured = on ? w : 0;
+  }
+
+  bool WaitEvent(TBackendEvent& e, int timeoutMs) override {
+    const uint64_t deadline = timeoutMs > 0 ? SDL_GetTicks64() + uint64_t(timeoutMs) : 0;
+    for (;;) {
+      SDL_Event ev;
+      int got;
+      if (timeoutMs < 0) {
+        got = SDL_WaitEvent(&ev);
+      } else if (timeoutMs == 0) {
+        got = SDL_PollEvent(&ev);
+      } else {
+        const uint64_t now = SDL_GetTicks64();
+        got = now >= deadline ? SDL_PollEvent(&ev) : SDL_WaitEventTimeout(&ev, int(deadline - now));
+      }
+      if (!got) return false;
+      if (ev.type == m_wakeType) return false;
+      if (Handle(ev, e)) return true;
+    }
+  }
+
+  void Wake() override {
+    SDL_Event ev{};
+    ev.type = m_wakeType;
+    SDL_PushEvent(&ev);
+  }
+
+  uint64_t NowMs() const override { return SDL_GetTicks64(); }
+
+  int ScreenPixelsPerInch() const override {
+    float ddpi = 0, hdpi = 0, vdpi = 0;
+    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || !std::isfinite(hdpi) || hdpi < 30 || hdpi > 1000) return 96;
+    return int(std::lround(hdpi));
+  }
+
+  void ScreenSize(int& width, int& height) const override {
+    SDL_DisplayMode m{};
+    if (SDL_GetDesktopDisplayMode(0, &m) == 0 && m.w > 0 && m.h > 0) {
+      width = m.w;
+      height = m.h;
+    } else {
+      width = 1280;
+      height = 800;
+    }
+  }
+
+private:
+  struct Slot {
+    std::unique_ptr<sdl::SdlWindow> window;
+    TNativeWindowKind kind{nwkNormal};
+    bool enabled{true};
+    bool hadMax{false};
+    TCursor cursor{crDefault};
+    TNativeWindow focusBefore{0};  // tooltips: who had the keyboard when it showed
+  };
+
+  Slot* Find(TNativeWindow w) {
+    auto it = m_windows.find(w);
+    return it == m_windows.end() ? nullptr : &it->second;
+  }
+
+  // Translates one SDL event; false when it is not for the class layer.
+  bool Handle(const SDL_Event& ev, TBackendEvent& e) {
+    sdl::SdlInputState st;
+    st.KeyMod = uint16_t(SDL_GetModState());
+    st.Buttons = SDL_GetMouseState(nullptr, nullptr);
+    TBackendEvent t;
+    if (!sdl::TranslateEvent(ev, st, t)) {
+      if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_ENTER)
+        if (Slot* s = Find(ev.window.windowID)) ApplyCursor(s->cursor);
+      return false;
+    }
+    Slot* s = t.Window ? Find(t.Window) : nullptr;
+    if (t.Window && !s) return false;  // a window already destroyed
+    if (t.Kind == bevExpose) s->window->Redraw();
+    if ((t.Kind == bevFocusIn || t.Kind == bevFocusOut) && (s->kind == nwkTooltip || (t.Kind == bevFocusOut && TooltipShowing())))
+      return false;  // a tooltip never takes the focus from a form, whatever the X server did
+    if (s && !s->enabled && IsInput(t.Kind)) {
+      // A press elsewhere is a press outside a showing popup (its owner is disabled while it runs):
+      // it goes to the popup in the popup's coordinates, as a pointer grab would report it.
+      TNativeWindow popup = t.Kind == bevMouseDown ? EnabledPopup() : 0;
+      if (!popup) {
+        if (t.Kind == bevMouseDown) BringUpModal();
+        return false;
+      }
+      int wx = 0, wy = 0, px = 0, py = 0;
+      SDL_GetWindowPosition(s->window->Handle(), &wx, &wy);
+      SDL_GetWindowPosition(Find(popup)->window->Handle(), &px, &py);
+      t.Window = popup;
+      t.X += wx - px;
+      t.Y += wy - py;
+    }
+    e = std::move(t);
+    return true;
+  }
+
+  TNativeWindow KeyboardFocus() const {
+    SDL_Window* f = SDL_GetKeyboardFocus();
+    return f ? SDL_GetWindowID(f) : 0;
+  }
+
+  bool TooltipShowing() const {
+    for (const auto& [id, s] : m_windows)
+      if (s.kind == nwkTooltip && s.window->Visible()) return true;
+    return false;
+  }
+
+  // Without a window manager SDL focuses every window it maps, tooltips included; when the tooltip
+  // goes, the window that had the keyboard gets it back.
+  void GiveFocusBack(Slot& tip, TNativeWindow tipId) {
+    const TNativeWindow before = std::exchange(tip.focusBefore, 0);
+    const TNativeWindow now = KeyboardFocus();
+    if (now != 0 && now != tipId) return;
+    if (Slot* b = before ? Find(before) : nullptr; b && b->window->Visible()) SDL_SetWindowInputFocus(b->window->Handle());
+  }
+
+  // The popup that runs modally (a menu), or 0.
+  TNativeWindow EnabledPopup() {
+    for (auto& [id, slot] : m_windows)
+      if (slot.enabled && slot.kind == nwkPopup && slot.window->Visible()) return id;
+    return 0;
+  }
+
+  // While some windows are disabled the enabled normal ones are the modal chain; bring them up.
+  void BringUpModal() {
+    for (auto& [id, s] : m_windows)
+      if (s.enabled && s.kind == nwkNormal && s.window->Visible()) s.window->Raise();
+  }
+
+  void ApplyCursor(TCursor c) {
+    if (c == crNone) { SDL_ShowCursor(SDL_DISABLE); return; }
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_SystemCursor shape = SDL_SYSTEM_CURSOR_ARROW;
+    for (const CursorShape& k : kCursorShapes)
+      if (k.cursor == c) shape = k.shape;
+    SDL_Cursor*& cur = m_cursors[shape];
+    if (!cur) cur = SDL_CreateSystemCursor(shape);
+    if (cur) SDL_SetCursor(cur);
+  }
+
+  std::map<TNativeWindow, Slot> m_windows;
+  std::map<SDL_SystemCursor, SDL_Cursor*> m_cursors;
+  TNativeWindow m_captured{0};
+  uint32_t m_wakeType{0};
+};
+
+} // namespace
+
+std::unique_ptr<TBackend> CreateSdlBackend() { return std::make_unique<TSdlBackend>(); }
+
+} // namespace kesto

@@ -1,0 +1,314 @@
+#include "platform/controls/control.h"
+
+#include <algorithm>
+
+#include "platform/backends/backend.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_input.h"
+#include "platform/forms/hint_window.h"
+#include "platform/forms/screen.h"
+#include "platform/controls/win_control.h"
+
+namespace kesto {
+
+TMouse Mouse;
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+  m_font.OnChange = [this](TObject*) { FontObjectChanged(); };
+  m_borderSpacing.OnChange = [this] {
+    InvalidatePreferredSize();
+    RequestParentRealign();
+  };
+  m_constraints.OnChange = [this] { ConstraintsChanged(); };
+}
+
+TControl::~TControl() {
+  SetComponentState(csDestroying, true);
+  HintManager::Forget(this);
+  if (Screen.MouseControl() == this) Screen.SetMouseControl(nullptr);
+  if (m_popupMenu) m_popupMenu->RemoveFreeNotification(this);
+  if (m_parent) m_parent->RemoveControl(this);
+}
+
+// --- tree ---------------------------------------------------------------------------------------
+
+void TControl::SetParent(TWinControl* AParent) {
+  if (AParent == m_parent) return;
+  if (AParent == this || (AParent && IsParentOf(AParent)))
+    throw EKestoError("A control cannot have itself or one of its children as parent.");
+  if (m_parent) m_parent->RemoveControl(this);
+  if (AParent) AParent->InsertControl(this);
+}
+
+bool TControl::IsParentOf(const TControl* c) const {
+  for (; c; c = c->m_parent)
+    if (c == this) return true;
+  return false;
+}
+
+void TControl::BringToFront() {
+  if (m_parent) m_parent->SetControlIndex(this, m_parent->ControlCount() - 1);
+}
+
+void TControl::SendToBack() {
+  if (m_parent) m_parent->SetControlIndex(this, 0);
+}
+
+TCustomForm* TControl::Form() const { return GetParentForm(this); }
+
+TCustomForm* GetParentForm(const TControl* c) {
+  while (c && c->Parent()) c = c->Parent();
+  return c ? dynamic_cast<TCustomForm*>(const_cast<TControl*>(c)) : nullptr;
+}
+
+// --- bounds -------------------------------------------------------------------------------------
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  ApplyBounds(ALeft, ATop, AWidth, AHeight, false);
+}
+
+void TControl::SetAlignedBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  ApplyBounds(ALeft, ATop, AWidth, AHeight, true);
+}
+
+void TControl::ApplyBounds(int ALeft, int ATop, int AWidth, int AHeight, bool fromLayout) {
+  AWidth = m_constraints.ConstrainWidth(std::max(AWidth, 0));
+  AHeight = m_constraints.ConstrainHeight(std::max(AHeight, 0));
+  if (ALeft == m_left && ATop == m_top && AWidth == m_width && AHeight == m_height) {
+    if (!fromLayout) UpdateBaseBounds();
+    return;
+  }
+  const bool sized = AWidth != m_width || AHeight != m_height;
+  InvalidateArea(BoundsRect());
+  m_left = ALeft;
+  m_top = ATop;
+  m_width = AWidth;
+  m_height = AHeight;
+  if (!fromLayout) UpdateBaseBounds();
+  InvalidateArea(BoundsRect());
+  std::weak_ptr<void> alive = AliveToken();
+  BoundsChanged();
+  if (sized) {
+    if (auto* wc = dynamic_cast<TWinControl*>(this)) wc->ReAlign();
+  }
+  if (!fromLayout) RequestParentRealign();
+  if (alive.expired()) return;
+  if (sized && !HasState(csLoading)) Resize();
+  if (alive.expired()) return;
+  if (!HasState(csLoading)) DoOnChangeBounds();
+}
+
+void TControl::UpdateBaseBounds() {
+  m_baseBounds = BoundsRect();
+  if (m_parent) {
+    TRect r = m_parent->ClientRect();
+    m_parent->AdjustClientRect(r);
+    m_baseParentClientSize = {r.Width(), r.Height()};
+  }
+}
+
+void TControl::ConstraintsChanged() {
+  // Re-apply the current size within the new limits (as a program change, so anchors follow).
+  ApplyBounds(m_left, m_top, m_width, m_height, false);
+}
+
+void TControl::Resize() { DoOnResize(); }
+void TControl::DoOnResize() { Fire(OnResize, this); }
+void TControl::DoOnChangeBounds() { Fire(OnChangeBounds, this); }
+
+TPoint TControl::ClientOrigin() const {
+  if (!m_parent) return Point(m_left, m_top);
+  TPoint p = m_parent->ClientOrigin();
+  return Point(p.X + m_left, p.Y + m_top);
+}
+
+TPoint TControl::ClientToScreen(TPoint p) const {
+  TPoint o = ClientOrigin();
+  return Point(p.X + o.X, p.Y + o.Y);
+}
+
+TPoint TControl::ScreenToClient(TPoint p) const {
+  TPoint o = ClientOrigin();
+  return Point(p.X - o.X, p.Y - o.Y);
+}
+
+TPoint TControl::ClientToParent(TPoint p, const TWinControl* ancestor) const {
+  const TControl* c = this;
+  while (c->m_parent && c != ancestor) {
+    p.X += c->m_left;
+    p.Y += c->m_top;
+    c = c->m_parent;
+  }
+  return p;
+}
+
+TPoint TControl::ParentToClient(TPoint p, const TWinControl* ancestor) const {
+  TPoint o = ClientToParent(Point(0, 0), ancestor);
+  return Point(p.X - o.X, p.Y - o.Y);
+}
+
+// --- placement ----------------------------------------------------------------------------------
+
+void TControl::SetAlign(TAlign v) {
+  if (m_align == v) return;
+  m_align = v;
+  RequestParentRealign();
+}
+
+void TControl::SetAnchors(TAnchors v) {
+  if (m_anchors == v) return;
+  m_anchors = v;
+  UpdateBaseBounds();
+  RequestParentRealign();
+}
+
+void TControl::RequestParentRealign() {
+  if (m_parent && !HasState(csDestroying)) m_parent->ChildChanged(this);
+}
+
+// --- painting -----------------------------------------------------------------------------------
+
+void TControl::InvalidateArea(const TRect& parentRect) {
+  if (!m_parent || HasState(csDestroying)) return;
+  TCustomForm* f = Form();
+  if (!f || f->HasState(csDestroying)) return;
+  for (const TControl* c = this; c; c = c->m_parent)
+    if (!c->m_visible && c != f) return;
+  TPoint o = m_parent->ClientToParent(Point(0, 0), nullptr);
+  f->InvalidateClientRect(Rect(parentRect.Left + o.X, parentRect.Top + o.Y, parentRect.Right + o.X,
+                               parentRect.Bottom + o.Y));
+}
+
+void TControl::Invalidate() { InvalidateArea(BoundsRect()); }
+
+void TControl::InvalidateRect(const TRect& r) {
+  TRect clipped = IntersectRect(r, Rect(0, 0, m_width, m_height));
+  if (clipped.IsEmpty()) return;
+  InvalidateArea(Rect(clipped.Left + m_left, clipped.Top + m_top, clipped.Right + m_left, clipped.Bottom + m_top));
+}
+
+void TControl::Update() {
+  if (TCustomForm* f = Form()) f->PaintPending();
+}
+
+void TControl::Repaint() {
+  Invalidate();
+  Update();
+}
+
+void TControl::PaintOnto(TKestoBitmap&, TPoint, const TRect&) {}
+
+// --- messages -----------------------------------------------------------------------------------
+
+intptr_t TControl::Perform(uint32_t Msg, intptr_t WParam, intptr_t LParam) {
+  TMessage m{Msg, WParam, LParam, 0};
+  WndProc(m);
+  return m.Result;
+}
+
+void TControl::WndProc(TMessage& Message) {
+  // The named handler runs first, then the reaction every control needs.
+  switch (Message.Msg) {
+  case CM_CHANGED:
+    CMChanged(Message);
+    break;
+  case CM_TEXTCHANGED:
+    TextChanged();
+    InvalidatePreferredSize();
+    AdjustSize();
+    Invalidate();
+    break;
+  case CM_FONTCHANGED:
+    FontChanged();
+    InvalidatePreferredSize();
+    AdjustSize();
+    Invalidate();
+    break;
+  case CM_COLORCHANGED:
+    ColorChanged();
+    Invalidate();
+    break;
+  case CM_ENABLEDCHANGED:
+    EnabledChanged();
+    Invalidate();
+    break;
+  case CM_VISIBLECHANGED:
+    VisibleChanged();
+    // Visible is already the new value; repaint the area either way.
+    if (!m_visible)
+      if (TCustomForm* f = Form(); f && f != this) f->ControlHidden(this);
+    if (m_parent) {
+      bool v = m_visible;
+      m_visible = true;
+      Invalidate();
+      m_visible = v;
+      RequestParentRealign();
+    }
+    break;
+  case CM_PARENTFONTCHANGED:
+    if (m_parentFont) TakeParentLook();
+    ParentFontChanged();
+    break;
+  case CM_PARENTCOLORCHANGED:
+    if (m_parentColor && m_parent) StoreColor(m_parent->Color());
+    ParentColorChanged();
+    break;
+  case CM_PARENTSHOWHINTCHANGED:
+    if (m_parentShowHint && m_parent) m_showHint = m_parent->EffectiveShowHint();
+    ParentShowHintChanged();
+    break;
+  case CM_MOUSEENTER:
+    MouseEnter();
+    break;
+  case CM_MOUSELEAVE:
+    MouseLeave();
+    break;
+  default:
+    break;
+  }
+}
+
+void TControl::TextChanged() {}
+void TControl::FontChanged() {}
+void TControl::ColorChanged() {}
+void TControl::EnabledChanged() {}
+void TControl::VisibleChanged() {}
+void TControl::ParentFontChanged() {}
+void TControl::ParentColorChanged() {}
+void TControl::ParentShowHintChanged() {}
+
+// --- pointer ------------------------------------------------------------------------------------
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  Fire(OnMouseDown, this, Button, Shift, X, Y);
+}
+void TControl::MouseMove(TShiftState Shift, int X, int Y) { Fire(OnMouseMove, this, Shift, X, Y); }
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  Fire(OnMouseUp, this, Button, Shift, X, Y);
+}
+void TControl::MouseEnter() { Fire(OnMouseEnter, this); }
+void TControl::MouseLeave() { Fire(OnMouseLeave, this); }
+void TControl::Click() { Fire(OnClick, this); }
+void TControl::DblClick() { Fire(OnDblClick, this); }
+
+bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+  bool handled = false;
+  Fire(OnMouseWheel, this, Shift, WheelDelta, MousePos, handled);
+  return handled;
+}
+
+// --- the pointer --------------------------------------------------------------------------------
+
+TPoint TMouse::CursorPos() const {
+  int x = 0, y = 0;
+  if (HasBackend()) Backend().CursorPos(x, y);
+  return Point(x, y);
+}
+
+TControl* TMouse::Capture() const {
+  for (int i = 0; i < Screen.FormCount(); ++i)
+    if (TControl* c = Screen.Forms(i)->CaptureControl()) return c;
+  return nullptr;
+}
+
+} // namespace kesto

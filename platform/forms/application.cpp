@@ -1,0 +1,177 @@
+#include "platform/forms/application.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "platform/backends/backend.h"
+#include "platform/forms/hint_window.h"
+#include "platform/forms/screen.h"
+#include "platform/core/ticks.h"
+#include "platform/core/timer.h"
+
+namespace kesto {
+
+// Screen is defined before Application so that it outlives it: freeing the forms at exit
+// unregisters them from the screen.
+TScreen Screen;
+TApplication Application;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+  // Forms reach back into the application while they go, so they go while it is still whole.
+  SetComponentState(csDestroying, true);
+  DestroyComponents();
+  m_queued.clear();
+  m_modalForms.clear();
+}
+
+void TApplication::Initialize() { (void)Backend(); }
+
+void TApplication::RegisterCreatedForm(TCustomForm* f) {
+  if (!m_mainForm) m_mainForm = f;
+}
+
+void TApplication::Terminate() {
+  m_terminated = true;
+  if (HasBackend()) Backend().Wake();
+}
+
+void TApplication::QueueAsyncCall(std::function<void()> fn) {
+  m_queued.push_back(std::move(fn));
+  if (HasBackend()) Backend().Wake();
+}
+
+void TApplication::EnterModal(TCustomForm* f) {
+  m_modalForms.push_back(f);
+  for (int i = 0; i < Screen.FormCount(); ++i) {
+    TCustomForm* other = Screen.Forms(i);
+    if (other != f && other->FormHandleAllocated()) Backend().SetWindowEnabled(other->Handle(), false);
+  }
+  HintManager::Cancel();
+}
+
+void TApplication::LeaveModal(TCustomForm* f) {
+  auto it = std::find(m_modalForms.begin(), m_modalForms.end(), f);
+  if (it == m_modalForms.end()) return;
+  m_modalForms.erase(it);
+  // Windows become usable again up to the next modal form down the stack.
+  TCustomForm* top = InputForm();
+  for (int i = 0; i < Screen.FormCount(); ++i) {
+    TCustomForm* other = Screen.Forms(i);
+    if (other->FormHandleAllocated() && HasBackend())
+      Backend().SetWindowEnabled(other->Handle(), !top || other == top);
+  }
+}
+
+void TApplication::Dispatch(const TBackendEvent& e) {
+  if (e.Kind == bevQuit) {
+    Terminate();
+    return;
+  }
+  for (int i = 0; i < Screen.FormCount(); ++i) {
+    TCustomForm* f = Screen.Forms(i);
+    if (f->Handle() == e.Window && e.Window != 0) {
+      f->HandleBackendEvent(e);
+      return;
+    }
+  }
+}
+
+bool TApplication::RunQueuedCalls() {
+  if (m_queued.empty()) return false;
+  // Only what was queued before this pass; calls queued meanwhile wait for the next one.
+  auto batch = std::move(m_queued);
+  m_queued.clear();
+  for (auto& fn : batch) fn();
+  return true;
+}
+
+void TApplication::PaintForms() {
+  // A paint handler may free or create forms: iterate over a copy, checking each is still there.
+  std::vector<TCustomForm*> forms;
+  for (int i = 0; i < Screen.FormCount(); ++i) forms.push_back(Screen.Forms(i));
+  for (TCustomForm* f : forms) {
+    bool still = false;
+    for (int i = 0; i < Screen.FormCount(); ++i) still = still || Screen.Forms(i) == f;
+    if (still && f->Visible()) f->PaintPending();
+  }
+}
+
+bool TApplication::DispatchReady() {
+  TBackend& b = Backend();
+  bool any = false;
+  TBackendEvent e;
+  while (b.WaitEvent(e, 0)) {
+    Dispatch(e);
+    any = true;
+  }
+  if (FireDueTimers(GetTickCount64())) any = true;
+  if (RunQueuedCalls()) any = true;
+  PaintForms();
+  if (any) Fire(OnIdle, this);
+  return any;
+}
+
+int TApplication::WaitTimeout() const {
+  if (!m_queued.empty()) return 0;
+  for (int i = 0; i < Screen.FormCount(); ++i)
+    if (Screen.Forms(i)->Visible() && Screen.Forms(i)->HasDirty() && !Screen.Forms(i)->FormUpdating()) return 0;
+  uint64_t due = 0;
+  if (!NextTimerDue(due)) return -1;
+  uint64_t now = GetTickCount64();
+  if (due <= now) return 0;
+  return int(std::min<uint64_t>(due - now, INT_MAX));
+}
+
+void TApplication::ProcessMessages() { DispatchReady(); }
+
+void TApplication::HandleMessage() {
+  if (DispatchReady()) return;
+  int timeout = WaitTimeout();
+  if (timeout == 0) return;
+  TBackendEvent e;
+  if (Backend().WaitEvent(e, timeout)) Dispatch(e);
+}
+
+void TApplication::RunLoopUntil(const std::function<bool()>& done) {
+  while (!done() && !m_terminated) {
+    try {
+      HandleMessage();
+    } catch (const std::exception& e) {
+      if (!OnException && HasBackend() && Backend().Headless()) throw;
+      HandleException(e);
+    }
+  }
+}
+
+void TApplication::HandleException(const std::exception& E) {
+  if (OnException) {
+    auto handler = OnException;
+    handler(this, E);
+    return;
+  }
+  std::fprintf(stderr, "%s: %s\n", m_title.empty() ? "kesto" : m_title.c_str(), E.what());
+}
+
+void TApplication::Run() {
+  Initialize();
+  if (m_mainForm && m_showMainForm && !m_terminated) m_mainForm->Show();
+  RunLoopUntil([] { return false; });
+}
+
+void TApplication::Reset() {
+  HintManager::Cancel();
+  m_modalForms.clear();
+  m_queued.clear();
+  DestroyComponents();
+  m_queued.clear();
+  m_mainForm = nullptr;
+  m_terminated = false;
+  m_showMainForm = true;
+  OnIdle = nullptr;
+  OnException = nullptr;
+}
+
+} // namespace kesto

@@ -1,0 +1,41 @@
+#pragma once
+// TScreen: the list of forms (in creation order) and the screen's size and resolution, read from
+// the backend. The global `Screen`.
+#include <vector>
+
+#include "platform/controls/control.h"
+
+namespace kesto {
+
+class TCustomForm;
+
+class TScreen {
+public:
+  int FormCount() const { return int(m_forms.size()); }
+  TCustomForm* Forms(int i) const { return m_forms.at(size_t(i)); }
+  int CustomFormCount() const { return FormCount(); }
+  TCustomForm* CustomForms(int i) const { return Forms(i); }
+  // The screen's dots per inch (the backend's), in both directions.
+  int PixelsPerInch() const;
+  int Width() const;
+  int Height() const;
+  // The form that has the input focus (the last one activated), or null.
+  TCustomForm* ActiveForm() const { return m_activeForm; }
+  // The control the pointer is over, or null.
+  TControl* MouseControl() const { return m_mouseControl; }
+
+  // Kept by the forms themselves.
+  void AddForm(TCustomForm* f);
+  void RemoveForm(TCustomForm* f);
+  void SetActiveForm(TCustomForm* f) { m_activeForm = f; }
+  void SetMouseControl(TControl* c) { m_mouseControl = c; }
+
+private:
+  std::vector<TCustomForm*> m_forms;
+  TCustomForm* m_activeForm{nullptr};
+  TControl* m_mouseControl{nullptr};
+};
+
+extern TScreen Screen;
+
+} // namespace kesto

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/io/sound.h"
+
+namespace kesto {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(v >> (8 * i)));
+}
+
+// A mono 16-bit PCM sine of `ms` milliseconds.
+std::vector<uint8_t> SineWav(int ms, double hz = 440, int rate = 22050) {
+  const uint32_t samples = uint32_t(rate) * uint32_t(ms) / 1000, data = samples * 2;
+  std::vector<uint8_t> w;
+  for (char c : std::string("RIFF")) w.push_back(uint8_t(c));
+  Put(w, 36 + data, 4);
+  for (char c : std::string("WAVEfmt ")) w.push_back(uint8_t(c));
+  Put(w, 16, 4); Put(w, 1, 2); Put(w, 1, 2); Put(w, uint32_t(rate), 4); Put(w, uint32_t(rate) * 2, 4);
+  Put(w, 2, 2); Put(w, 16, 2);
+  for (char c : std::string("data")) w.push_back(uint8_t(c));
+  Put(w, data, 4);
+  for (uint32_t i = 0; i < samples; ++i)
+    Put(w, uint32_t(uint16_t(int16_t(std::lround(8000 * std::sin(2 * M_PI * hz * i / rate))))), 2);
+  return w;
+}
+
+std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+  const fs::path p = fs::path(KESTO_TEST_OUT) / name;
+  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return p.string();
+}
+
+TSoundStatus PlayAndWait(const std::string& file) {
+  PlaySoundAsync(file);
+  EXPECT_TRUE(WaitSoundHandled(5000)) << file;
+  return LastSoundStatus();
+}
+
+TEST(Sound, AWavePlaysAndBadInputIsSkippedSilently) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::vector<uint8_t> good = SineWav(80);
+  const std::string wav = Write("sound-sine.wav", good);
+  std::vector<uint8_t> cut(good.begin(), good.begin() + 30);  // header torn off mid-way
+  std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
+  struct Case { std::string file; TSoundStatus want; };
+  const Case cases[] = {
+      {wav, sndPlaying},
+      {(fs::path(KESTO_TEST_OUT) / "no-such-sound.wav").string(), sndSkipped},
+      {KESTO_TEST_OUT, sndSkipped},  // a directory is not a sound
+      {"", sndSkipped},
+      {Write("sound-cut.wav", cut), sndSkipped},
+      {Write("sound-text.wav", text), sndSkipped},
+      {"nothing.wav; touch " + std::string(KESTO_TEST_OUT) + "/sound-shell", sndSkipped},  // a name, not a command
+      {wav, sndPlaying},  // the device still works after failures
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlayAndWait(c.file), c.want) << c.file;
+  EXPECT_FALSE(fs::exists(fs::path(KESTO_TEST_OUT) / "sound-shell"));
+}
+
+TEST(Sound, ANewerSoundReplacesTheOneStillPlaying) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::string longWav = Write("sound-long.wav", SineWav(2000, 220));
+  const std::string other = Write("sound-other.wav", SineWav(60, 880, 44100));  // another format reopens
+  PlaySoundAsync(longWav);
+  PlaySoundAsync(other);
+  PlaySoundAsync(longWav);
+  ASSERT_TRUE(WaitSoundHandled(5000));
+  EXPECT_EQ(LastSoundStatus(), sndPlaying);
+  EXPECT_EQ(PlayAndWait(other), sndPlaying);
+  StopSound();
+}
+
+TEST(SoundDeathTest, NoAudioOutputIsNotAnError) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string wav = Write("sound-nodevice.wav", SineWav(40));
+  EXPECT_EXIT(
+      {
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        PlaySoundAsync(wav);
+        const bool handled = WaitSoundHandled(5000);
+        std::exit(handled && LastSoundStatus() == sndNoDevice ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace kesto
