@@ -8,7 +8,9 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace kesto {
@@ -70,10 +72,11 @@ void TMemIniFile::Parse(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // byte order mark; not written back
   size_t pos = 0;
   while (pos < text.size()) {
-    size_t nl = text.find('\n', pos);
+    // Lines end in LF, CR LF or a lone CR (old editors write those).
+    size_t nl = text.find_first_of("\r\n", pos);
     std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-    pos = nl == std::string_view::npos ? text.size() : nl + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (nl == std::string_view::npos) pos = text.size();
+    else pos = nl + (text[nl] == '\r' && nl + 1 < text.size() && text[nl + 1] == '\n' ? 2 : 1);
     std::string_view t = Trim(line);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
       m_sections.push_back({std::string(Trim(t.substr(1, t.size() - 2))), std::string(line), {}});
@@ -131,7 +134,11 @@ bool TMemIniFile::ReadBool(std::string_view section, std::string_view key, bool 
 
 void TMemIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   std::string k(Trim(key));
-  if (k.empty() || k.find('=') != std::string::npos) throw EKestoError("Invalid settings key \"" + std::string(key) + "\".");
+  // A line break in a name would write lines of its own: a key or a whole section nobody asked for.
+  if (k.empty() || k.find_first_of("=\r\n") != std::string::npos)
+    throw EKestoError("Invalid settings key \"" + std::string(key) + "\".");
+  if (section.find_first_of("]\r\n") != std::string_view::npos)
+    throw EKestoError("Invalid settings section \"" + std::string(section) + "\".");
   // Line breaks would split the value into lines of their own.
   std::string v(value);
   std::replace(v.begin(), v.end(), '\n', ' ');
@@ -208,25 +215,32 @@ std::string TMemIniFile::Text() const {
 
 void TMemIniFile::UpdateFile() {
   const std::string text = Text();
-  const std::string tmp = m_fileName + ".tmp" + std::to_string(::getpid());
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) Fail("Cannot write settings file", m_fileName, errno);
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  int err = errno;
-  ok = (std::fflush(f) == 0) && ok;
-  if (!ok) err = errno ? errno : EIO;
-  ok = (::fsync(fileno(f)) == 0 || errno == EINVAL) && ok;
-  if (std::fclose(f) != 0 && ok) {
-    ok = false;
-    err = errno;
+  // A fresh temporary beside the file, created exclusively (never a planted link), then renamed over
+  // it: a crash mid-save leaves the old file whole.
+  std::string tmp = m_fileName + ".XXXXXX";
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) Fail("Cannot write settings file", m_fileName, errno);
+  struct stat st {};
+  mode_t mode = 0;
+  if (::stat(m_fileName.c_str(), &st) == 0) mode = st.st_mode & 07777;
+  else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
   }
-  if (!ok) {
-    std::remove(tmp.c_str());
-    Fail("Cannot write settings file", m_fileName, err);
+  int err = 0;
+  if (::fchmod(fd, mode) != 0) err = errno;
+  for (size_t done = 0; !err && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) err = n < 0 ? errno : EIO;
+    else done += size_t(n);
   }
-  if (std::rename(tmp.c_str(), m_fileName.c_str()) != 0) {
-    err = errno;
-    std::remove(tmp.c_str());
+  if (!err && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err && std::rename(tmp.c_str(), m_fileName.c_str()) != 0) err = errno;
+  if (err) {
+    ::unlink(tmp.c_str());
     Fail("Cannot write settings file", m_fileName, err);
   }
   m_modified = false;

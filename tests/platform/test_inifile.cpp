@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "platform/io/inifile.h"
 
@@ -142,8 +145,43 @@ TEST_F(IniFile, UnreadableOrUnwritableFilesRaiseClearErrors) {
     EXPECT_NE(std::string(e.what()).find("dir.ini"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
   }
-  EXPECT_THROW(ini.WriteString("s", "a=b", "v"), EKestoError);
-  EXPECT_THROW(ini.WriteString("s", " ", "v"), EKestoError);
+  // Names that would write lines of their own are refused, and nothing is written for them.
+  for (const char* key : {"a=b", " ", "k\n[evil]", "k\rx"}) EXPECT_THROW(ini.WriteString("s", key, "v"), EKestoError) << key;
+  for (const char* section : {"s]\nx=1", "s\r[t", "a]"}) EXPECT_THROW(ini.WriteString(section, "k", "v"), EKestoError) << section;
+  EXPECT_EQ(ini.ReadSections(), std::vector<std::string>{"s"});
+}
+
+TEST_F(IniFile, EveryLineEndingReadsTheSameSections) {
+  for (const char* eol : {"\n", "\r\n", "\r"}) {
+    const std::string path = Path("eol.ini");
+    Write(path, std::string("[a]") + eol + "x=1" + eol + eol + "[b]" + eol + "y=two" + eol);
+    TMemIniFile ini(path);
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"a", "b"})) << int(eol[0]) << int(eol[1]);
+    EXPECT_EQ(ini.ReadInteger("a", "x", 0), 1);
+    EXPECT_EQ(ini.ReadString("b", "y", ""), "two");
+  }
+}
+
+TEST_F(IniFile, UpdateNeverWritesThroughAPlantedLink) {
+  // Someone who can write the folder plants links where a predictable temporary would go.
+  const std::string path = Path("settings.ini"), victim = Path("victim.txt");
+  Write(victim, "precious");
+  Write(path, "[default]\nk=old\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  for (const std::string& name : {path + ".tmp", path + ".tmp" + std::to_string(::getpid()), path + "~", path + ".new"})
+    fs::create_symlink(victim, name);
+  TMemIniFile ini(path);
+  ini.WriteString("default", "k", "new");
+  ini.UpdateFile();
+  EXPECT_EQ(Read(victim), "precious");
+  EXPECT_EQ(Read(path), "[default]\nk=new\n");
+  EXPECT_FALSE(fs::is_symlink(path));
+  // The file keeps its permissions, and no temporary is left behind.
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  size_t files = 0;
+  for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file() && !e.is_symlink();
+  EXPECT_EQ(files, 2u);  // settings.ini and victim.txt
 }
 
 } // namespace
