@@ -79,5 +79,27 @@ void FormFileSave_kesto(benchmark::State& state) {
 }
 BENCHMARK(FormFileSave_kesto)->Name("FormFileSave/kesto");
 
+
+// Loading grows with the number of objects, not with its square: time per object at 12.5k, 25k and 50k
+// siblings should stay flat.
+void FormFileLoadSiblings_kesto(benchmark::State& state) {
+  THeadlessSession session;
+  std::string text = "object frmBench: TfrmBench\n";
+  for (int64_t i = 0; i < state.range(0); ++i)
+    text += "  object Timer" + std::to_string(i) + ": TTimer\n    Enabled = False\n  end\n";
+  text += "end\n";
+  const TFormObject tree = ParseFormFile(text, "siblings.lfm");
+  for (auto _ : state) {
+    auto* frm = new TfrmBench(nullptr);
+    TFormBindings b;
+    b.BaseClass("TForm");
+    LoadFormObject(*frm, tree, "siblings.lfm", b);
+    delete frm;
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(FormFileLoadSiblings_kesto)->Name("FormFileLoadSiblings")->Arg(12500)->Arg(25000)->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace kesto

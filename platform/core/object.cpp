@@ -41,6 +41,7 @@ void TComponent::DestroyComponents() {
   while (!m_components.empty()) {
     TComponent* c = m_components.back();
     m_components.pop_back();
+    UnindexName(c);
     c->m_owner = nullptr;
     c->BeforeDestruction();
     delete c;
@@ -48,10 +49,38 @@ void TComponent::DestroyComponents() {
   if (!wasDestroying) SetComponentState(csDestroying, false);
 }
 
-void TComponent::SetName(const std::string& v) { m_name = v; }
+namespace {
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& ch : out) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  return out;
+}
+} // namespace
+
+void TComponent::IndexName(TComponent* c) {
+  if (!c->m_name.empty()) m_names[Lower(c->m_name)].push_back(c);
+}
+
+void TComponent::UnindexName(TComponent* c) {
+  if (c->m_name.empty()) return;
+  auto it = m_names.find(Lower(c->m_name));
+  if (it == m_names.end()) return;
+  std::erase(it->second, c);
+  if (it->second.empty()) m_names.erase(it);
+}
+
+void TComponent::SetName(const std::string& v) {
+  if (m_owner) m_owner->UnindexName(this);
+  m_name = v;
+  if (m_owner) m_owner->IndexName(this);
+}
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
   if (AName.empty()) return nullptr;
+  auto it = m_names.find(Lower(AName));
+  if (it == m_names.end()) return nullptr;
+  if (it->second.size() == 1) return it->second.front();
+  // Several of one name: the first in creation order, as a plain search would find.
   for (TComponent* c : m_components)
     if (SameText(c->Name(), AName)) return c;
   return nullptr;
@@ -62,6 +91,7 @@ void TComponent::InsertComponent(TComponent* c) {
   if (c->m_owner) c->m_owner->RemoveComponent(c);
   c->m_owner = this;
   m_components.push_back(c);
+  IndexName(c);
   Notification(c, opInsert);
 }
 
@@ -69,6 +99,7 @@ void TComponent::RemoveComponent(TComponent* c) {
   auto it = std::find(m_components.begin(), m_components.end(), c);
   if (it == m_components.end()) return;
   m_components.erase(it);
+  UnindexName(c);
   c->m_owner = nullptr;
   if (!HasState(csDestroying)) Notification(c, opRemove);
 }
@@ -81,7 +112,9 @@ void TComponent::FreeNotification(TComponent* c) {
 }
 
 void TComponent::RemoveFreeNotification(TComponent* c) {
+  if (!c) return;
   std::erase(m_freeNotifies, c);
+  std::erase(c->m_freeNotifies, this);
 }
 
 void TComponent::Notification(TComponent*, TOperation) {}

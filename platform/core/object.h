@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kesto {
@@ -81,7 +82,8 @@ public:
 
   int ComponentCount() const { return int(m_components.size()); }
   TComponent* Components(int i) const { return m_components.at(size_t(i)); }
-  // Case-insensitive, among the directly owned components.
+  // Case-insensitive, among the directly owned components; a lookup in a name index, so loading a
+  // window of many components stays linear.
   TComponent* FindComponent(std::string_view AName) const;
 
   // Adds a component to this one's owned list (it is freed with this one).
@@ -96,7 +98,8 @@ public:
   virtual void Loading() { SetComponentState(csLoading, true); }
   virtual void Loaded() { SetComponentState(csLoading, false); }
 
-  // Asks to be told (through Notification with opRemove) when `c` is freed.
+  // Asks to be told (through Notification with opRemove) when `c` is freed; the link runs both ways, and
+  // RemoveFreeNotification undoes both, so neither side keeps a pointer to the other.
   void FreeNotification(TComponent* c);
   void RemoveFreeNotification(TComponent* c);
 
@@ -120,9 +123,14 @@ protected:
   void DestroyComponents();
 
 private:
+  void IndexName(TComponent* c);
+  void UnindexName(TComponent* c);
+
   TComponent* m_owner{nullptr};
   std::string m_name;
   std::vector<TComponent*> m_components;
+  // Lower-cased name -> the owned components of that name, in the order they got it.
+  std::unordered_map<std::string, std::vector<TComponent*>> m_names;
   std::vector<TComponent*> m_freeNotifies;
   TComponentState m_state{0};
   std::shared_ptr<void> m_alive{std::make_shared<int>(0)};

@@ -182,6 +182,42 @@ TEST(Messages, RightReleaseOpensThePopupMenuAndAFreedMenuIsForgotten) {
   s->Click(*f, 20, 30, mbRight);
 }
 
+TEST(ObjectModel, SwappedMenusFreedInAnyOrderLeaveNoDanglingLink) {
+  // Swap a control's menu, free the old menu, then the control: neither side may reach the other.
+  TForm root(nullptr);
+  auto* p = new TProbe(&root, nullptr, Rect(0, 0, 10, 10), nullptr, "");
+  auto* first = new TFakeMenu(&root);
+  auto* second = new TFakeMenu(&root);
+  p->SetPopupMenu(first);
+  p->SetPopupMenu(second);
+  Free(first);
+  EXPECT_EQ(p->PopupMenu(), second);
+  Free(p);
+  Free(second);
+}
+
+TEST(ObjectModel, FindComponentFollowsRenamesAndRemovals) {
+  TComponent root(nullptr);
+  auto* a = new TComponent(&root);
+  auto* b = new TComponent(&root);
+  a->SetName("Alpha");
+  b->SetName("Beta");
+  EXPECT_EQ(root.FindComponent("ALPHA"), a);
+  a->SetName("Gamma");
+  EXPECT_EQ(root.FindComponent("alpha"), nullptr);
+  EXPECT_EQ(root.FindComponent("gamma"), a);
+  b->SetName("Gamma");  // two of one name: the first created wins, as before
+  EXPECT_EQ(root.FindComponent("Gamma"), a);
+  root.RemoveComponent(a);
+  EXPECT_EQ(root.FindComponent("Gamma"), b);
+  TComponent other(nullptr);
+  other.InsertComponent(a);
+  EXPECT_EQ(other.FindComponent("gamma"), a);
+  Free(b);
+  EXPECT_EQ(root.FindComponent("gamma"), nullptr);
+  EXPECT_EQ(root.FindComponent(""), nullptr);
+}
+
 TEST(Keyboard, TabMovesTheFocusInTabOrderAndKeysGoToTheFocusedControl) {
   THeadlessSession s;
   TLog log;
