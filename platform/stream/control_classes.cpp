@@ -1,6 +1,8 @@
 // Registration of the class layer's control classes: what every control publishes, then the windowed
 // controls, forms and the panel. Stock and pack controls register their own published lists on top of
 // these (re-registering an inherited name moves it to their place in the storage order).
+#include <stdexcept>
+
 #include "platform/forms/form.h"
 #include "platform/controls/graphic_control.h"
 #include "platform/controls/panel.h"
@@ -114,9 +116,15 @@ void RegisterControlClasses() {
       .Event("OnMouseUp", &C::OnMouseUp)
       .Event("OnMouseWheel", &C::OnMouseWheel)
       .Event("OnResize", &C::OnResize)
-      // A control read from a file goes into the object it is nested in, when that is a container.
+      // A control read from a file goes into the object it is nested in, which must be a container:
+      // dropping it quietly would lose part of the window.
       .Attach([](C& c, TComponent& container) {
-        if (auto* parent = dynamic_cast<TWinControl*>(&container)) c.SetParent(parent);
+        auto* parent = dynamic_cast<TWinControl*>(&container);
+        if (!parent)
+          throw std::runtime_error("cannot be placed inside '" +
+                                   (container.Name().empty() ? std::string(container.ClassName()) : container.Name()) +
+                                   "', which holds no controls");
+        c.SetParent(parent);
       })
       .ContainerOf([](C& c) -> TComponent* { return c.Parent(); });
 

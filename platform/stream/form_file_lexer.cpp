@@ -60,10 +60,15 @@ TFormToken TFormLexer::Next() {
   return Scan();
 }
 
+// A line ends in LF, CR LF or a lone CR; `pos` is the character just read.
+bool TFormLexer::EndsLine(size_t pos) const {
+  return m_text[pos] == '\n' || (m_text[pos] == '\r' && At(pos + 1) != '\n');
+}
+
 void TFormLexer::SkipSpace() {
   while (!AtEnd()) {
     char c = m_text[m_pos];
-    if (c == '\n') ++m_line;
+    if (EndsLine(m_pos)) ++m_line;
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\f') return;
     ++m_pos;
   }
@@ -108,7 +113,9 @@ void TFormLexer::ScanNumber(TFormToken& t) {
     while (HexValue(At(m_pos)) >= 0) v = (v << 4) | uint64_t(HexValue(m_text[m_pos++]));
     size_t digits = m_pos - start;
     if (digits == 0) Fail(m_line, "hexadecimal number without digits");
-    if (digits > 16) Fail(m_line, "integer out of range");
+    // Sixteen digits may still exceed a signed 64-bit value; it is refused rather than wrapped.
+    const uint64_t limit = uint64_t(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
+    if (digits > 16 || v > limit) Fail(m_line, "integer out of range");
     if (IsIdentChar(At(m_pos))) Fail(m_line, "malformed number");
     t.kind = TFormToken::tkInteger;
     t.integer = negative ? int64_t(0 - v) : int64_t(v);
@@ -188,11 +195,16 @@ void TFormLexer::ScanBinary(TFormToken& t) {
   int high = -1;
   for (;;) {
     if (AtEnd()) Fail(startLine, "unterminated binary data");
+    if (EndsLine(m_pos)) ++m_line;
     char c = m_text[m_pos++];
     if (c == '}') break;
-    if (c == '\n') ++m_line;
     if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
     int h = HexValue(c);
+    // Past the first line, a character that is no hex digit means the '}' was never written: the
+    // fault is where the data began.
+    if (h < 0 && m_line > startLine)
+      Fail(startLine, "binary data not closed by '}' (found '" + std::string(1, c) + "' on line " +
+                          std::to_string(m_line) + ")");
     if (h < 0) Fail(m_line, "invalid character in binary data");
     if (high < 0) {
       high = h;

@@ -35,6 +35,7 @@ public:
 
 private:
   TFormToken Scan();
+  bool EndsLine(size_t pos) const;
   void SkipSpace();
   void ScanNumber(TFormToken& t);
   void ScanString(TFormToken& t);

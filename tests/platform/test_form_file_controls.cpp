@@ -7,6 +7,7 @@
 #include "platform/controls/panel.h"
 #include "platform/paint/picture.h"
 #include "platform/stream/class_registry.h"
+#include "platform/stream/form_file_error.h"
 #include "platform/stream/form_loader.h"
 #include "platform/stream/form_saver.h"
 
@@ -125,6 +126,29 @@ TEST_F(FormFileControls, FormWithNestedPanelsLoadsLaysOutAndRoundTrips) {
 TEST_F(FormFileControls, RegisteredConstructionValuesMatchTheConstructors) {
   for (const char* cls : {"TCustomControl", "TGraphicControl", "TForm", "TPanel"})
     EXPECT_EQ(TClassRegistry::Global().CheckConstructionValues(cls), std::vector<std::string>{}) << cls;
+}
+
+TEST_F(FormFileControls, AControlInsideANonContainerIsAnErrorNotDropped) {
+  const char* text =
+      "object frmPanels: TfrmPanels\n"
+      "  object Timer1: TTimer\n"
+      "    object pnlTop: TPanel\n"
+      "      Caption = 'lost?'\n"
+      "    end\n"
+      "  end\n"
+      "end\n";
+  TfrmPanels form(nullptr);
+  TFormBindings b = form.Bindings();
+  try {
+    LoadFormFile(form, text, "nested.lfm", b);
+    ADD_FAILURE() << "loaded";
+  } catch (const EFormFileError& e) {
+    EXPECT_EQ(e.FileName(), "nested.lfm");
+    EXPECT_EQ(e.Line(), 3) << e.what();
+    EXPECT_NE(e.Reason().find("inside 'Timer1'"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(form.ComponentCount(), 0) << "nothing is left half-loaded";
+  EXPECT_EQ(form.pnlTop, nullptr);
 }
 
 } // namespace

@@ -139,6 +139,14 @@ TEST(FormFileSyntax, ErrorsNameLineAndProperty) {
       {"object a: TX\nend\nobject b: TY\nend\n", 3, "", "after the final 'end'"},
       {"object : TX\nend\n", 1, "", "expected a component name"},
       {"object a: TX\n  P = \x01\nend\n", 2, "P", "unexpected character #1"},
+      // CR-only line ends count lines like any other.
+      {"object a: TX\r  Q = 1\r  P = 12abc\rend\r", 3, "P", "malformed number"},
+      {"object a: TX\r  P = {00\r  11\r  0g}\rend\r", 2, "P", "not closed"},
+      // Sixteen hex digits above the largest signed value are refused, not wrapped to a negative.
+      {"object a: TX\n  P = $FFFFFFFFFFFFFFFF\nend\n", 2, "P", "out of range"},
+      {"object a: TX\n  P = $8000000000000000\nend\n", 2, "P", "out of range"},
+      // An unclosed picture runs into the next lines: the fault is where it began.
+      {"object a: TX\n  P = {ABCD\n  Q = 1\nend\n", 2, "P", "not closed by '}' (found 'Q' on line 3)"},
   };
   for (const ErrorCase& c : cases) {
     try {
