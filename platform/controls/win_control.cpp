@@ -1,6 +1,7 @@
 #include "platform/controls/win_control.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/forms/form.h"
 #include "platform/layout/layout.h"
@@ -298,7 +299,11 @@ void TWinControl::PaintControls(TKestoBitmap& buffer, TPoint origin, const TRect
     TPoint o = Point(origin.X + c->Left(), origin.Y + c->Top());
     TRect r = IntersectRect(clip, Rect(o.X, o.Y, o.X + c->Width(), o.Y + c->Height()));
     if (r.IsEmpty()) continue;
-    c->PaintOnto(buffer, o, r);
+    try {
+      c->PaintOnto(buffer, o, r);
+    } catch (const std::bad_alloc&) {
+      // A face too large for memory leaves this control blank; the window and its siblings go on.
+    }
   }
 }
 

@@ -180,6 +180,11 @@ public:
     m_info->own.push_back(std::move(p));
     return *this;
   }
+  // The last property added accepts only lo..hi from a file (code may still set anything).
+  TClassBuilder& InRange(int64_t lo, int64_t hi) {
+    m_info->own.back().range = std::make_pair(lo, hi);
+    return *this;
+  }
   // New construction value and stored-value default for an inherited property, which keeps its place
   // in the storage order (a class whose constructor changes a value: the panel's Width is 170).
   template <class C, class D = std::nullopt_t>

@@ -11,6 +11,13 @@
 namespace kesto {
 
 namespace {
+// What a file may give a control: positions within X11's signed 16-bit window coordinates, sizes up to
+// the largest picture the drawing library makes. Anything beyond is a corrupt file, refused as it is read
+// rather than failing at the first paint.
+constexpr std::pair<int64_t, int64_t> kCoordinates{-32768, 32767}, kSizes{-32768, 16384};
+} // namespace
+
+namespace {
 
 constexpr TIdent kAlignIdents[] = {{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom}, {"alLeft", alLeft},
                                    {"alRight", alRight}, {"alClient", alClient}, {"alCustom", alCustom}};
@@ -82,10 +89,10 @@ void RegisterControlClasses() {
   using C = TControl;
   // Bounds first and always stored, as form designers write them; then the common published set.
   RegisterPersistent<C>("TControl", "TComponent")
-      .Int("Left", &C::Left, &C::SetLeft, 0)
-      .Int("Height", &C::Height, &C::SetHeight, 50)
-      .Int("Top", &C::Top, &C::SetTop, 0)
-      .Int("Width", &C::Width, &C::SetWidth, 75)
+      .Int("Left", &C::Left, &C::SetLeft, 0).InRange(kCoordinates.first, kCoordinates.second)
+      .Int("Height", &C::Height, &C::SetHeight, 50).InRange(kSizes.first, kSizes.second)
+      .Int("Top", &C::Top, &C::SetTop, 0).InRange(kCoordinates.first, kCoordinates.second)
+      .Int("Width", &C::Width, &C::SetWidth, 75).InRange(kSizes.first, kSizes.second)
       .Enum("Align", &C::Align, &C::SetAlign, alNone, alNone, kAlignIdents)
       .Set("Anchors", &C::Anchors, &C::SetAnchors, akDefault, akDefault, kAnchorBits)
       .Bool("AutoSize", &C::AutoSize, &C::SetAutoSize, false, false)
@@ -156,8 +163,8 @@ void RegisterControlClasses() {
       .Enum("BorderStyle", &F::BorderStyle, &F::SetBorderStyle, bsSizeable, bsSizeable, kBorderStyleIdents)
       .Set("BorderIcons", &F::BorderIcons, &F::SetBorderIcons, TBorderIcons(biSystemMenu | biMinimize | biMaximize),
            TBorderIcons(biSystemMenu | biMinimize | biMaximize), kBorderIconBits)
-      .Int("ClientHeight", &F::ClientHeight, &F::SetClientHeight, 240)
-      .Int("ClientWidth", &F::ClientWidth, &F::SetClientWidth, 320)
+      .Int("ClientHeight", &F::ClientHeight, &F::SetClientHeight, 240).InRange(kSizes.first, kSizes.second)
+      .Int("ClientWidth", &F::ClientWidth, &F::SetClientWidth, 320).InRange(kSizes.first, kSizes.second)
       .Int("DesignTimePPI", &F::DesignTimePPI, &F::SetDesignTimePPI, 96, 96)
       .Int("PixelsPerInch", &F::PixelsPerInch, &F::SetPixelsPerInch, 96, 96)
       .Enum("Position", &F::Position, &F::SetPosition, poDesigned, poDesigned, kPositionIdents)

@@ -139,6 +139,12 @@ private:
     std::string error;
     std::optional<TPropValue> pv = ReadPropValue(*p, v, error);
     if (!pv) Fail(fp.line, full, error);
+    if (p->range) {
+      const int64_t n = std::get<int64_t>(*pv);
+      if (n < p->range->first || n > p->range->second)
+        Fail(fp.line, full, "value " + std::to_string(n) + " is outside " + std::to_string(p->range->first) + ".." +
+                                std::to_string(p->range->second));
+    }
     Set(target, *p, *pv, fp.line, full);
   }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -47,6 +48,7 @@ struct TPropertyInfo {
   std::optional<TPropValue> construction;                     // what a new object starts with
   std::optional<TPropValue> storedDefault;                    // written only when the value differs
   TIdentTable idents;                                         // Enum and Set
+  std::optional<std::pair<int64_t, int64_t>> range;           // Int: the values a file may hold
   bool keepsPosition{false};  // an inherited property with new defaults, left at its inherited place
 };
 

@@ -2,8 +2,11 @@
 // headless backend, laid out, painted and written back.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "platform/forms/application.h"
 #include "platform/backends/headless_backend.h"
+#include "platform/controls/graphic_control.h"
 #include "platform/controls/panel.h"
 #include "platform/paint/picture.h"
 #include "platform/stream/class_registry.h"
@@ -149,6 +152,66 @@ TEST_F(FormFileControls, AControlInsideANonContainerIsAnErrorNotDropped) {
   }
   EXPECT_EQ(form.ComponentCount(), 0) << "nothing is left half-loaded";
   EXPECT_EQ(form.pnlTop, nullptr);
+}
+
+TEST_F(FormFileControls, AbsurdSizesAndPositionsAreRefusedAsTheFileIsRead) {
+  struct Case { const char* line; const char* property; };
+  const Case cases[] = {
+      {"    Width = 30000\n", "pnlTop.Width"},
+      {"    Height = 2000000000\n", "pnlTop.Height"},
+      {"    Left = 99999\n", "pnlTop.Left"},
+      {"    Top = -40000\n", "pnlTop.Top"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string("object frmPanels: TfrmPanels\n  object pnlTop: TPanel\n") + c.line +
+                             "  end\nend\n";
+    TfrmPanels form(nullptr);
+    TFormBindings b = form.Bindings();
+    try {
+      LoadFormFile(form, text, "huge.lfm", b);
+      ADD_FAILURE() << c.line << "loaded";
+    } catch (const EFormFileError& e) {
+      EXPECT_EQ(e.Line(), 3) << e.what();
+      EXPECT_EQ(e.Property(), c.property) << e.what();
+      EXPECT_NE(e.Reason().find("is outside"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(form.ComponentCount(), 0);
+  }
+  // The largest accepted values still load.
+  TfrmPanels form(nullptr);
+  TFormBindings b;
+  b.BaseClass("TForm").Bind("pnlTop", form.pnlTop);
+  LoadFormFile(form, "object frmPanels: TfrmPanels\n  ClientWidth = 16384\n  object pnlTop: TPanel\n    Left = -32768\n"
+                     "    Width = 16384\n  end\nend\n", "edge.lfm", b);
+  ASSERT_NE(form.pnlTop, nullptr);
+  EXPECT_EQ(form.pnlTop->Width(), 16384);
+}
+
+// A control whose face cannot be allocated.
+class TGreedy : public TGraphicControl {
+public:
+  using TGraphicControl::TGraphicControl;
+  void Paint() override { throw std::bad_alloc(); }
+};
+
+TEST_F(FormFileControls, AFaceTooLargeForMemoryLeavesOnlyThatControlBlank) {
+  TForm* f = nullptr;
+  Application.CreateForm(f);
+  f->SetBounds(0, 0, 100, 60);
+  f->SetColor(clWhite);
+  auto* greedy = new TGreedy(f);
+  greedy->SetBounds(0, 0, 40, 40);
+  greedy->SetParent(f);
+  auto* panel = new TPanel(f);
+  panel->SetBounds(50, 0, 40, 40);
+  panel->SetColor(clRed);
+  panel->SetBevelOuter(bvNone);
+  panel->SetParent(f);
+  f->Show();
+  ASSERT_NO_THROW(Application.ProcessMessages());
+  const TKestoBitmap& shot = session->FormPixels(*f);
+  EXPECT_EQ(shot.GetPixel(10, 10), KestoRGBA(255, 255, 255)) << "the greedy control stays blank";
+  EXPECT_EQ(shot.GetPixel(70, 20), KestoRGBA(255, 0, 0)) << "its sibling paints";
 }
 
 } // namespace
