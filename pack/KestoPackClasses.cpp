@@ -5,6 +5,7 @@
 #include "pack/KestoFlashProgressBar.h"
 #include "pack/KestoGraphicControl.h"
 #include "pack/KestoImageList.h"
+#include "pack/KestoKnob.h"
 #include "pack/KestoLabel.h"
 #include "pack/KestoLabelFX.h"
 #include "pack/KestoPanel.h"
@@ -21,6 +22,7 @@ void RegisterPackClasses() {
       RegisterKestoPanel,         RegisterKestoButton,        RegisterKestoSpeedButton,
       RegisterKestoImageList,     RegisterKestoFlashProgressBar, RegisterKestoWin7ToolBar,
       RegisterKestoLabel,         RegisterKestoTextFXTypes,      RegisterKestoLabelFX,
+      RegisterKestoKnob,
   };
   for (TRegistration r : kUnits) r();
 }
