@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "kestobitmap/gamma.h"
@@ -27,6 +28,17 @@ uint8_t Compress(float v) {
   return GammaCompressTable()[int(v * 65535.0f + 0.5f)];
 }
 
+const float kNoSurface = std::numeric_limits<float>::quiet_NaN();
+
+// Height change per pixel at `at` from its neighbours, using only those that are surface.
+float Slope(float before, float at, float after) {
+  const bool hasBefore = !std::isnan(before), hasAfter = !std::isnan(after);
+  if (hasBefore && hasAfter) return (after - before) * 0.5f;
+  if (hasAfter) return after - at;
+  if (hasBefore) return at - before;
+  return 0;
+}
+
 } // namespace
 
 TKestoPixel MapHeightToPixel(float h, uint8_t alpha) {
@@ -45,13 +57,16 @@ void TKestoPhongShading::Draw(TKestoBitmap& dest, const TKestoBitmap& map, float
   const int w = map.Width(), h = map.Height();
   const TRect r = IntersectRect({x, y, x + w, y + h}, dest.BoundsRect());
   if (r.IsEmpty() || !std::isfinite(mapAltitude)) return;
-  // Surface heights in pixels, with a border that repeats the edge so every pixel has neighbours.
+  // Surface heights in pixels, with a border of one pixel so every pixel has neighbours. The border and
+  // the pixels the map does not cover are no surface (NaN): normals beside them are one-sided, so a map
+  // that ends in a cliff or at its own edge keeps an even rim instead of a speckled or lighter one.
   const int sw = w + 2;
-  std::vector<float> z(size_t(sw) * size_t(h + 2));
-  for (int j = -1; j <= h; ++j)
-    for (int i = -1; i <= w; ++i)
-      z[size_t(j + 1) * sw + size_t(i + 1)] =
-          MapPixelHeight(map.ScanLine(std::clamp(j, 0, h - 1))[std::clamp(i, 0, w - 1)]) * mapAltitude;
+  std::vector<float> z(size_t(sw) * size_t(h + 2), kNoSurface);
+  for (int j = 0; j < h; ++j) {
+    const TKestoPixel* row = map.ScanLine(j);
+    float* out = &z[size_t(j + 1) * sw + 1];
+    for (int i = 0; i < w; ++i) out[i] = row[i].alpha ? MapPixelHeight(row[i]) * mapAltitude : kNoSurface;
+  }
   const TLinear surface = Linear(color), light = Linear(m_lightColor);
   const float lx = m_lightPosition.x, ly = m_lightPosition.y, lz = m_lightPositionZ;
   for (int dy = r.Top; dy < r.Bottom; ++dy) {
@@ -62,8 +77,8 @@ void TKestoPhongShading::Draw(TKestoBitmap& dest, const TKestoBitmap& map, float
       const int mx = dx - x;
       if (src[mx].alpha == 0) continue;
       const float* c = &z[size_t(my + 1) * sw + size_t(mx + 1)];
-      // Normal of the surface from the central differences of its height.
-      float nx = -(c[1] - c[-1]) * 0.5f, ny = -(c[sw] - c[-sw]) * 0.5f, nz = 1;
+      // Normal of the surface from the central differences of its height (one-sided at its edge).
+      float nx = -Slope(c[-1], c[0], c[1]), ny = -Slope(c[-sw], c[0], c[sw]), nz = 1;
       const float nl = 1 / std::sqrt(nx * nx + ny * ny + 1);
       nx *= nl; ny *= nl; nz *= nl;
       float vx = lx - float(mx), vy = ly - float(my), vz = lz - c[0];

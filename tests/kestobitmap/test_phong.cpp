@@ -125,6 +125,38 @@ TEST(PhongShading, OffsetClipsAndLeavesUncoveredPixels) {
   TKestoPhongShading().Draw(out, TKestoBitmap(), 30, 0, 0, KestoWhite);
 }
 
+// A surface's normals come from its own pixels only: next to uncovered pixels and at the map's edge they
+// are one-sided, so a plateau with a cliff all round stays flat and a ramp keeps its slope to the end.
+TEST(PhongShading, NormalsIgnoreWhatTheMapDoesNotCover) {
+  TKestoPhongShading s;
+  s.SetSpecularFactor(0);
+  // A plateau of height 1 covered only inside (4..11, 4..11); the uncovered pixels around are height 0.
+  TKestoBitmap plateau(16, 16, MapHeightToPixel(0, 0));
+  for (int y = 4; y < 12; ++y)
+    for (int x = 4; x < 12; ++x) plateau.SetPixel(x, y, MapHeightToPixel(1));
+  TKestoBitmap flat(16, 16, MapHeightToPixel(1));
+  // A ramp rising to the right over the whole map.
+  TKestoBitmap ramp(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) ramp.SetPixel(x, y, MapHeightToPixel(x / 15.0f));
+  TKestoBitmap outPlateau(16, 16), outFlat(16, 16), outRamp(16, 16);
+  s.Draw(outPlateau, plateau, 30, 0, 0, KestoRGBA(128, 128, 128));
+  s.Draw(outFlat, flat, 30, 0, 0, KestoRGBA(128, 128, 128));
+  s.Draw(outRamp, ramp, 30, 0, 0, KestoRGBA(128, 128, 128));
+  for (int i = 4; i < 12; ++i) {
+    // The rim of the plateau lit like the same points of an endless plateau.
+    for (TPoint p : {Point(4, i), Point(11, i), Point(i, 4), Point(i, 11)})
+      EXPECT_EQ(outPlateau.GetPixel(p.X, p.Y), outFlat.GetPixel(p.X, p.Y)) << p.X << "," << p.Y;
+  }
+  // The ramp's edge columns are lit like their inner neighbours (the same slope), not flattened out.
+  for (int y = 1; y < 15; ++y) {
+    const int first = Brightness(outRamp.GetPixel(0, y)), next = Brightness(outRamp.GetPixel(1, y));
+    const int last = Brightness(outRamp.GetPixel(15, y)), before = Brightness(outRamp.GetPixel(14, y));
+    EXPECT_LE(std::abs(first - next), 3) << y;
+    EXPECT_LE(std::abs(last - before), 3) << y;
+  }
+}
+
 TEST(PhongSamples, KnobDomes) {
   TKestoBitmap sheet(240, 120, KestoRGBA(240, 240, 240));
   const TKestoBitmap big = Dome(112, 112, 0.05f), small = Dome(72, 72, 0.2f);
