@@ -1,6 +1,7 @@
 #include "platform/stream/class_registry.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace kesto {
 
@@ -119,6 +120,13 @@ std::vector<std::string> TClassRegistry::CheckConstructionValues(std::string_vie
 }
 
 namespace detail {
+double SingleToDouble(float v) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, v);
+  double d = v;
+  std::from_chars(text, written.ptr, d);
+  return d;
+}
 const TPropertyInfo& InheritedProperty(const TClassInfo& info, std::string_view name) {
   const TPropertyInfo* p = info.parent ? info.parent->FindProperty(name) : nullptr;
   if (!p) throw EKestoError("Cannot change the defaults of " + info.name + "." + std::string(name) + ": no such inherited property.");

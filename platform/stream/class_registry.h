@@ -73,10 +73,14 @@ private:
 };
 
 namespace detail {
+// A single-precision value as the double of its shortest decimal spelling, so a float 0.02 is written
+// 0.02 rather than 0.019999999552965164 and still reads back to the same float.
+double SingleToDouble(float v);
 template <class V> TPropValue ToPropValue(const V& v) {
   if constexpr (std::is_same_v<V, bool>) return v;
   else if constexpr (std::is_enum_v<V>) return int64_t(v);
   else if constexpr (std::is_integral_v<V>) return int64_t(v);
+  else if constexpr (std::is_same_v<V, float>) return SingleToDouble(v);
   else if constexpr (std::is_floating_point_v<V>) return double(v);
   else if constexpr (std::is_convertible_v<V, std::string_view>) return std::string(std::string_view(v));
   else if constexpr (std::is_pointer_v<V>) return static_cast<TComponent*>(v);
