@@ -33,7 +33,7 @@ constexpr TKestoPixel kBlack = Hex(0x000000), kWhite = Hex(0xFFFFFF), kGrey55 = 
 constexpr TStripUse kUses[] = {
     {"sample_1", 412, 50, {12, 11, false, rmSimpleStretch}, "sample", kWhite, kBlack, 1, 1, 1, 25, kBlack},
     {"sample_1", 206, 51, {2, 2, false, rmFineResample}, "KestoImageButton1", kWhite, kBlack, 1, 1, 1, 18, Hex(0x4C4C4C)},
-    {"sample_2", 40, 20, {5, 5, false, rmSimpleStretch}, "", kWhite, kBlack, 0, 0, 0, 25, kBlack},
+    {"sample_2", 24, 14, {5, 5, false, rmSimpleStretch}, "", kWhite, kBlack, 0, 0, 0, 25, kBlack},
     {"sample_3", 412, 50, {2, 2, true, rmSimpleStretch}, "sample", kBlack, kBlack, 0, 2, 3, 25, kBlack},
     {"sample_4", 412, 50, {5, 5, false, rmSimpleStretch}, "sample", kBlack, kBlack, 0, 2, 3, 25, kBlack},
     {"sample_4", 201, 280, {6, 6, false, rmSimpleStretch}, "", kBlack, kBlack, 0, 0, 0, 25, Hex(0x4C4C4C)},
@@ -95,7 +95,7 @@ int UsesHeight(const std::string& strip) {
 // One strip: its own picture, then each use with the four states side by side.
 int ShowStrip(TKestoBitmap* sheet, int y, const TStripSpec& s) {
   // Small strips are also shown enlarged, beside their own size.
-  const int zoom = s.FrameWidth <= 40 ? 3 : 1;
+  const int zoom = s.FrameWidth <= 40 ? 4 : 1;
   const int rowHeight = std::max(s.FrameHeight * kStateCount * zoom, UsesHeight(s.Name)) + 28 + kGap;
   if (!sheet) return rowHeight;
   Label(*sheet, kMargin, y, std::string(s.Name) + ".png   " + std::to_string(s.FrameWidth) + " × " +

@@ -33,13 +33,16 @@ void EllipseShadow(TKestoBitmap& bmp, float cx, float cy, float rx, float ry, ui
 TKestoBitmap PaintFolderGlyph() {
   TKestoBitmap g(24, 22);
   Halo(g, {2, 4, 23, 21}, 2, WithAlpha(kBlack, 60), 1);
-  // Back panel with its tab.
-  FillBox(g, {1, 2, 10, 7}, 1.5f, Hex(0xE9B449), Hex(0xD9A036));
-  FillBox(g, {1, 4, 23, 20}, 2, Hex(0xE4AC40), Hex(0xC98E27));
-  StrokeBox(g, {1, 4, 23, 20}, 2, Hex(0xA8741A), Hex(0x8F6112));
+  // Back panel with its tab: both filled in the outline colour, then their insides, so one outline
+  // runs round the pair.
+  const TKestoPixel outline = Hex(0xA8741A);
+  FillBox(g, {1, 2, 10, 7}, 1.5f, outline, outline);
+  FillBox(g, {1, 4, 23, 20}, 2, outline, outline);
+  FillBox(g, {2, 3, 9, 7}, 0.5f, Hex(0xEDBB55), Hex(0xE3AE45));
+  FillBox(g, {2, 5, 22, 19}, 1, Hex(0xE3AE45), Hex(0xC98E27));
   // A sheet of paper peeking out.
-  FillBox(g, {3, 6, 21, 12}, 0.5f, Hex(0xFFFFFF), Hex(0xEDEDED));
-  StrokeBox(g, {3, 6, 21, 12}, 0.5f, Hex(0xB8B8B8), Hex(0xB8B8B8));
+  FillBox(g, {3, 6, 21, 12}, 0.5f, Hex(0xFFFFFF), Hex(0xEEEEEE));
+  StrokeBox(g, {3, 6, 21, 12}, 0.5f, WithAlpha(kBlack, 30), WithAlpha(kBlack, 50));
   // Front panel, lit from the top left.
   FillBox(g, {1, 9, 23, 21}, 2, Hex(0xFFE28E), Hex(0xF1B43C));
   StrokeBox(g, {2, 10, 22, 20}, 1, WithAlpha(kWhite, 170), WithAlpha(kWhite, 0));

@@ -15,8 +15,9 @@ constexpr TStripSpec kStrips[] = {
        {Hex(0x76B3F6), Hex(0x2C74D8), Hex(0x1B4C9A)},
        {Hex(0x1A4C98), Hex(0x2E6BC4), Hex(0x0F2F66)},
        {Hex(0xB4B8BE), Hex(0x979BA2), Hex(0x7A7E85)}}}},
-    // A small toggle switch: off, off under the pointer, on, off and greyed.
-    {"sample_2", 40, 20, 5, 5, fkSwitch, 9, 1, 0, 0, 70, Hex(0x5AC8FA, 200),
+    // A small toggle switch: off, off under the pointer, on, off and greyed. 24 wide, so the window's
+    // auto-sized button keeps the right edge it was designed with.
+    {"sample_2", 24, 14, 5, 5, fkSwitch, 6, 1, 0, 0, 70, Hex(0x5AC8FA, 200),
      {{{Hex(0xB9BDC4), Hex(0xD6D9DE), Hex(0x9AA0A8)},
        {Hex(0xC6CAD0), Hex(0xE2E5E9), Hex(0x8E99A8)},
        {Hex(0x2FB350), Hex(0x5AD975), Hex(0x25963F)},
