@@ -13,7 +13,7 @@ namespace {
 double Luma(TKestoPixel p) { return 0.299 * p.red + 0.587 * p.green + 0.114 * p.blue; }
 int Chroma(TKestoPixel p) { return std::max({p.red, p.green, p.blue}) - std::min({p.red, p.green, p.blue}); }
 
-// The opaque pixels of a frame's middle column: what the face looks like top to bottom.
+// The face pixels of a frame's middle column (at least half opaque): the face top to bottom.
 struct TColumn {
   double MeanLuma{0}, MinLuma{255}, MaxLuma{0};
   int MaxChroma{0};
@@ -23,7 +23,7 @@ TColumn MiddleColumn(const TKestoBitmap& frame) {
   int n = 0;
   for (int y = 0; y < frame.Height(); ++y) {
     const TKestoPixel p = frame.GetPixel(frame.Width() / 2, y);
-    if (p.alpha < 255) continue;
+    if (p.alpha < 128) continue;
     c.MeanLuma += Luma(p);
     c.MinLuma = std::min(c.MinLuma, Luma(p));
     c.MaxLuma = std::max(c.MaxLuma, Luma(p));

@@ -39,6 +39,8 @@ void PaintRounded(TKestoBitmap& f, const TStripSpec& s, TFaceState state) {
   if (pressed) FillTopBand(f, inner, ri, std::min(4.0f, inner.Height() / 3), WithAlpha(kBlack, 55), WithAlpha(kBlack, 0));
   else if (s.Highlight) StrokeBox(f, inner, ri, WithAlpha(kWhite, disabled ? s.Highlight / 2 : s.Highlight), WithAlpha(kWhite, 0));
   StrokeBox(f, body, r, c.Border, Mix(c.Border, kBlack, 0.2));
+  // Disabled faces also let the window through a little, so they read as out of use on any ground.
+  if (disabled) f.ApplyGlobalOpacity(185);
 }
 
 // A pill-shaped switch: the track takes the state's colours, the knob sits left (off) or right (on,
