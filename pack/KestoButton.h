@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "pack/KestoButtonOptions.h"
 #include "pack/KestoControlsTypes.h"
@@ -149,6 +150,7 @@ protected:
   void Click() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
+  void DoContextPopup(TPoint MousePos, bool& Handled) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseEnter() override;
   void MouseLeave() override;
@@ -191,6 +193,9 @@ private:
   TKestoFaceCache<6> m_faces{[this](size_t s, TKestoBitmap& bmp) { BuildFace(s, bmp); }};
   std::unique_ptr<TBody> m_bodyClicked, m_bodyHover, m_bodyNormal;
   std::unique_ptr<TKestoBorderStyleOptions> m_borderStyle, m_borderStyleDropDown;
+  // The corners the cached faces were drawn with: assigning corner options repaints without a
+  // control-changed message, so the paint compares.
+  std::pair<TKestoBorderStyleValues, TKestoBorderStyleValues> m_faceCorners{};
   int m_borderWidth{1};
   bool m_down{false};
   std::unique_ptr<TBitmap> m_glyph;

@@ -51,6 +51,11 @@ void TCustomKestoButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, 
   }
 }
 
+void TCustomKestoButton::DoContextPopup(TPoint, bool& Handled) {
+  // The release over the drop-down part has opened the menu at its anchor already.
+  if (m_activePart == bapDropDown && PopupMenu() && Enabled()) Handled = true;
+}
+
 void TCustomKestoButton::MouseMove(TShiftState Shift, int X, int Y) {
   const auto alive = AliveToken();
   TGraphicControl::MouseMove(Shift, X, Y);

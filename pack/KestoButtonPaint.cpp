@@ -27,6 +27,11 @@ void TCustomKestoButton::BuildFace(size_t s, TKestoBitmap& bmp) {
 
 void TCustomKestoButton::Paint() {
   if (Building()) return;
+  const auto corners = std::make_pair(m_borderStyle->Values(), m_borderStyleDropDown->Values());
+  if (corners != m_faceCorners) {
+    m_faceCorners = corners;
+    m_faces.MarkAllStale();
+  }
   TKestoButtonPointerState main = bpsNormal, dropDown = bpsNormal;
   if (m_staticButton) {
   } else if (m_activePart == bapMain && m_down) {

@@ -249,6 +249,9 @@ protected:
   virtual void DblClick();
   // Returns true when handled (OnMouseWheel set Handled); unhandled wheels go to the parent.
   virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+  // A right-button release asks here before the PopupMenu opens at the pointer; a control that has
+  // already shown a menu of its own for that release sets Handled.
+  virtual void DoContextPopup(TPoint /*MousePos*/, bool& /*Handled*/) {}
 
   // Size or position changed. BoundsChanged runs first (after the new bounds are stored), then the
   // children are laid out again, then Resize (after a size change; raises OnResize), then OnChangeBounds.

@@ -135,7 +135,9 @@ void TFormInput::MouseUp(int x, int y, TMouseButton button, TShiftState shift) {
     }
     if (click) target->Click();
     if (ref.get()) target->MouseUp(button, shift | m_buttons, p.X, p.Y);
-    if (button == mbRight && ref.get())
+    bool handled = false;
+    if (button == mbRight && ref.get()) target->DoContextPopup(p, handled);
+    if (button == mbRight && ref.get() && !handled)
       if (TPopupMenuBase* menu = target->PopupMenu()) {
         TPoint s = target->ClientToScreen(p);
         menu->SetPopupComponent(target);

@@ -352,9 +352,15 @@ TEST(KestoButton, DropDownMenuOpensAtTheAnchor) {
   EXPECT_EQ(menu->PopupComponent(), fx.b);
   fx.b->SetFlipArrow(true);
   fx.Down(115, 10, mbRight);
-  fx.Up(115, 10, mbRight);  // also opens the class layer's context menu at the pointer afterwards
-  ASSERT_GE(menu->Opened.size(), 2u);
+  fx.Up(115, 10, mbRight);  // at the anchor only: not a second time as the context menu
+  ASSERT_EQ(menu->Opened.size(), 2u);
   EXPECT_EQ(menu->Opened[1], Point(218, 69));
+  // Over the main part a right click is the plain context menu, at the pointer.
+  fx.Move(50, 10);
+  fx.Down(50, 10, mbRight);
+  fx.Up(50, 10, mbRight);
+  ASSERT_EQ(menu->Opened.size(), 3u);
+  EXPECT_EQ(menu->Opened[2], Point(160, 80));
   fx.b->SetEnabled(false);
   const size_t opened = menu->Opened.size();
   fx.Down(115, 10);

@@ -238,6 +238,20 @@ TEST(KestoButtonBody, ConstructionValues) {
   }
 }
 
+TEST(KestoButtonBody, AssignedCornersShowAtTheNextPaint) {
+  // Corner options assigned as a whole send no control-changed message; the faces must not stay stale.
+  TBodyFixture fx;
+  const TKestoPixel rounded = fx.Normal().GetPixel(0, 0);
+  TKestoBorderStyleOptions square(nullptr);
+  for (auto set : {&TKestoBorderStyleOptions::SetTopLeft, &TKestoBorderStyleOptions::SetTopRight,
+                   &TKestoBorderStyleOptions::SetBottomRight, &TKestoBorderStyleOptions::SetBottomLeft})
+    (square.*set)(bsSquare);
+  fx.b->BorderStyle().Assign(square);
+  const TKestoPixel corner = fx.Normal().GetPixel(0, 0);
+  EXPECT_NE(corner, rounded);
+  EXPECT_EQ(corner.alpha, 255) << "a square corner is filled to its very pixel";
+}
+
 TEST(KestoButtonBody, AssignCopiesValuesAndObjects) {
   THeadlessSession s;
   TCountingButton a(nullptr), b(nullptr);
