@@ -24,6 +24,8 @@ protected:
   void RestyleButtons();
   // The style's background for the current alignment, then OnRedraw.
   void DrawBitmapContent() override;
+  // The background depends on the side, also when the size stays the same.
+  void AlignChanged() override { ResetBitmap(); }
 
 private:
   TKestoSampleStyle m_style{ssDefault};

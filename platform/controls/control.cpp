@@ -152,6 +152,7 @@ TPoint TControl::ParentToClient(TPoint p, const TWinControl* ancestor) const {
 void TControl::SetAlign(TAlign v) {
   if (m_align == v) return;
   m_align = v;
+  AlignChanged();
   RequestParentRealign();
 }
 

@@ -256,6 +256,8 @@ protected:
   // Size or position changed. BoundsChanged runs first (after the new bounds are stored), then the
   // children are laid out again, then Resize (after a size change; raises OnResize), then OnChangeBounds.
   virtual void BoundsChanged() {}
+  // Align changed (after it is stored, before the parent lays its children out again).
+  virtual void AlignChanged() {}
   virtual void Resize();
   virtual void DoOnResize();
   virtual void DoOnChangeBounds();

@@ -154,6 +154,14 @@ TEST_F(ToolBar, BackgroundByStyle) {
   EXPECT_TRUE(SamePixels(bar->Bitmap(), Painted(320, 25, ssiOSToolBar, alTop)));
 }
 
+TEST_F(ToolBar, MovingToAnotherSideOfTheSameSizeRedrawsTheBackground) {
+  bar->SetStyle(ssWin7ToolBar);
+  Paint();
+  bar->SetAlign(alBottom);  // still 320 x 25
+  Paint();
+  EXPECT_TRUE(SamePixels(bar->Bitmap(), Painted(320, 25, ssWin7ToolBar, alBottom)));
+}
+
 TEST_F(ToolBar, CycleAlignWalksClockwiseAndSwitchesRowsToColumns) {
   for (int i = 0; i < 3; ++i) AddButton(bar);
   bar->SetStyle(ssWin7ToolBar);
