@@ -39,6 +39,16 @@ float Slope(float before, float at, float after) {
   return 0;
 }
 
+// base^index, by repeated squaring for the whole indexes a highlight usually has (a general power per
+// pixel costs as much as the rest of the lighting).
+float SpecularPower(float base, float index, bool whole) {
+  if (!whole) return std::pow(base, index);
+  float result = 1;
+  for (unsigned n = unsigned(index); n; n >>= 1, base *= base)
+    if (n & 1) result *= base;
+  return result;
+}
+
 } // namespace
 
 TKestoPixel MapHeightToPixel(float h, uint8_t alpha) {
@@ -69,6 +79,7 @@ void TKestoPhongShading::Draw(TKestoBitmap& dest, const TKestoBitmap& map, float
   }
   const TLinear surface = Linear(color), light = Linear(m_lightColor);
   const float lx = m_lightPosition.x, ly = m_lightPosition.y, lz = m_lightPositionZ;
+  const bool wholeIndex = m_specularIndex >= 0 && m_specularIndex <= 64 && m_specularIndex == std::floor(m_specularIndex);
   for (int dy = r.Top; dy < r.Bottom; ++dy) {
     const int my = dy - y;
     const TKestoPixel* src = map.ScanLine(my);
@@ -103,7 +114,7 @@ void TKestoPhongShading::Draw(TKestoBitmap& dest, const TKestoBitmap& map, float
       if (cosine > 0) {
         // Reflection of the light direction about the normal, seen from straight above: its z.
         const float rz = 2 * cosine * nz - vz;
-        if (rz > 0) specular = m_specularFactor * incoming * std::pow(rz, m_specularIndex);
+        if (rz > 0) specular = m_specularFactor * incoming * SpecularPower(rz, m_specularIndex, wholeIndex);
       }
       const float white = excess + specular;
       const TKestoPixel p = KestoRGBA(Compress(surface.r * light.r * lit + light.r * white),

@@ -15,19 +15,21 @@ namespace {
 constexpr float kMapAltitude = 30;
 
 // The dome's height map: (1 - d^2)^exponent inside the unit ellipse slightly larger than the body, 0
-// outside; its coverage is the anti-aliased body ellipse, which gives the lit dome a soft rim.
+// outside; its coverage is the anti-aliased body ellipse, which gives the lit dome a soft rim. The map
+// is symmetric about both axes through the centre, so one quarter is worked out and mirrored.
 TKestoBitmap DomeHeightMap(int W, int H, float exponent) {
   TKestoBitmap map(W, H);
   const double cx = (W - 1) / 2.0, cy = (H - 1) / 2.0;
   const double rx = W / 2.0 + 1, ry = H / 2.0 + 1;
-  for (int y = 0; y < H; ++y) {
+  for (int y = 0; y < (H + 1) / 2; ++y) {
     TKestoPixel* row = map.ScanLine(y);
     const double w = (y - cy) / ry;
-    for (int x = 0; x < W; ++x) {
+    for (int x = 0; x < (W + 1) / 2; ++x) {
       const double u = (x - cx) / rx;
       const double d2 = u * u + w * w;
-      row[x] = MapHeightToPixel(d2 > 1 ? 0.0f : float(std::pow(1 - d2, double(exponent))));
+      row[x] = row[W - 1 - x] = MapHeightToPixel(d2 > 1 ? 0.0f : std::pow(float(1 - d2), exponent));
     }
+    std::copy(row, row + W, map.ScanLine(H - 1 - y));
   }
   TKestoBitmap mask(W, H, KestoRGBA(0, 0, 0, 255));
   FillEllipseAntialias(mask, float(cx), float(cy), W / 2.0f, H / 2.0f, TKestoPaint::Solid(KestoWhite));

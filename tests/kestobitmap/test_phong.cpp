@@ -157,6 +157,25 @@ TEST(PhongShading, NormalsIgnoreWhatTheMapDoesNotCover) {
   }
 }
 
+// A whole specular index takes a quicker power; the picture is that of the general power.
+TEST(PhongShading, WholeSpecularIndexesLightLikeTheGeneralPower) {
+  const TKestoBitmap map = Dome(48, 48, 0.2f);
+  for (float index : {1.0f, 10.0f, 33.0f}) {
+    TKestoPhongShading whole = KnobShading(300), general = KnobShading(300);
+    whole.SetSpecularIndex(index);
+    general.SetSpecularIndex(std::nextafter(index, 100.0f));
+    TKestoBitmap a(48, 48), b(48, 48);
+    whole.Draw(a, map, 30, 0, 0, KestoRGBA(0x66, 0xA3, 0xE2));
+    general.Draw(b, map, 30, 0, 0, KestoRGBA(0x66, 0xA3, 0xE2));
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 48; ++x) {
+        const TKestoPixel p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+        ASSERT_LE(std::abs(p.red - q.red) + std::abs(p.green - q.green) + std::abs(p.blue - q.blue), 1)
+            << index << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(PhongSamples, KnobDomes) {
   TKestoBitmap sheet(240, 120, KestoRGBA(240, 240, 240));
   const TKestoBitmap big = Dome(112, 112, 0.05f), small = Dome(72, 72, 0.2f);
