@@ -4,6 +4,8 @@
 // takes the source. Any other group (destination partly transparent) goes pixel by pixel.
 #include "kestobitmap/pixel_span.h"
 
+#include <cstring>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define KESTO_X86 1
@@ -44,6 +46,16 @@ struct Sse2 {
   static V Sub16(V a, V b) { return _mm_sub_epi16(a, b); }
   static V Mul16(V a, V b) { return _mm_mullo_epi16(a, b); }
   static V Shr16(V a, int n) { return _mm_srli_epi16(a, n); }
+  static V Add32(V a, V b) { return _mm_add_epi32(a, b); }
+  static V Shl32(V a, int n) { return _mm_slli_epi32(a, n); }
+  static V Shr32(V a, int n) { return _mm_srli_epi32(a, n); }
+  // N bytes, one per 32-bit lane.
+  static V LoadBytes32(const uint8_t* p) {
+    uint32_t b;
+    std::memcpy(&b, p, 4);
+    const V v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(b)), Zero());
+    return _mm_unpacklo_epi16(v, Zero());
+  }
 };
 
 } // namespace
@@ -53,14 +65,21 @@ struct Sse2 {
 
 namespace kesto {
 void BlendSpanAvx2(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity);
+void BlendMaskSpanAvx2(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color);
 
 namespace {
 void BlendSpanSse2(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
   BlendSpanVec<Sse2>(d, s, count, opacity);
 }
 
+void BlendMaskSpanSse2(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color) {
+  BlendMaskVec<Sse2>(d, cov, count, color);
+}
+
 using TBlendFn = void (*)(TKestoPixel*, const TKestoPixel*, int, uint8_t);
 TBlendFn PickBlend() { return __builtin_cpu_supports("avx2") ? BlendSpanAvx2 : BlendSpanSse2; }
+using TBlendMaskFn = void (*)(TKestoPixel*, const uint8_t*, int, TKestoPixel);
+TBlendMaskFn PickBlendMask() { return __builtin_cpu_supports("avx2") ? BlendMaskSpanAvx2 : BlendMaskSpanSse2; }
 } // namespace
 #endif
 
@@ -69,7 +88,7 @@ void BlendSpanBaseline(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t 
 #ifdef KESTO_X86
   BlendSpanSse2(d, s, count, opacity);
 #else
-  for (int i = 0; i < count; ++i) BlendPixelFast(d[i], opacity == 255 ? s[i] : WithCoverage(s[i], opacity));
+  for (int i = 0; i < count; ++i) BlendPixel(d[i], opacity == 255 ? s[i] : WithCoverage(s[i], opacity));
 #endif
 }
 
@@ -79,7 +98,17 @@ void BlendSpan(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity)
   static const TBlendFn fn = PickBlend();
   fn(d, s, count, opacity);
 #else
-  for (int i = 0; i < count; ++i) BlendPixelFast(d[i], opacity == 255 ? s[i] : WithCoverage(s[i], opacity));
+  for (int i = 0; i < count; ++i) BlendPixel(d[i], opacity == 255 ? s[i] : WithCoverage(s[i], opacity));
+#endif
+}
+
+void BlendMaskSpan(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color) {
+  if (count <= 0 || color.alpha == 0) return;
+#ifdef KESTO_X86
+  static const TBlendMaskFn fn = PickBlendMask();
+  fn(d, cov, count, color);
+#else
+  for (int i = 0; i < count; ++i) BlendPixel(d[i], WithCoverage(color, cov[i]));
 #endif
 }
 

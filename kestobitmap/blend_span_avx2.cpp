@@ -1,6 +1,8 @@
 // The AVX2 build of the blend kernel; chosen at run time when the processor has AVX2.
 #include "kestobitmap/pixel_span.h"
 
+#include <cstring>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
@@ -90,6 +92,20 @@ struct Avx2 {
   static V Sub16(V a, V b) { return _mm256_sub_epi16(a, b); }
   static V Mul16(V a, V b) { return _mm256_mullo_epi16(a, b); }
   static V Shr16(V a, int n) { return _mm256_srli_epi16(a, n); }
+  static V Add32(V a, V b) { return _mm256_add_epi32(a, b); }
+  static V Shl32(V a, int n) { return _mm256_slli_epi32(a, n); }
+  static V Shr32(V a, int n) { return _mm256_srli_epi32(a, n); }
+  // N bytes, one per 32-bit lane.
+  static V LoadBytes32(const uint8_t* p) {
+    return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+  }
+  static V Bytes32(uint64_t bytes) { return _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(int64_t(bytes))); }
+  // The first n lanes, and loads and stores of just those.
+  static V FirstLanes(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  }
+  static V LoadFirst(const void* p, V m) { return _mm256_maskload_epi32(static_cast<const int*>(p), m); }
+  static void StoreFirst(void* p, V m, V v) { _mm256_maskstore_epi32(static_cast<int*>(p), m, v); }
 };
 
 } // namespace
@@ -100,6 +116,9 @@ struct Avx2 {
 namespace kesto {
 void BlendSpanAvx2(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
   BlendSpanVec<Avx2>(d, s, count, opacity);
+}
+void BlendMaskSpanAvx2(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color) {
+  BlendMaskVec<Avx2>(d, cov, count, color);
 }
 } // namespace kesto
 #endif

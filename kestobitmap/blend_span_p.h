@@ -1,14 +1,11 @@
 #pragma once
-// The vector kernel of BlendSpan, written once over a traits struct (Sse2 or Avx2) that the including
-// file defines. Included after the target options of that file are set, so it is compiled for them;
-// everything here has internal linkage. The file including it has included pixel_span.h.
+// The vector kernel of the blend, written once over a traits struct (Sse2 or Avx2) that the including
+// file defines, and over where the source pixels come from: a row of pixels, or one colour under a row
+// of coverage. Included after the target options of that file are set, so it is compiled for them;
+// everything here has internal linkage. The file including it has included pixel_span.h and <cstring>.
 
 namespace kesto {
 namespace {
-
-inline void BlendTail(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
-  for (int i = 0; i < count; ++i) BlendPixelFast(d[i], opacity == 255 ? s[i] : WithCoverage(s[i], opacity));
-}
 
 // The constants of the kernel, made once per row rather than inside the loop.
 template <class T>
@@ -16,7 +13,60 @@ struct TBlendConsts {
   using V = typename T::V;
   V alphaMask = T::Set32(0xFF000000u), low = T::Set32(0x00FF00FFu), zero = T::Zero();
   V c127 = T::Set16(127), c255 = T::Set16(255), recip = T::Set16(32897), opacity;
+  V one32 = T::Set32(1), c127x32 = T::Set32(127);
   explicit TBlendConsts(uint8_t o) : opacity(T::Set16(o)) {}
+};
+
+// A row of source pixels.
+template <class T>
+struct TRowSource {
+  const TKestoPixel* s;
+  typename T::V Load(int i, const TBlendConsts<T>&) const { return T::Load(s + i); }
+  // The first n < N pixels from i; clear beyond.
+  typename T::V LoadPart(int i, int n, const TBlendConsts<T>&) const {
+    return T::LoadFirst(s + i, T::FirstLanes(n));
+  }
+  TKestoPixel At(int i) const { return s[i]; }
+};
+
+// One colour whose alpha each coverage byte scales (as WithCoverage does): coverage 255 keeps the
+// colour, 0 makes it clear.
+template <class T, bool Opaque>
+struct TMaskSource {
+  using V = typename T::V;
+  const uint8_t* cov;
+  TKestoPixel color;
+  V rgb, alpha; // the colour without its alpha, and its alpha in every 32-bit lane
+  TMaskSource(const uint8_t* c, TKestoPixel col)
+      : cov(c), color(col), rgb(T::Set32(uint32_t(col.blue) | uint32_t(col.green) << 8 | uint32_t(col.red) << 16)),
+        alpha(T::Set32(col.alpha)) {}
+  // The 32-bit lanes hold values below 2^16, so a 16-bit multiply gives the whole product.
+  V Load(int i, const TBlendConsts<T>& k) const { return Colour(cov + i, k); }
+  V LoadPart(int i, int n, const TBlendConsts<T>& k) const {
+    uint64_t bytes = 0;
+    for (int j = 0; j < n; ++j) bytes |= uint64_t(cov[i + j]) << (8 * j);
+    return Colour(T::Bytes32(bytes), k);
+  }
+  V Colour(const uint8_t* c, const TBlendConsts<T>& k) const { return Colour(T::LoadBytes32(c), k); }
+  V Colour(V c, const TBlendConsts<T>& k) const {
+    if constexpr (Opaque) return T::Or(rgb, T::Shl32(c, 24)); // (255 c + 127) / 255 is c
+    const V x = T::Add32(T::Mul16(c, alpha), k.c127x32);
+    const V a = T::Shr32(T::Add32(T::Add32(x, k.one32), T::Shr32(x, 8)), 8);
+    return T::Or(rgb, T::Shl32(a, 24));
+  }
+  TKestoPixel At(int i) const {
+    return {color.blue, color.green, color.red, uint8_t(KestoDiv255(color.alpha * uint32_t(cov[i]) + 127))};
+  }
+  // Whether coverage i .. i + n - 1 (n a multiple of 8) is all zero: text leaves much of its box bare.
+  bool Bare(int i, int n) const {
+    uint64_t any = 0;
+    for (int j = 0; j < n; j += 8) {
+      uint64_t v;
+      std::memcpy(&v, cov + i + j, 8);
+      any |= v;
+    }
+    return any == 0;
+  }
 };
 
 // floor((x + 127) / 255) for x <= 65025, the rounding of BlendPixel: (y * 32897) >> 23 is exact for
@@ -42,8 +92,36 @@ inline typename T::V MixOverOpaque(typename T::V s, typename T::V d, bool scaled
   return T::Or(T::Or(br, T::Shl16(ga, 8)), k.alphaMask);
 }
 
+template <class Src>
+inline void BlendTail(TKestoPixel* d, const Src& src, int from, int to, uint8_t opacity) {
+  for (int i = from; i < to; ++i) BlendPixel(d[i], opacity == 255 ? src.At(i) : WithCoverage(src.At(i), opacity));
+}
+
+// One group of N pixels: the blended group in out, or false when it has to go pixel by pixel (a
+// translucent destination without a vector form for it).
 template <class T, bool Scaled>
-inline void BlendSpanLoop(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
+inline bool BlendGroup(typename T::V sv, typename T::V dv, const TBlendConsts<T>& k, typename T::V& out) {
+  using V = typename T::V;
+  if (T::AllSet(dv, k.alphaMask)) {
+    out = MixOverOpaque<T>(sv, dv, Scaled, k);
+  } else if (T::NoneSet(sv, k.alphaMask)) {
+    out = dv;
+  } else if (!Scaled && T::AllSet(sv, k.alphaMask)) {
+    out = sv;
+  } else if (!Scaled && T::NoneSet(dv, k.alphaMask)) {
+    const V srcClear = T::Eq32(T::And(sv, k.alphaMask), k.zero);
+    out = T::Or(T::And(srcClear, dv), T::AndNot(srcClear, sv));
+  } else if constexpr (requires { T::BlendAny(sv, dv, k.opacity); }) {
+    out = T::BlendAny(sv, dv, Scaled ? k.opacity : T::Zero());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The source is taken by value: a local copy that no store through d can alias stays in registers.
+template <class T, bool Scaled, class Src>
+inline void BlendSpanLoop(TKestoPixel* d, const Src src, int count, uint8_t opacity) {
   using V = typename T::V;
   const TBlendConsts<T> k(opacity);
   int i = 0;
@@ -52,11 +130,17 @@ inline void BlendSpanLoop(TKestoPixel* d, const TKestoPixel* s, int count, uint8
     // are copied whole, clear ones skipped, anything else mixed, which is exact there for clear and
     // opaque pixels too.
     if (i + 4 * T::N <= count) {
+      if constexpr (requires { src.Bare(i, 4 * T::N); }) {
+        if (src.Bare(i, 4 * T::N)) {
+          i += 4 * T::N;
+          continue;
+        }
+      }
       const V d0 = T::Load(d + i), d1 = T::Load(d + i + T::N), d2 = T::Load(d + i + 2 * T::N),
               d3 = T::Load(d + i + 3 * T::N);
       if (T::AllSet(T::And(T::And(d0, d1), T::And(d2, d3)), k.alphaMask)) {
-        const V s0 = T::Load(s + i), s1 = T::Load(s + i + T::N), s2 = T::Load(s + i + 2 * T::N),
-                s3 = T::Load(s + i + 3 * T::N);
+        const V s0 = src.Load(i, k), s1 = src.Load(i + T::N, k), s2 = src.Load(i + 2 * T::N, k),
+                s3 = src.Load(i + 3 * T::N, k);
         if (!Scaled && T::AllSet(T::And(T::And(s0, s1), T::And(s2, s3)), k.alphaMask)) {
           T::Store(d + i, s0);
           T::Store(d + i + T::N, s1);
@@ -72,34 +156,41 @@ inline void BlendSpanLoop(TKestoPixel* d, const TKestoPixel* s, int count, uint8
         continue;
       }
     }
-    const V sv = T::Load(s + i);
+    const V sv = src.Load(i, k);
     const V dv = T::Load(d + i);
+    V out;
+    if (BlendGroup<T, Scaled>(sv, dv, k, out)) T::Store(d + i, out);
+    else BlendTail(d, src, i, i + T::N, opacity);
     i += T::N;
-    TKestoPixel* dp = d + i - T::N;
-    if (T::AllSet(dv, k.alphaMask)) {
-      T::Store(dp, MixOverOpaque<T>(sv, dv, Scaled, k));
-      continue;
-    }
-    if (T::NoneSet(sv, k.alphaMask)) continue;
-    if (!Scaled && T::AllSet(sv, k.alphaMask)) { T::Store(dp, sv); continue; }
-    if (!Scaled && T::NoneSet(dv, k.alphaMask)) {
-      const V srcClear = T::Eq32(T::And(sv, k.alphaMask), k.zero);
-      T::Store(dp, T::Or(T::And(srcClear, dv), T::AndNot(srcClear, sv)));
-      continue;
-    }
-    if constexpr (requires { T::BlendAny(sv, dv, k.opacity); }) {
-      T::Store(dp, T::BlendAny(sv, dv, Scaled ? k.opacity : T::Zero()));
-    } else {
-      BlendTail(dp, s + i - T::N, T::N, opacity);
+  }
+  // Where the processor has masked loads and stores, the last few pixels make one group, padded with
+  // clear sources over opaque pixels, which nothing changes.
+  if constexpr (requires { T::FirstLanes(1); }) {
+    const int rest = count - i;
+    if (rest > 1) {
+      const V m = T::FirstLanes(rest);
+      const V dv = T::Or(T::LoadFirst(d + i, m), T::AndNot(m, k.alphaMask));
+      V out;
+      if (BlendGroup<T, Scaled>(src.LoadPart(i, rest, k), dv, k, out)) {
+        T::StoreFirst(d + i, m, out);
+        return;
+      }
     }
   }
-  BlendTail(d + i, s + i, count - i, opacity);
+  BlendTail(d, src, i, count, opacity);
 }
 
 template <class T>
 inline void BlendSpanVec(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
-  if (opacity == 255) BlendSpanLoop<T, false>(d, s, count, opacity);
-  else BlendSpanLoop<T, true>(d, s, count, opacity);
+  const TRowSource<T> src{s};
+  if (opacity == 255) BlendSpanLoop<T, false>(d, src, count, opacity);
+  else BlendSpanLoop<T, true>(d, src, count, opacity);
+}
+
+template <class T>
+inline void BlendMaskVec(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color) {
+  if (color.alpha == 255) BlendSpanLoop<T, false>(d, TMaskSource<T, true>(cov, color), count, 255);
+  else BlendSpanLoop<T, false>(d, TMaskSource<T, false>(cov, color), count, 255);
 }
 
 } // namespace

@@ -8,27 +8,6 @@
 namespace kesto {
 namespace {
 
-// BlendPixelFast, with one division instead of three when both pixels are translucent; bit-identical
-// to BlendPixel.
-inline void BlendOver(TKestoPixel& d, TKestoPixel s) {
-  if (s.alpha == 0 || s.alpha == 255 || d.alpha == 0 || d.alpha == 255) {
-    BlendPixelFast(d, s);
-    return;
-  }
-  // BlendPixel's formula with one division shared by the three channels: q = ceil(2^40 / ra) makes
-  // (n * q) >> 40 equal n / ra for every n < 2^24, which bounds the numerators here (n <= 255.5 ra).
-  const uint32_t sa = s.alpha;
-  const uint32_t da = d.alpha * (255 - sa);
-  const uint32_t ra = sa * 255 + da;
-  const uint32_t sw = sa * 255;
-  const uint64_t q = ((uint64_t(1) << 40) + ra - 1) / ra;
-  const uint32_t half = ra / 2;
-  d.blue = uint8_t((uint64_t(s.blue * sw + d.blue * da + half) * q) >> 40);
-  d.green = uint8_t((uint64_t(s.green * sw + d.green * da + half) * q) >> 40);
-  d.red = uint8_t((uint64_t(s.red * sw + d.red * da + half) * q) >> 40);
-  d.alpha = uint8_t(KestoDiv255(ra + 127));
-}
-
 inline uint8_t ScaleAlpha(uint8_t alpha, uint8_t cov) { return uint8_t(KestoDiv255(uint32_t(alpha) * cov + 127)); }
 
 // Length of the run of 255 bytes starting at p, at most n; eight bytes at a time.
@@ -73,7 +52,7 @@ inline void LerpPixel(TKestoPixel& d, TKestoPixel s, uint8_t c) {
   switch (mode) {
     case dmDrawWithTransparency:
       if (c != 255) s.alpha = ScaleAlpha(s.alpha, c);
-      BlendOver(d, s);
+      BlendPixel(d, s);
       break;
     case dmLinearBlend:
       CombinePixel(d, WithCoverage(s, c), mode);

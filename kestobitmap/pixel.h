@@ -25,18 +25,39 @@ enum TDrawMode : uint8_t {
   dmXor                   // exclusive-or of the four bytes
 };
 
-// Source over destination, non-premultiplied. Exact at the ends: alpha 255 replaces, alpha 0 keeps.
+// Exact floor(x / 255) for 0 <= x < 65535.
+constexpr uint32_t KestoDiv255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// One channel of a source with alpha a (0..255) over an opaque destination, rounded to nearest.
+constexpr uint8_t KestoMixOverOpaque(uint32_t s, uint32_t d, uint32_t a) {
+  return uint8_t(KestoDiv255(s * a + d * (255 - a) + 127));
+}
+
+// Source over destination, non-premultiplied: the scalar form of the blend, which the vector rows of
+// pixel_span.h match byte for byte. With da' = da (255 - sa) and ra = sa 255 + da', each colour channel is
+// round((s sa 255 + d da') / ra) and the alpha round(ra / 255); alpha 255 replaces, alpha 0 keeps.
 inline void BlendPixel(TKestoPixel& d, TKestoPixel s) {
   if (s.alpha == 0) return;
   if (s.alpha == 255 || d.alpha == 0) { d = s; return; }
   const uint32_t sa = s.alpha;
-  const uint32_t da = d.alpha * (255 - sa);            // destination weight, scaled by 255
-  const uint32_t ra = sa * 255 + da;                    // result alpha, scaled by 255
+  if (d.alpha == 255) {
+    // ra = 255 * 255 here, so the division by ra becomes one by 255 and the alpha stays 255.
+    d.blue = KestoMixOverOpaque(s.blue, d.blue, sa);
+    d.green = KestoMixOverOpaque(s.green, d.green, sa);
+    d.red = KestoMixOverOpaque(s.red, d.red, sa);
+    return;
+  }
+  // One division shared by the three channels: q = ceil(2^40 / ra) makes (n * q) >> 40 equal n / ra for
+  // every n < 2^24, which bounds the numerators here (n <= 255.5 ra).
+  const uint32_t da = d.alpha * (255 - sa); // destination weight, scaled by 255
+  const uint32_t ra = sa * 255 + da;         // result alpha, scaled by 255
   const uint32_t sw = sa * 255;
-  d.blue = uint8_t((s.blue * sw + d.blue * da + ra / 2) / ra);
-  d.green = uint8_t((s.green * sw + d.green * da + ra / 2) / ra);
-  d.red = uint8_t((s.red * sw + d.red * da + ra / 2) / ra);
-  d.alpha = uint8_t((ra + 127) / 255);
+  const uint64_t q = ((uint64_t(1) << 40) + ra - 1) / ra;
+  const uint32_t half = ra / 2;
+  d.blue = uint8_t((uint64_t(s.blue * sw + d.blue * da + half) * q) >> 40);
+  d.green = uint8_t((uint64_t(s.green * sw + d.green * da + half) * q) >> 40);
+  d.red = uint8_t((uint64_t(s.red * sw + d.red * da + half) * q) >> 40);
+  d.alpha = uint8_t(KestoDiv255(ra + 127));
 }
 
 inline void LinearBlendPixel(TKestoPixel& d, TKestoPixel s) {

@@ -16,7 +16,7 @@ void CombineSpanSolid(TKestoPixel* d, int count, TKestoPixel c, TDrawMode mode) 
       if (c.alpha == 0) return;
       if (c.alpha == 255) { std::fill_n(d, count, c); return; }
       if (count < 16) {
-        for (int i = 0; i < count; ++i) BlendPixelFast(d[i], c);
+        for (int i = 0; i < count; ++i) BlendPixel(d[i], c);
         return;
       }
       {

@@ -8,23 +8,6 @@
 
 namespace kesto {
 
-// Exact floor(x / 255) for 0 <= x < 65535.
-inline uint32_t KestoDiv255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
-
-// BlendPixel with the division-free shortcut for an opaque destination; the same bytes.
-inline void BlendPixelFast(TKestoPixel& d, TKestoPixel s) {
-  if (s.alpha == 0) return;
-  if (s.alpha == 255 || d.alpha == 0) { d = s; return; }
-  if (d.alpha == 255) {
-    const uint32_t a = s.alpha, na = 255 - a;
-    d.blue = uint8_t(KestoDiv255(s.blue * a + d.blue * na + 127));
-    d.green = uint8_t(KestoDiv255(s.green * a + d.green * na + 127));
-    d.red = uint8_t(KestoDiv255(s.red * a + d.red * na + 127));
-    return;
-  }
-  BlendPixel(d, s);
-}
-
 // `count` pixels of d combined with colour c.
 void CombineSpanSolid(TKestoPixel* d, int count, TKestoPixel c, TDrawMode mode);
 
@@ -38,5 +21,9 @@ void BlendSpan(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity 
 void BlendSpanBaseline(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity = 255);
 // The plain one-pixel-at-a-time version, kept as the reference the vector code is checked against.
 void BlendSpanReference(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity = 255);
+
+// Colour c blended over d[i] with its alpha scaled by coverage cov[i] (as WithCoverage does), vectorised
+// by the same kernel as BlendSpan.
+void BlendMaskSpan(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel c);
 
 } // namespace kesto

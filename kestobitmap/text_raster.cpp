@@ -31,7 +31,7 @@ void CompositeLcd(TKestoBitmap& dst, int x, int y, const TKestoGlyph& g, int gx0
         if ((c[0] | c[1] | c[2]) == 0) continue;
         auto mix = [&](uint8_t& dv, uint8_t sv, uint8_t cv) {
           const uint32_t a = KestoDiv255(uint32_t(cv) * s.alpha + 127);
-          dv = uint8_t(KestoDiv255(uint32_t(sv) * a + uint32_t(dv) * (255 - a) + 127));
+          dv = KestoMixOverOpaque(sv, dv, a);
         };
         mix(d[i].red, s.red, c[0]);
         mix(d[i].green, s.green, c[1]);

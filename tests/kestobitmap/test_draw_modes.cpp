@@ -125,3 +125,57 @@ TEST(DrawModes, VectorBlendIsExactOverAllAlphaPairs) {
     }
   }
 }
+
+// Row lengths that leave every possible remainder after the vector groups, for both sources of the
+// kernel (a row of pixels, one colour under coverage), against the pixel blend.
+TEST(DrawModes, VectorBlendTailsMatchPixelBlend) {
+  std::mt19937 rng(77);
+  auto byte = [&] { return uint8_t(rng()); };
+  for (int n = 1; n <= 40; ++n)
+    for (int pattern = 0; pattern < 3; ++pattern) {  // opaque, clear or mixed destinations
+      const size_t len = static_cast<size_t>(n);
+      std::vector<TKestoPixel> s(len), d(len);
+      std::vector<uint8_t> cov(len);
+      for (int i = 0; i < n; ++i) {
+        s[size_t(i)] = {byte(), byte(), byte(), uint8_t(i % 3 ? byte() : 255)};
+        d[size_t(i)] = {byte(), byte(), byte(), uint8_t(pattern == 0 ? 255 : pattern == 1 ? 0 : byte())};
+        cov[size_t(i)] = i % 4 ? byte() : uint8_t(i % 8 ? 0 : 255);
+      }
+      for (uint8_t opacity : {uint8_t(255), uint8_t(128)}) {
+        std::vector<TKestoPixel> got = d, want = d;
+        BlendSpan(got.data(), s.data(), n, opacity);
+        BlendSpanReference(want.data(), s.data(), n, opacity);
+        ASSERT_EQ(got, want) << "row of " << n << ", pattern " << pattern << ", opacity " << int(opacity);
+      }
+      for (uint8_t alpha : {uint8_t(255), uint8_t(200)}) {
+        const TKestoPixel c = KestoRGBA(byte(), byte(), byte(), alpha);
+        std::vector<TKestoPixel> got = d, want = d;
+        BlendMaskSpan(got.data(), cov.data(), n, c);
+        for (int i = 0; i < n; ++i) BlendPixel(want[size_t(i)], WithCoverage(c, cov[size_t(i)]));
+        ASSERT_EQ(got, want) << "mask of " << n << ", pattern " << pattern << ", alpha " << int(alpha);
+      }
+    }
+}
+
+// The scalar blend takes shortcuts (opaque destinations, one shared division); every pair of alphas with
+// a spread of channel pairs against the formula with three plain divisions.
+TEST(DrawModes, PixelBlendMatchesThePlainFormula) {
+  const uint8_t channels[] = {0, 1, 2, 77, 127, 128, 200, 254, 255};
+  for (int sa = 0; sa < 256; ++sa)
+    for (int da = 0; da < 256; ++da)
+      for (uint8_t sc : channels)
+        for (uint8_t dc : channels) {
+          const TKestoPixel s{sc, dc, uint8_t(255 - sc), uint8_t(sa)};
+          TKestoPixel got{dc, sc, uint8_t(255 - dc), uint8_t(da)};
+          TKestoPixel want = got;
+          if (sa == 255 || (sa > 0 && da == 0)) {
+            want = s;
+          } else if (sa > 0) {
+            const uint32_t dw = uint32_t(da) * (255 - sa), ra = uint32_t(sa) * 255 + dw, sw = uint32_t(sa) * 255;
+            auto mix = [&](uint8_t sv, uint8_t dv) { return uint8_t((sv * sw + dv * dw + ra / 2) / ra); };
+            want = {mix(s.blue, want.blue), mix(s.green, want.green), mix(s.red, want.red), uint8_t((ra + 127) / 255)};
+          }
+          BlendPixel(got, s);
+          ASSERT_EQ(got, want) << "source " << testing::PrintToString(s) << " alpha " << da;
+        }
+}
