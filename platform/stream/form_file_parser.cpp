@@ -107,6 +107,13 @@ private:
       if (IsKeyword(t, "end")) break;  // a missing value, not an identifier
       v.kind = TFormValue::vkIdent;
       v.text = std::move(t.text);
+      // A dotted name refers to a component of another module (Images = dmData.ilButtons).
+      while (m_lex.Peek().Is('.')) {
+        m_lex.Next();
+        TFormToken part = m_lex.Next();
+        if (part.kind != TFormToken::tkIdent || IsKeyword(part, "end")) m_lex.Fail(part.line, "expected a name after '.', found " + Describe(part));
+        v.text += "." + part.text;
+      }
       return v;
     case TFormToken::tkInteger: v.kind = TFormValue::vkInteger; v.integer = t.integer; return v;
     case TFormToken::tkFloat: v.kind = TFormValue::vkFloat; v.real = t.real; return v;

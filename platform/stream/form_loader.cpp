@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/forms/form.h"
+#include "platform/forms/screen.h"
 #include "platform/stream/class_registry.h"
 #include "platform/stream/embedded_files.h"
 #include "platform/stream/form_file_error.h"
@@ -156,6 +158,22 @@ private:
     }
   }
 
+  // "Module.Component": the module is this window or another loaded form (a data module, say); a
+  // reference that cannot be bound is reported by its full name.
+  TComponent* FindInModule(const TFixup& f) const {
+    const std::string_view ref = f.component;
+    const size_t dot = ref.find('.');
+    const std::string_view module = ref.substr(0, dot), name = ref.substr(dot + 1);
+    const TComponent* owner = nullptr;
+    if (SameText(m_root.Name(), module)) owner = &m_root;
+    for (int i = 0; !owner && i < Screen.FormCount(); ++i)
+      if (const TComponent* form = Screen.Forms(i); form != &m_root && SameText(form->Name(), module)) owner = form;
+    if (!owner) Fail(f.line, f.path, "unresolved reference '" + f.component + "': no module named '" + std::string(module) + "' is loaded");
+    TComponent* c = name.find('.') == std::string_view::npos ? owner->FindComponent(name) : nullptr;
+    if (!c) Fail(f.line, f.path, "unresolved reference '" + f.component + "': " + std::string(module) + " has no component '" + std::string(name) + "'");
+    return c;
+  }
+
   TComponent* FindByName(std::string_view name) const {
     if (SameText(m_root.Name(), name)) return &m_root;
     return m_root.FindComponent(name);
@@ -163,7 +181,8 @@ private:
 
   void ResolveReferences() {
     for (const TFixup& f : m_fixups) {
-      TComponent* c = FindByName(f.component);
+      const size_t dot = f.component.find('.');
+      TComponent* c = dot == std::string::npos ? FindByName(f.component) : FindInModule(f);
       if (!c) Fail(f.line, f.path, "unknown component '" + f.component + "'");
       Set(*f.target, *f.prop, TPropValue(c), f.line, f.path);
     }

@@ -84,7 +84,12 @@ private:
       TPropValue v = p->get(obj);
       if (p->storedDefault && v == *p->storedDefault) continue;
       if (p->kind == TPropKind::Strings) name += ".Strings";
-      out.push_back({name, WritePropValue(*p, v), 0});
+      TFormValue fv = WritePropValue(*p, v);
+      // A component of another module is written as Module.Component, as it was read.
+      if (p->kind == TPropKind::Component)
+        if (TComponent* c = std::get<TComponent*>(v); c && c != &m_root && c->Owner() && c->Owner() != &m_root)
+          fv = TFormValue::Ident(c->Owner()->Name() + "." + c->Name());
+      out.push_back({name, std::move(fv), 0});
     }
   }
 

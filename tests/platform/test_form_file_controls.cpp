@@ -2,6 +2,7 @@
 // headless backend, laid out, painted and written back.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <new>
 
 #include "platform/forms/application.h"
@@ -9,6 +10,7 @@
 #include "platform/controls/graphic_control.h"
 #include "platform/controls/panel.h"
 #include "platform/paint/picture.h"
+#include "platform/stock/popup_menu.h"
 #include "platform/stream/class_registry.h"
 #include "platform/stream/form_file_error.h"
 #include "platform/stream/form_loader.h"
@@ -185,6 +187,45 @@ TEST_F(FormFileControls, AbsurdSizesAndPositionsAreRefusedAsTheFileIsRead) {
                      "    Width = 16384\n  end\nend\n", "edge.lfm", b);
   ASSERT_NE(form.pnlTop, nullptr);
   EXPECT_EQ(form.pnlTop->Width(), 16384);
+}
+
+TEST_F(FormFileControls, DottedReferencesBindToAnotherModulesComponent) {
+  // A data module loaded before the window, as another designer's files expect.
+  TForm dm(nullptr);
+  dm.SetName("dmData");
+  auto* shared = new TPopupMenu(&dm);
+  shared->SetName("pmShared");
+  auto load = [](const std::string& ref) {
+    auto w = std::make_unique<TfrmPanels>(nullptr);
+    TFormBindings b;
+    b.BaseClass("TForm").Bind("pnlTop", w->pnlTop);
+    LoadFormFile(*w, "object frmPanels: TfrmPanels\n  object pnlTop: TPanel\n    PopupMenu = " + ref + "\n  end\nend\n",
+                 "dotted.lfm", b);
+    return w;
+  };
+  auto w = load("dmData.pmShared");
+  ASSERT_NE(w->pnlTop, nullptr);
+  EXPECT_EQ(w->pnlTop->PopupMenu(), shared);
+  TFormBindings sb;
+  sb.BaseClass("TForm");
+  const std::string saved = SaveFormFile(*w, &sb);
+  EXPECT_NE(saved.find("PopupMenu = dmData.pmShared"), std::string::npos) << saved;
+
+  struct Case { const char* ref; int line; const char* reason; };
+  const Case bad[] = {
+      {"dmNope.pmShared", 3, "unresolved reference 'dmNope.pmShared': no module named 'dmNope' is loaded"},
+      {"dmData.pmNope", 3, "unresolved reference 'dmData.pmNope': dmData has no component 'pmNope'"},
+      {"dmData.", 4, "expected a name after '.', found 'end'"},
+  };
+  for (const Case& c : bad) {
+    try {
+      load(c.ref);
+      ADD_FAILURE() << c.ref << " loaded";
+    } catch (const EFormFileError& e) {
+      EXPECT_EQ(e.Line(), c.line) << e.what();
+      EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
+    }
+  }
 }
 
 // A control whose face cannot be allocated.
