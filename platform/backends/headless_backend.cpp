@@ -2,11 +2,29 @@
 
 #include <algorithm>
 
-#include "platform/forms/application.h"
-#include "platform/forms/form.h"
+#include "platform/controls/control.h"
 #include "platform/core/timer.h"
 
 namespace kesto {
+
+namespace {
+THeadlessClient* g_client = nullptr;
+
+THeadlessClient& Client() {
+  if (!g_client) throw EKestoError("headless backend: no application to drive");
+  return *g_client;
+}
+
+// A program without the application has no queue to run and nothing to reset.
+void ProcessMessages() {
+  if (g_client) g_client->ProcessMessages();
+}
+void ResetApplication() {
+  if (g_client) g_client->Reset();
+}
+} // namespace
+
+void SetHeadlessClient(THeadlessClient* client) { g_client = client; }
 
 THeadlessBackend::THeadlessBackend(THeadlessConfig config) : m_config(config), m_now(config.StartMs) {}
 
@@ -113,7 +131,7 @@ void THeadlessBackend::AdvanceTime(uint64_t ms) {
     FireDueTimers(m_now);
   }
   m_now = target;
-  Application.ProcessMessages();
+  ProcessMessages();
 }
 
 void THeadlessBackend::Schedule(std::function<void()> action) { m_scheduled.push_back(std::move(action)); }
@@ -121,14 +139,13 @@ void THeadlessBackend::Schedule(std::function<void()> action) { m_scheduled.push
 void THeadlessBackend::PostEvent(TBackendEvent e) { m_events.push_back(std::move(e)); }
 
 void THeadlessBackend::Inject(TBackendEvent e, TCustomForm& form) {
-  form.HandleNeeded();
-  e.Window = form.Handle();
+  e.Window = Client().FormWindow(form);
   m_events.push_back(std::move(e));
-  Application.ProcessMessages();
+  ProcessMessages();
 }
 
 void THeadlessBackend::MoveCursorTo(TCustomForm& form, int x, int y) {
-  TPoint p = form.ClientToScreen(Point(x, y));
+  TPoint p = Client().FormClientToScreen(form, Point(x, y));
   m_cursorX = p.X;
   m_cursorY = p.Y;
 }
@@ -211,22 +228,21 @@ void THeadlessBackend::ClickControl(TControl& c, TMouseButton button, TShiftStat
 }
 
 const TKestoBitmap& THeadlessBackend::FormPixels(TCustomForm& form) {
-  form.PaintPending();
-  return form.BackBuffer();
+  return Client().FormPixels(form);
 }
 
 // --- session ------------------------------------------------------------------------------------
 
 THeadlessSession::THeadlessSession(THeadlessConfig config) {
-  if (HasBackend()) Application.Reset();
+  if (HasBackend()) ResetApplication();
   auto b = std::make_unique<THeadlessBackend>(config);
   m_backend = b.get();
   SetBackend(std::move(b));
-  Application.Reset();
+  ResetApplication();
 }
 
 THeadlessSession::~THeadlessSession() {
-  Application.Reset();
+  ResetApplication();
   SetBackend(nullptr);
 }
 

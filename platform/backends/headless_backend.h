@@ -23,6 +23,27 @@ namespace kesto {
 class TCustomForm;
 class TControl;
 
+// What the headless backend asks of the application it drives (virtual time, injected input, fresh
+// sessions). Declared here so that the backend need not include the forms; the application
+// implements it and installs itself.
+class THeadlessClient {
+public:
+  // Handles every queued event, then paints.
+  virtual void ProcessMessages() = 0;
+  // Frees the forms and returns to the state of a fresh start.
+  virtual void Reset() = 0;
+  // The form's native window, created when it has none yet.
+  virtual TNativeWindow FormWindow(TCustomForm& form) = 0;
+  // A client point of the form in screen pixels.
+  virtual TPoint FormClientToScreen(TCustomForm& form, TPoint p) = 0;
+  // Paints what is dirty and returns the form's back buffer.
+  virtual const TKestoBitmap& FormPixels(TCustomForm& form) = 0;
+
+protected:
+  ~THeadlessClient() = default;
+};
+void SetHeadlessClient(THeadlessClient* client);
+
 struct THeadlessConfig {
   int PixelsPerInch{96};
   int ScreenWidth{1920}, ScreenHeight{1080};

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/backends/backend.h"
-#include "platform/forms/form.h"
-#include "platform/forms/form_input.h"
-#include "platform/forms/hint_window.h"
-#include "platform/forms/screen.h"
 #include "platform/controls/win_control.h"
 
 namespace kesto {
 
-TMouse Mouse;
+namespace {
+TControlDestroyedHook g_controlDestroyed = nullptr;
+} // namespace
+
+void SetControlDestroyedHook(TControlDestroyedHook hook) { g_controlDestroyed = hook; }
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
   m_font.OnChange = [this](TObject*) { FontObjectChanged(); };
@@ -24,8 +23,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 
 TControl::~TControl() {
   SetComponentState(csDestroying, true);
-  HintManager::Forget(this);
-  if (Screen.MouseControl() == this) Screen.SetMouseControl(nullptr);
+  if (g_controlDestroyed) g_controlDestroyed(this);
   if (m_popupMenu) m_popupMenu->RemoveFreeNotification(this);
   if (m_parent) m_parent->RemoveControl(this);
 }
@@ -56,9 +54,20 @@ void TControl::SendToBack() {
 
 TCustomForm* TControl::Form() const { return GetParentForm(this); }
 
+TControl* TControl::HostControl() const {
+  TControl* c = const_cast<TControl*>(this);
+  while (c->m_parent) c = c->m_parent;
+  return c->AsHost() ? c : nullptr;
+}
+
+TControlHost* TControl::Host() const {
+  TControl* top = HostControl();
+  return top ? top->AsHost() : nullptr;
+}
+
 TCustomForm* GetParentForm(const TControl* c) {
-  while (c && c->Parent()) c = c->Parent();
-  return c ? dynamic_cast<TCustomForm*>(const_cast<TControl*>(c)) : nullptr;
+  TControlHost* h = c ? c->Host() : nullptr;
+  return h ? h->HostForm() : nullptr;
 }
 
 // --- bounds -------------------------------------------------------------------------------------
@@ -171,12 +180,12 @@ void TControl::RequestParentRealign() {
 
 void TControl::InvalidateArea(const TRect& parentRect) {
   if (!m_parent || HasState(csDestroying)) return;
-  TCustomForm* f = Form();
-  if (!f || f->HasState(csDestroying)) return;
+  TControl* top = HostControl();
+  if (!top || top->HasState(csDestroying)) return;
   for (const TControl* c = this; c; c = c->m_parent)
-    if (!c->m_visible && c != f) return;
+    if (!c->m_visible && c != top) return;
   TPoint o = m_parent->ClientToParent(Point(0, 0), nullptr);
-  f->InvalidateClientRect(Rect(parentRect.Left + o.X, parentRect.Top + o.Y, parentRect.Right + o.X,
+  top->AsHost()->InvalidateClientRect(Rect(parentRect.Left + o.X, parentRect.Top + o.Y, parentRect.Right + o.X,
                                parentRect.Bottom + o.Y));
 }
 
@@ -189,7 +198,7 @@ void TControl::InvalidateRect(const TRect& r) {
 }
 
 void TControl::Update() {
-  if (TCustomForm* f = Form()) f->PaintPending();
+  if (TControlHost* h = Host()) h->PaintPending();
 }
 
 void TControl::Repaint() {
@@ -237,7 +246,7 @@ void TControl::WndProc(TMessage& Message) {
     VisibleChanged();
     // Visible is already the new value; repaint the area either way.
     if (!m_visible)
-      if (TCustomForm* f = Form(); f && f != this) f->ControlHidden(this);
+      if (TControl* top = HostControl(); top && top != this) top->AsHost()->ControlHidden(this);
     if (m_parent) {
       bool v = m_visible;
       m_visible = true;
@@ -296,20 +305,6 @@ bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) 
   bool handled = false;
   Fire(OnMouseWheel, this, Shift, WheelDelta, MousePos, handled);
   return handled;
-}
-
-// --- the pointer --------------------------------------------------------------------------------
-
-TPoint TMouse::CursorPos() const {
-  int x = 0, y = 0;
-  if (HasBackend()) Backend().CursorPos(x, y);
-  return Point(x, y);
-}
-
-TControl* TMouse::Capture() const {
-  for (int i = 0; i < Screen.FormCount(); ++i)
-    if (TControl* c = Screen.Forms(i)->CaptureControl()) return c;
-  return nullptr;
 }
 
 } // namespace kesto

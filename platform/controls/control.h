@@ -12,6 +12,7 @@
 #include "kestobitmap/geometry_types.h"
 #include "platform/paint/canvas.h"
 #include "platform/paint/color.h"
+#include "platform/controls/control_host.h"
 #include "platform/controls/control_props.h"
 #include "platform/core/control_types.h"
 #include "platform/paint/font.h"
@@ -90,6 +91,12 @@ public:
   // Z-order among the siblings.
   void BringToFront();
   void SendToBack();
+  // The window interface when this control is a window (the form), else null.
+  virtual TControlHost* AsHost() { return nullptr; }
+  // The window this control's tree is shown in, and the top control of that tree (null when the
+  // tree is not in a window).
+  TControlHost* Host() const;
+  TControl* HostControl() const;
 
   // --- bounds (parent client coordinates) ----------------------------------------------------
   int Left() const { return m_left; }
@@ -235,9 +242,7 @@ public:
 
 protected:
   friend class TWinControl;
-  friend class TCustomForm;
   friend class TFormInput;
-  friend class TFormPainter;
 
   // Pointer handlers; the defaults raise the matching event.
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -294,6 +299,22 @@ protected:
   // Rebuilds the parent's layout (no-op without a parent).
   void RequestParentRealign();
 
+  // For a top-level control (a form) setting itself up and showing or hiding itself: the values
+  // are stored as they are, without the setters' reactions; the caller sends what must follow.
+  void StoreVisible(bool v) { m_visible = v; }
+  // Its own font and colour instead of its parent's.
+  void StoreOwnLook(TColor color) {
+    m_parentColor = false;
+    m_parentFont = false;
+    m_color = color;
+  }
+  // The starting size, which is also the layout's base.
+  void StoreInitialSize(int w, int h) {
+    m_width = w;
+    m_height = h;
+    m_baseBounds = BoundsRect();
+  }
+
 private:
   void ApplyBounds(int ALeft, int ATop, int AWidth, int AHeight, bool fromLayout);
   void FontObjectChanged();
@@ -337,15 +358,5 @@ protected:
 
 // The form a control is on (null when none).
 TCustomForm* GetParentForm(const TControl* c);
-
-// The pointer.
-class TMouse {
-public:
-  // Screen pixels.
-  TPoint CursorPos() const;
-  // The control holding the pointer capture (the one that got the press), or null.
-  TControl* Capture() const;
-};
-extern TMouse Mouse;
 
 } // namespace kesto

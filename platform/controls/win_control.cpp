@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/forms/form.h"
 #include "platform/layout/layout.h"
 
 namespace kesto {
@@ -68,7 +67,7 @@ void TWinControl::RemoveControl(TControl* c) {
   auto it = std::find(m_controls.begin(), m_controls.end(), c);
   if (it == m_controls.end()) return;
   c->Invalidate();
-  if (TCustomForm* f = Form()) f->ForgetControl(c);
+  if (TControlHost* h = Host()) h->ForgetControl(c);
   m_controls.erase(it);
   c->m_parent = nullptr;
   if (HasState(csDestroying)) return;
@@ -231,8 +230,8 @@ void TWinControl::Loaded() {
 }
 
 bool TWinControl::HandleAllocated() const {
-  TCustomForm* f = GetParentForm(this);
-  return f && f->FormHandleAllocated();
+  TControlHost* h = Host();
+  return h && h->FormHandleAllocated();
 }
 
 // --- look propagated to the children -----------------------------------------------------------
@@ -260,8 +259,9 @@ void TWinControl::WndProc(TMessage& Message) {
 
 void TWinControl::EnabledChanged() {
   if (!Enabled()) {
-    if (TCustomForm* f = Form())
-      if (f->ActiveControl() && IsParentOf(f->ActiveControl()) && f != this) f->SetActiveControl(nullptr);
+    if (TControlHost* h = Host())
+      if (h->ActiveControl() && IsParentOf(h->ActiveControl()) && HostControl() != this)
+        h->SetActiveControl(nullptr);
   }
 }
 
@@ -313,19 +313,19 @@ void TWinControl::SetTabOrder(int v) { m_tabOrder = v; }
 
 bool TWinControl::CanFocus() const {
   // The form itself need not be showing yet: focus set before (or while) it shows is kept.
-  if ((ControlStyle() & csNoFocus) != 0 || !IsEnabled() || !GetParentForm(this)) return false;
+  if ((ControlStyle() & csNoFocus) != 0 || !IsEnabled() || !Host()) return false;
   for (const TControl* c = this; c && c->Parent(); c = c->Parent())
     if (!c->Visible()) return false;
   return true;
 }
 
 bool TWinControl::Focused() const {
-  TCustomForm* f = GetParentForm(this);
-  return f && f->ActiveControl() == this;
+  TControlHost* h = Host();
+  return h && h->ActiveControl() == this;
 }
 
 void TWinControl::SetFocus() {
-  if (TCustomForm* f = GetParentForm(this)) f->SetActiveControl(this == f ? nullptr : this);
+  if (TControlHost* h = Host()) h->SetActiveControl(HostControl() == this ? nullptr : this);
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {

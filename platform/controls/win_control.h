@@ -88,7 +88,6 @@ protected:
   friend class TControl;
   friend class TCustomForm;
   friend class TFormInput;
-  friend class TFormPainter;
 
   // Places the children inside ARect (client coordinates, already adjusted). The layout engine
   // plugs in here; subclasses may override to arrange children themselves.

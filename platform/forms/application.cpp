@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/backends/backend.h"
+#include "platform/backends/headless_backend.h"
 #include "platform/forms/hint_window.h"
 #include "platform/forms/screen.h"
 #include "platform/core/ticks.h"
@@ -16,6 +17,27 @@ namespace kesto {
 // unregisters them from the screen.
 TScreen Screen;
 TApplication Application;
+
+namespace {
+// The application as the headless backend drives it.
+class THeadlessApplication final : public THeadlessClient {
+public:
+  THeadlessApplication() { SetHeadlessClient(this); }
+  ~THeadlessApplication() { SetHeadlessClient(nullptr); }
+  void ProcessMessages() override { Application.ProcessMessages(); }
+  void Reset() override { Application.Reset(); }
+  TNativeWindow FormWindow(TCustomForm& form) override {
+    form.HandleNeeded();
+    return form.Handle();
+  }
+  TPoint FormClientToScreen(TCustomForm& form, TPoint p) override { return form.ClientToScreen(p); }
+  const TKestoBitmap& FormPixels(TCustomForm& form) override {
+    form.PaintPending();
+    return form.BackBuffer();
+  }
+};
+THeadlessApplication g_headlessApplication;
+} // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {}
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/form.h"
+#include "platform/forms/screen.h"
 #include "platform/core/object.h"
 
 namespace kesto {

@@ -10,13 +10,9 @@
 namespace kesto {
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner), m_input(std::make_unique<TFormInput>(*this)) {
-  m_visible = false;
-  m_parentColor = false;
-  m_parentFont = false;
-  m_color = clBtnFace;
-  m_width = 320;
-  m_height = 240;
-  m_baseBounds = BoundsRect();
+  StoreVisible(false);
+  StoreOwnLook(clBtnFace);
+  StoreInitialSize(320, 240);
   SetBorderStyle(bsSizeable);
   SetControlStyle(ControlStyle() & ~csSetCaption);
   Screen.AddForm(this);
@@ -165,7 +161,7 @@ void TCustomForm::SetVisible(bool v) {
     std::weak_ptr<void> alive = AliveToken();
     DoShow();
     if (alive.expired()) return;
-    m_visible = true;
+    StoreVisible(true);
     Perform(CM_VISIBLECHANGED, 1);
     Invalidate();
     Backend().ShowWindow(m_handle, true);
@@ -174,7 +170,7 @@ void TCustomForm::SetVisible(bool v) {
     if (!m_activeControl) SelectNext(nullptr, true);
   } else {
     DoHide();
-    m_visible = false;
+    StoreVisible(false);
     m_input->Reset();
     HintManager::Cancel();
     Perform(CM_VISIBLECHANGED, 0);

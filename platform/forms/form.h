@@ -26,9 +26,8 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 class TFormInput;
-class TFormPainter;
 
-class TCustomForm : public TCustomControl {
+class TCustomForm : public TCustomControl, public TControlHost {
 public:
   KESTO_CLASS(TCustomForm)
   explicit TCustomForm(TComponent* AOwner);
@@ -75,18 +74,18 @@ public:
   bool FormUpdating() const { return m_formUpdateCount > 0; }
 
   // --- focus ----------------------------------------------------------------------------------
-  TWinControl* ActiveControl() const { return m_activeControl; }
-  void SetActiveControl(TWinControl* c);
+  TWinControl* ActiveControl() const override { return m_activeControl; }
+  void SetActiveControl(TWinControl* c) override;
   // Moves the focus to the next (or previous) tab stop.
   void SelectNext(TWinControl* current, bool forward);
 
   // --- painting -------------------------------------------------------------------------------
   // Marks a rectangle (client coordinates) for repainting.
-  void InvalidateClientRect(const TRect& r);
+  void InvalidateClientRect(const TRect& r) override;
   bool HasDirty() const { return !m_dirty.IsEmpty(); }
   TRect DirtyRect() const { return m_dirty; }
   // Repaints the dirty part into the back buffer and presents it; false when nothing was dirty.
-  bool PaintPending();
+  bool PaintPending() override;
   // The back buffer (client size), as the last paint left it.
   const TKestoBitmap& BackBuffer() const { return m_buffer; }
   // Paint passes done so far (each one repaints the dirty union).
@@ -94,7 +93,7 @@ public:
 
   // --- native window --------------------------------------------------------------------------
   TNativeWindow Handle() const { return m_handle; }
-  bool FormHandleAllocated() const { return m_handle != 0; }
+  bool FormHandleAllocated() const override { return m_handle != 0; }
   void HandleNeeded();
   // Input and window events from the backend for this form's window.
   void HandleBackendEvent(const TBackendEvent& e);
@@ -105,15 +104,17 @@ public:
   TControl* CaptureControl() const;
   TControl* MouseControl() const;
   // Drops every reference the form keeps to `c` and its children (capture, hover, focus).
-  void ForgetControl(const TControl* c);
+  void ForgetControl(const TControl* c) override;
   // `c` was hidden: the pointer leaves it, and it gives up the capture and the focus.
-  void ControlHidden(TControl* c);
+  void ControlHidden(TControl* c) override;
 
   TNotifyEvent OnCreate, OnDestroy, OnShow, OnHide, OnActivate, OnDeactivate;
   TCloseEvent OnClose;
   TCloseQueryEvent OnCloseQuery;
 
   TPoint ClientOrigin() const override { return Point(Left(), Top()); }
+  TControlHost* AsHost() override { return this; }
+  TCustomForm* HostForm() override { return this; }
   void Invalidate() override;
 
 protected:

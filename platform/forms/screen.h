@@ -1,6 +1,6 @@
 #pragma once
 // TScreen: the list of forms (in creation order) and the screen's size and resolution, read from
-// the backend. The global `Screen`.
+// the backend. The global `Screen`, and the pointer: the global `Mouse`.
 #include <vector>
 
 #include "platform/controls/control.h"
@@ -37,5 +37,15 @@ private:
 };
 
 extern TScreen Screen;
+
+// The pointer.
+class TMouse {
+public:
+  // Screen pixels.
+  TPoint CursorPos() const;
+  // The control holding the pointer capture (the one that got the press), or null.
+  TControl* Capture() const;
+};
+extern TMouse Mouse;
 
 } // namespace kesto
