@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Set-up entry point: installs missing Debian packages, builds, then starts the showcase or runs every test.
 #   ./kesto.sh showcase          build and start the showcase
-#   ./kesto.sh test [--sanitize] build and run every test (ASan + UBSan with --sanitize)
+#   ./kesto.sh test [--sanitize|--clang]
+#                                build and run every test (ASan + UBSan with --sanitize, built by clang with --clang)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake pkg-config git libsdl2-dev libcairo2-dev libfreetype-dev libharfbuzz-dev
+PACKAGES=(build-essential clang cmake pkg-config git libsdl2-dev libcairo2-dev libfreetype-dev libharfbuzz-dev
   libfontconfig-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils
   xauth imagemagick xdotool)
 
@@ -45,16 +46,22 @@ case "$cmd" in
     install_missing
     dir=build
     extra=()
-    if [ "${2:-}" = "--sanitize" ]; then
-      dir=build-asan
-      extra=(-DKESTO_SANITIZE=ON -DKESTO_BENCH=OFF)
-    fi
+    case "${2:-}" in
+      --sanitize)
+        dir=build-asan
+        extra=(-DKESTO_SANITIZE=ON -DKESTO_BENCH=OFF)
+        ;;
+      --clang)
+        dir=build-clang
+        export CC=clang CXX=clang++
+        ;;
+    esac
     build "$dir" "${extra[@]}"
     cd "$dir"
     ctest --output-on-failure -j"$(nproc)" --timeout 600
     ;;
   *)
-    echo "usage: $0 showcase | test [--sanitize]" >&2
+    echo "usage: $0 showcase | test [--sanitize|--clang]" >&2
     exit 2
     ;;
 esac

@@ -28,7 +28,9 @@ public:
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\n%-40s %12s %12s\n", "topic", "kesto/cairo", "kesto/memcpy");
-    for (const auto& [topic, impls] : m_times) {
+    for (const auto& entry : m_times) {
+      const std::string& topic = entry.first;
+      const auto& impls = entry.second; // not a structured binding: clang 14 lambdas cannot capture those
       auto kesto = impls.find("kesto");
       if (kesto == impls.end()) continue;
       auto ratio = [&](const char* ref) -> std::string {

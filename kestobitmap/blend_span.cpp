@@ -1,8 +1,10 @@
-// Alpha-blended rows, four (SSE2) or eight (AVX2) pixels at a time. A group whose destination is
+// Alpha-blended rows, four (SSE2, here) or eight (AVX2, blend_span_avx2.cpp) pixels at a time. A group whose destination is
 // opaque needs no division: every channel is floor((s a + d (255 - a) + 127) / 255), the same bytes as
 // BlendPixel; groups of opaque or transparent sources are copies or skips; a transparent destination
 // takes the source. Any other group (destination partly transparent) goes pixel by pixel.
 #include "kestobitmap/pixel_span.h"
+
+#include "kestobitmap/cpu_kernels_p.h"
 
 #include <cstring>
 
@@ -17,7 +19,10 @@ void BlendSpanReference(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t
   for (int i = 0; i < count; ++i) BlendPixel(d[i], opacity == 255 ? s[i] : WithCoverage(s[i], opacity));
 }
 
+} // namespace kesto
+
 #ifdef KESTO_X86
+namespace kesto {
 namespace {
 // The traits of the SSE2 kernel; blend_span_avx2.cpp has the AVX2 ones.
 struct Sse2 {
@@ -62,54 +67,37 @@ struct Sse2 {
 } // namespace kesto
 
 #include "kestobitmap/blend_span_p.h"
+#endif
 
 namespace kesto {
-void BlendSpanAvx2(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity);
-void BlendMaskSpanAvx2(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color);
 
-namespace {
-void BlendSpanSse2(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
+// The baseline builds: SSE2 on x86-64, one pixel at a time elsewhere.
+void BlendSpanBaselineKernel(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
+#ifdef KESTO_X86
   BlendSpanVec<Sse2>(d, s, count, opacity);
+#else
+  BlendSpanReference(d, s, count, opacity);
+#endif
 }
 
-void BlendMaskSpanSse2(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color) {
+void BlendMaskSpanBaselineKernel(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color) {
+#ifdef KESTO_X86
   BlendMaskVec<Sse2>(d, cov, count, color);
-}
-
-using TBlendFn = void (*)(TKestoPixel*, const TKestoPixel*, int, uint8_t);
-TBlendFn PickBlend() { return __builtin_cpu_supports("avx2") ? BlendSpanAvx2 : BlendSpanSse2; }
-using TBlendMaskFn = void (*)(TKestoPixel*, const uint8_t*, int, TKestoPixel);
-TBlendMaskFn PickBlendMask() { return __builtin_cpu_supports("avx2") ? BlendMaskSpanAvx2 : BlendMaskSpanSse2; }
-} // namespace
-#endif
-
-void BlendSpanBaseline(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
-  if (count <= 0 || opacity == 0) return;
-#ifdef KESTO_X86
-  BlendSpanSse2(d, s, count, opacity);
-#else
-  for (int i = 0; i < count; ++i) BlendPixel(d[i], opacity == 255 ? s[i] : WithCoverage(s[i], opacity));
-#endif
-}
-
-void BlendSpan(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
-  if (count <= 0 || opacity == 0) return;
-#ifdef KESTO_X86
-  static const TBlendFn fn = PickBlend();
-  fn(d, s, count, opacity);
-#else
-  for (int i = 0; i < count; ++i) BlendPixel(d[i], opacity == 255 ? s[i] : WithCoverage(s[i], opacity));
-#endif
-}
-
-void BlendMaskSpan(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color) {
-  if (count <= 0 || color.alpha == 0) return;
-#ifdef KESTO_X86
-  static const TBlendMaskFn fn = PickBlendMask();
-  fn(d, cov, count, color);
 #else
   for (int i = 0; i < count; ++i) BlendPixel(d[i], WithCoverage(color, cov[i]));
 #endif
+}
+
+void BlendSpanBaseline(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
+  if (count > 0 && opacity > 0) BlendSpanBaselineKernel(d, s, count, opacity);
+}
+
+void BlendSpan(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
+  if (count > 0 && opacity > 0) KestoKernels().BlendSpan(d, s, count, opacity);
+}
+
+void BlendMaskSpan(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color) {
+  if (count > 0 && color.alpha > 0) KestoKernels().BlendMaskSpan(d, cov, count, color);
 }
 
 } // namespace kesto

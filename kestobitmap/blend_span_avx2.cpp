@@ -1,13 +1,11 @@
-// The AVX2 build of the blend kernel; chosen at run time when the processor has AVX2.
+// The AVX2 build of the blend kernel; CMake compiles this file with the AVX2 options and the kernel table
+// (cpu_kernels_p.h) takes it where the processor has AVX2.
 #include "kestobitmap/pixel_span.h"
 
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
-
-// Only what follows is compiled for AVX2; the shared inline helpers above stay plain.
-#pragma GCC target("avx2")
 
 namespace kesto {
 namespace {

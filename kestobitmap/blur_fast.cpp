@@ -1,20 +1,14 @@
 // The fast blur's driver: rows four at a time into the plane, then column strips into the result.
 #include "kestobitmap/blur_fast_p.h"
 
+#include "kestobitmap/cpu_kernels_p.h"
+
 #include <memory>
 #include <vector>
 
 namespace kesto::blurfast {
 
-const TBlurKernels& Kernels() {
-#if defined(__x86_64__) || defined(__i386__)
-  static const TBlurKernels k =
-      __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? KernelsAvx2() : KernelsSse2();
-#else
-  static const TBlurKernels k = KernelsSse2();
-#endif
-  return k;
-}
+const TBlurKernels& Kernels() { return KestoKernels().BlurFast; }
 
 bool Handles(const int* radii, int count) {
   if (!Kernels().rows || count > kMaxBoxes) return false;

@@ -1,4 +1,5 @@
-// The AVX2 build of the fast blur's kernels; chosen at run time when the processor has AVX2 and FMA.
+// The AVX2 build of the fast blur's kernels; CMake compiles this file with the AVX2 and FMA options and
+// the kernel table (cpu_kernels_p.h) takes it where the processor has both.
 // A row element is one register, a column strip element two: [blue | green] and [red | alpha].
 #include "kestobitmap/blur_fast_p.h"
 
@@ -8,12 +9,6 @@
 #include <cstring>
 #include <vector>
 
-// Everything below, the kernel template included, is built for AVX2.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,fma"))), apply_to = function)
-#else
-#pragma GCC target("avx2,fma")
-#endif
 #include "kestobitmap/blur_fast_kernel_p.h"
 
 namespace kesto::blurfast {
@@ -180,10 +175,6 @@ void Unpremultiply(const uint16_t* block, int n, TKestoPixel* d) {
 TBlurKernels KernelsAvx2() { return {Rows, Columns, Unpremultiply}; }
 
 } // namespace kesto::blurfast
-
-#if defined(__clang__)
-#pragma clang attribute pop
-#endif
 
 #else
 

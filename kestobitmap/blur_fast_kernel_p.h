@@ -1,7 +1,7 @@
 #pragma once
 // The box sweep of the fast blur, templated on the instruction set's traits (load, store, add,
-// subtract, multiply-high on 16-bit lanes). Include this after any target pragma: everything here
-// is a template of a per-file traits type, so each instruction set gets its own copy.
+// subtract, multiply-high on 16-bit lanes). Everything here is a template of a per-file traits type,
+// so each instruction set's file, compiled with its own options, gets its own copy.
 #include <algorithm>
 #include <cstdint>
 #include <type_traits>

@@ -1,5 +1,7 @@
 #include "kestobitmap/resample.h"
 
+#include "kestobitmap/resample_taps_p.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -73,10 +75,9 @@ Taps MakeTaps(int srcN, int dstN, TResampleFilter filter) {
 }
 
 // One pixel's four channels as a vector; the compiler maps these onto SIMD registers.
-typedef float TVec4f __attribute__((vector_size(16)));
+typedef TKestoVec4f TVec4f;
 typedef int32_t TVec4i __attribute__((vector_size(16)));
 typedef uint8_t TVec4b __attribute__((vector_size(4)));
-typedef float TVec8f __attribute__((vector_size(32)));
 // Loads of two pixels go through memcpy: the arrays are only 16-byte aligned.
 
 // A pixel's bytes as four floats.
@@ -147,22 +148,6 @@ TPairTaps MakePairTaps(const Taps& t, int dstN) {
   return p;
 }
 
-__attribute__((target_clones("avx2", "default"))) void HorizontalTaps(const TVec4f* in, const TPairTaps& t, int dstW,
-                                                                      TVec4f* out) {
-  for (int i = 0; i < dstW; ++i) {
-    const float* w = t.pairs.data() + size_t(t.offset[size_t(i)]) * 8;
-    const TVec4f* p = in + t.start[size_t(i)];
-    TVec8f acc{};
-    for (int k = 0, n = t.count[size_t(i)]; k < n; ++k) {
-      TVec8f wk, v;
-      std::memcpy(&wk, w + 8 * k, sizeof wk);
-      std::memcpy(&v, p + 2 * k, sizeof v);
-      acc += wk * v;
-    }
-    out[i] = TVec4f{acc[0] + acc[4], acc[1] + acc[5], acc[2] + acc[6], acc[3] + acc[7]};
-  }
-}
-
 // One filtered, premultiplied pixel back to bytes.
 [[gnu::always_inline]] inline void StorePixel(TVec4f in, TKestoPixel* d) {
   // Negative lobes may overshoot: clamp alpha, then each colour to what that alpha allows.
@@ -203,31 +188,6 @@ __attribute__((target_clones("avx2", "default"))) void HorizontalTaps(const TVec
   for (; i < n; ++i) StorePixel(in[i], d + i);
 }
 
-// Weighted sum of n rows of `count` pixels. Two pixels per vector, sixteen per block, so the sums
-// stay in registers across the taps; built for AVX2 as well, where the processor has it.
-__attribute__((target_clones("avx2", "default"))) void VerticalTaps(const TVec4f* const* rows, const float* w, int n,
-                                                                    int count, TVec4f* out) {
-  int j = 0;
-  for (; j + 16 <= count; j += 16) {
-    TVec8f a[8]{};
-    for (int k = 0; k < n; ++k) {
-      const TVec4f* r = rows[k] + j;
-      const float wk = w[k];
-      for (int t = 0; t < 8; ++t) {
-        TVec8f v;
-        std::memcpy(&v, r + 2 * t, sizeof v);
-        a[t] += wk * v;
-      }
-    }
-    std::memcpy(out + j, a, sizeof a);
-  }
-  for (; j < count; ++j) {
-    TVec4f a{};
-    for (int k = 0; k < n; ++k) a += w[k] * rows[k][j];
-    out[j] = a;
-  }
-}
-
 // Down first, then across: the vertical taps run over whole contiguous rows, which is the cheap
 // direction, so doing it on the wider source row costs less than filtering every source row across.
 TKestoBitmap FineResample(const TKestoBitmap& src, int newW, int newH, TResampleFilter filter) {
@@ -242,6 +202,8 @@ TKestoBitmap FineResample(const TKestoBitmap& src, int newW, int newH, TResample
   std::vector<TVec4f> column(size_t(sw) + 1), acc(static_cast<size_t>(newW)); // + 1: see TPairTaps
   std::vector<const TVec4f*> rows(size_t(ty.maxCount));
   const TPairTaps px = MakePairTaps(tx, newW);
+  const TResampleRowTaps rowTaps{px.start.data(), px.offset.data(), px.count.data(), px.pairs.data()};
+  const TKestoKernels& kernels = KestoKernels();
   auto premultiplied = [&](int y) -> const TVec4f* {
     const size_t slot = size_t(y % ringSize);
     TVec4f* r = ring.data() + slot * size_t(sw);
@@ -258,9 +220,9 @@ TKestoBitmap FineResample(const TKestoBitmap& src, int newW, int newH, TResample
     if (n == 1) {
       std::copy(rows[0], rows[0] + sw, column.begin());
     } else {
-      VerticalTaps(rows.data(), w, n, sw, column.data());
+      kernels.ResampleColumns(rows.data(), w, n, sw, column.data());
     }
-    HorizontalTaps(column.data(), px, newW, acc.data());
+    kernels.ResampleRow(column.data(), rowTaps, newW, acc.data());
     StoreRow(acc.data(), newW, dst.ScanLine(y));
   }
   return dst;
@@ -280,6 +242,14 @@ TKestoBitmap SimpleStretch(const TKestoBitmap& src, int newW, int newH) {
 }
 
 } // namespace
+
+void ResampleRowBaseline(const TKestoVec4f* in, const TResampleRowTaps& taps, int dstW, TKestoVec4f* out) {
+  HorizontalTaps(in, taps, dstW, out);
+}
+
+void ResampleColumnsBaseline(const TKestoVec4f* const* rows, const float* w, int n, int count, TKestoVec4f* out) {
+  VerticalTaps(rows, w, n, count, out);
+}
 
 double ResampleKernelRadius(TResampleFilter filter) {
   switch (filter) {
