@@ -3,6 +3,7 @@
 #   ./kesto.sh showcase          build and start the showcase
 #   ./kesto.sh test [--sanitize|--clang]
 #                                build and run every test (ASan + UBSan with --sanitize, built by clang with --clang)
+#   ./kesto.sh fuzz [SECONDS]    run every libFuzzer target for SECONDS (60) where clang is installed
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -60,8 +61,12 @@ case "$cmd" in
     cd "$dir"
     ctest --output-on-failure -j"$(nproc)" --timeout 600
     ;;
+  fuzz)
+    install_missing
+    exec tests/fuzz/run_all.sh "${2:-60}"
+    ;;
   *)
-    echo "usage: $0 showcase | test [--sanitize|--clang]" >&2
+    echo "usage: $0 showcase | test [--sanitize|--clang] | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

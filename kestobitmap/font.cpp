@@ -11,7 +11,13 @@
 #include "kestobitmap/font_p.h"
 #include "kestobitmap/glyph_cache.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says __SANITIZE_ADDRESS__, clang only __has_feature(address_sanitizer).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(KESTO_ADDRESS_SANITIZER)
 // Fontconfig keeps a few bytes from parsing its configuration files unreachable for the life of the
 // process; that is the library's, not ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

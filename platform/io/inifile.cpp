@@ -69,7 +69,8 @@ TMemIniFile::TMemIniFile(std::string fileName) : m_fileName(std::move(fileName))
 }
 
 void TMemIniFile::Parse(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // byte order mark; not written back
+  // Byte order marks (an editor may have doubled one) are not content and are not written back.
+  while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   size_t pos = 0;
   while (pos < text.size()) {
     // Lines end in LF, CR LF or a lone CR (old editors write those).
@@ -202,6 +203,12 @@ void TMemIniFile::DeleteKey(std::string_view section, std::string_view key) {
 void TMemIniFile::EraseSection(std::string_view section) {
   if (std::erase_if(m_sections, [&](const TSection& s) { return !s.header.empty() && SameText(s.name, section); }) > 0)
     m_modified = true;
+}
+
+void TMemIniFile::SetText(std::string_view text) {
+  m_sections.assign(1, {});
+  Parse(text);
+  m_modified = true;
 }
 
 std::string TMemIniFile::Text() const {

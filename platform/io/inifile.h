@@ -38,8 +38,10 @@ public:
   void DeleteKey(std::string_view section, std::string_view key);
   void EraseSection(std::string_view section);
 
-  // The whole file as it would be written.
+  // The whole file as it would be written; SetText replaces everything with the lines of `text`, as if
+  // read from the file (the file itself is not touched).
   std::string Text() const;
+  void SetText(std::string_view text);
   // Writes the file (even when unchanged); throws EKestoError with the path and reason on failure.
   void UpdateFile();
   bool Modified() const { return m_modified; }
