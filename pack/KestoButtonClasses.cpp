@@ -3,6 +3,7 @@
 // so stored buttons carry both.
 #include "pack/KestoButton.h"
 #include "platform/stream/class_registry.h"
+#include "platform/stream/control_idents.h"
 
 namespace kesto {
 
@@ -13,9 +14,6 @@ constexpr TIdent kBodyBorderIdents[] = {{"bboNone", bboNone}, {"bboSolid", bboSo
 constexpr TIdent kButtStyleIdents[] = {{"bbtButton", bbtButton}, {"bbtDropDown", bbtDropDown}};
 constexpr TIdent kTextAlignIdents[] = {{"btaLeft", btaLeft}, {"btaCenter", btaCenter}, {"btaRight", btaRight}};
 constexpr TIdent kTextVAlignIdents[] = {{"btvaTop", btvaTop}, {"btvaCenter", btvaCenter}, {"btvaBottom", btvaBottom}};
-constexpr TIdent kAlignIdents[] = {{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom}, {"alLeft", alLeft},
-                                   {"alRight", alRight}, {"alClient", alClient}, {"alCustom", alCustom}};
-constexpr TIdent kAnchorBits[] = {{"akTop", akTop}, {"akLeft", akLeft}, {"akRight", akRight}, {"akBottom", akBottom}};
 
 template <class F> F TKestoButton::*Member(F TControl::*m) { return static_cast<F TKestoButton::*>(m); }
 

@@ -3,6 +3,7 @@
 // inside its stored range.
 #include "pack/KestoKnob.h"
 #include "platform/stream/class_registry.h"
+#include "platform/stream/control_idents.h"
 
 namespace kesto {
 
@@ -11,7 +12,6 @@ constexpr TIdent kPositionTypeIdents[] = {{"kptLineSquareCap", kptLineSquareCap}
                                           {"kptLineRoundCap", kptLineRoundCap},
                                           {"kptFilledCircle", kptFilledCircle},
                                           {"kptHollowCircle", kptHollowCircle}};
-constexpr TIdent kAnchorBits[] = {{"akTop", akTop}, {"akLeft", akLeft}, {"akRight", akRight}, {"akBottom", akBottom}};
 } // namespace
 
 void RegisterKestoKnob() {

@@ -132,8 +132,8 @@ void RegisterKestoPanel() {
       .Int("ClientWidth", [](P& p) { return p.ClientWidth(); }, [](P& p, int w) { p.SetClientWidth(w); }, 170)
       .Enum("BackgroundStyle", &P::BackgroundStyle, &P::SetBackgroundStyle, bpsGradient, bpsGradient, kBackStyleIdents)
       .Enum("CaptionAlignment", &P::CaptionAlignment, &P::SetCaptionAlignment, taCenter, taCenter,
-            kKestoAlignmentIdents)
-      .Enum("CaptionLayout", &P::CaptionLayout, &P::SetCaptionLayout, tlCenter, tlCenter, kKestoTextLayoutIdents)
+            kAlignmentIdents)
+      .Enum("CaptionLayout", &P::CaptionLayout, &P::SetCaptionLayout, tlCenter, tlCenter, kTextLayoutIdents)
       .Int("CaptionOffsetX", &P::CaptionOffsetX, &P::SetCaptionOffsetX, 0, 0)
       .Int("CaptionOffsetY", &P::CaptionOffsetY, &P::SetCaptionOffsetY, 0, 0)
       .Bool("CaptionShadow", &P::CaptionShadow, &P::SetCaptionShadow, false, false)

@@ -76,9 +76,9 @@ void RegisterKestoVirtualScreen() {
   using V = TKestoVirtualScreen;
   RegisterClass<V>("TKestoVirtualScreen", "TCustomKestoVirtualScreen")
       .Defaults("Color", clWhite, clDefault)
-      .Enum("Alignment", &V::Alignment, &V::SetAlignment, taLeftJustify, AlwaysStored, kKestoAlignmentIdents)
-      .Enum("BevelInner", &V::BevelInner, &V::SetBevelInner, bvNone, bvNone, kKestoBevelIdents)
-      .Enum("BevelOuter", &V::BevelOuter, &V::SetBevelOuter, bvNone, bvNone, kKestoBevelIdents)
+      .Enum("Alignment", &V::Alignment, &V::SetAlignment, taLeftJustify, AlwaysStored, kAlignmentIdents)
+      .Enum("BevelInner", &V::BevelInner, &V::SetBevelInner, bvNone, bvNone, kBevelIdents)
+      .Enum("BevelOuter", &V::BevelOuter, &V::SetBevelOuter, bvNone, bvNone, kBevelIdents)
       .Int("BevelWidth", &V::BevelWidth, &V::SetBevelWidth, 1, 1)
       .Int("BorderWidth", &V::BorderWidth, &V::SetBorderWidth, 0, 0)
       .Enum("BorderStyle", &V::BorderStyle, &V::SetBorderStyle, bsNone, bsNone, kKestoBorderStyleIdents)

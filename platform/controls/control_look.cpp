@@ -3,6 +3,7 @@
 #include "platform/controls/control.h"
 
 #include "platform/controls/win_control.h"
+#include "platform/core/scoped_flag.h"
 
 namespace kesto {
 
@@ -78,14 +79,8 @@ void TControl::SetParentColor(bool v) {
 void TControl::TakeParentLook() {
   if (!m_parent) return;
   if (m_parentFont) {
-    m_takingParentFont = true;
-    try {
-      m_font.Assign(m_parent->Font());
-    } catch (...) {
-      m_takingParentFont = false;
-      throw;
-    }
-    m_takingParentFont = false;
+    TScopedFlag taking(m_takingParentFont);
+    m_font.Assign(m_parent->Font());
   }
   if (m_parentColor) StoreColor(m_parent->Color());
   if (m_parentShowHint) m_showHint = m_parent->EffectiveShowHint();

@@ -2,6 +2,7 @@
 #include "platform/controls/control.h"
 
 #include "platform/controls/win_control.h"
+#include "platform/core/scoped_flag.h"
 
 namespace kesto {
 
@@ -72,14 +73,8 @@ void TControl::AdjustSize() {
   }
   m_autoSizePending = false;
   if (m_inAutoSize) return;
-  m_inAutoSize = true;
-  try {
-    DoAutoSize();
-  } catch (...) {
-    m_inAutoSize = false;
-    throw;
-  }
-  m_inAutoSize = false;
+  TScopedFlag inAutoSize(m_inAutoSize);
+  DoAutoSize();
 }
 
 void TControl::DoAutoSize() {

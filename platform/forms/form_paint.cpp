@@ -2,6 +2,7 @@
 #include "platform/forms/form.h"
 
 #include "platform/forms/application.h"
+#include "platform/core/scoped_flag.h"
 #include "platform/forms/form_input.h"
 #include "platform/forms/hint_window.h"
 #include "platform/forms/screen.h"
@@ -32,15 +33,11 @@ bool TCustomForm::PaintPending() {
   if (clip.IsEmpty()) return false;
   ++m_paintCount;
   std::weak_ptr<void> alive = AliveToken();
-  m_painting = true;
-  try {
+  {
+    TScopedFlag painting(m_painting, alive);
     PaintOnto(m_buffer, Point(0, 0), clip);
-  } catch (...) {
-    if (!alive.expired()) m_painting = false;
-    throw;
   }
   if (alive.expired()) return true;
-  m_painting = false;
   if (m_handle && Visible()) Backend().Present(m_handle, m_buffer, clip);
   return true;
 }
@@ -78,18 +75,19 @@ void TCustomForm::HandleBackendEvent(const TBackendEvent& e) {
     if (AcceptsInput()) Close();
     break;
   case bevResize: {
-    m_syncingBounds = true;
-    SetBounds(Left(), Top(), e.Width, e.Height);
-    m_syncingBounds = false;
+    {
+      TScopedFlag syncing(m_syncingBounds, AliveToken());
+      SetBounds(Left(), Top(), e.Width, e.Height);
+    }
     // The window may not go below the constraints; tell it when they clamped the size.
     if (Width() != e.Width || Height() != e.Height) SyncWindowBounds();
     break;
   }
-  case bevMove:
-    m_syncingBounds = true;
+  case bevMove: {
+    TScopedFlag syncing(m_syncingBounds, AliveToken());
     SetBounds(e.X, e.Y, Width(), Height());
-    m_syncingBounds = false;
     break;
+  }
   case bevExpose:
     if (m_handle && Visible()) Backend().Present(m_handle, m_buffer, m_buffer.BoundsRect());
     break;

@@ -12,12 +12,11 @@
 #include "platform/stock/list_box.h"
 #include "platform/stock/spin_edit.h"
 #include "platform/stream/class_registry.h"
+#include "platform/stream/control_idents.h"
 
 namespace kesto {
 
 namespace {
-constexpr TIdent kAlignmentIdents[] = {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
-constexpr TIdent kLayoutIdents[] = {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}};
 constexpr TIdent kModalResultIdents[] = {
     {"mrNone", mrNone}, {"mrOk", mrOk}, {"mrCancel", mrCancel}, {"mrAbort", mrAbort}, {"mrRetry", mrRetry},
     {"mrIgnore", mrIgnore}, {"mrYes", mrYes}, {"mrNo", mrNo}, {"mrAll", mrAll}, {"mrNoToAll", mrNoToAll},
@@ -30,7 +29,7 @@ void RegisterTextControls() {
       .Defaults("Width", 65)
       .Defaults("AutoSize", true, true)
       .Enum("Alignment", &L::Alignment, &L::SetAlignment, taLeftJustify, taLeftJustify, kAlignmentIdents)
-      .Enum("Layout", &L::Layout, &L::SetLayout, tlTop, tlTop, kLayoutIdents)
+      .Enum("Layout", &L::Layout, &L::SetLayout, tlTop, tlTop, kTextLayoutIdents)
       .Bool("Transparent", &L::Transparent, &L::SetTransparent, true, true)
       .Bool("WordWrap", &L::WordWrap, &L::SetWordWrap, false, false);
 

@@ -4,15 +4,17 @@
 // parent's come first (a property registered again by a descendant moves to the descendant's place,
 // as a published redeclaration does). Registering is one fluent statement:
 //
-//   RegisterClass<TKestoButton>("TKestoButton", "TCustomControl")
-//     .Int("BorderWidth", &TKestoButton::BorderWidth, &TKestoButton::SetBorderWidth, 1, 1)
-//     .Enum("Style", &TKestoButton::Style, &TKestoButton::SetStyle, bbtButton, bbtButton, kButtonStyleIdents)
-//     .Object("BodyNormal", &TKestoButton::BodyNormal)
-//     .Event("OnClick", &TKestoButton::OnClick);
+//   RegisterClass<TCustomPanel>("TCustomPanel", "TCustomControl")
+//     .Defaults("Width", 170)
+//     .Enum("BevelOuter", &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter, bvRaised, bvRaised, kBevelIdents)
+//     .Int("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth, 1, 1)
+//     .Font("Font", [](TCustomPanel& p) -> TFont& { return p.Font(); })
+//     .Event("OnPaint", &TCustomPanel::OnPaint);
 //
 // Each value property takes (name, getter, setter, construction value, stored-value default); pass
 // AlwaysStored as the default for a property that is always written. Getters and setters are member
-// function pointers or callables taking T&. Classes without a public constructor taking an owner (option
+// function pointers or callables taking T&. The identifier tables many classes publish (alignment,
+// anchors, bevels, text layout) are shared in control_idents.h. Classes without a public constructor taking an owner (option
 // objects, abstract bases) register with RegisterPersistent and are never created by name.
 //
 // Library code registers explicitly rather than from static initialisers, which a static library would

@@ -7,6 +7,7 @@
 #include "platform/controls/graphic_control.h"
 #include "platform/controls/panel.h"
 #include "platform/stream/class_registry.h"
+#include "platform/stream/control_idents.h"
 
 namespace kesto {
 
@@ -19,9 +20,6 @@ constexpr std::pair<int64_t, int64_t> kCoordinates{-32768, 32767}, kSizes{-32768
 
 namespace {
 
-constexpr TIdent kAlignIdents[] = {{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom}, {"alLeft", alLeft},
-                                   {"alRight", alRight}, {"alClient", alClient}, {"alCustom", alCustom}};
-constexpr TIdent kAnchorBits[] = {{"akTop", akTop}, {"akLeft", akLeft}, {"akRight", akRight}, {"akBottom", akBottom}};
 constexpr TIdent kCursorIdents[] = {
     {"crDefault", crDefault}, {"crNone", crNone}, {"crArrow", crArrow}, {"crCross", crCross}, {"crIBeam", crIBeam},
     {"crSizeNESW", crSizeNESW}, {"crSizeNS", crSizeNS}, {"crSizeNWSE", crSizeNWSE}, {"crSizeWE", crSizeWE},
@@ -48,8 +46,6 @@ constexpr TIdent kPositionIdents[] = {
     {"poWorkAreaCenter", poWorkAreaCenter}};
 constexpr TIdent kBorderIconBits[] = {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize},
                                       {"biMaximize", biMaximize}, {"biHelp", biHelp}};
-constexpr TIdent kBevelIdents[] = {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
-constexpr TIdent kAlignmentIdents[] = {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
 
 void RegisterParts() {
   using S = TControlBorderSpacing;
