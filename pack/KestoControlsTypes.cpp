@@ -55,6 +55,8 @@ constexpr TIdent kGradientTypeIdents[] = {
     {"gtLinear", gtLinear}, {"gtReflected", gtReflected}, {"gtDiamond", gtDiamond}, {"gtRadial", gtRadial}};
 } // namespace
 
+std::span<const TIdent> KestoDrawModeIdents() { return kDrawModeIdents; }
+
 void RegisterKestoControlsTypes() {
   if (TClassRegistry::Global().Contains("TKestoGradient")) return;
   using G = TKestoGradient;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "kestobitmap/bitmap.h"
 #include "kestobitmap/gradient.h"
@@ -90,5 +91,8 @@ void NotifyControlChanged(TControl* c);
 
 // Designed-window registration of the types above (safe to call more than once).
 void RegisterKestoControlsTypes();
+// The draw modes by their stored names, for every option that stores one.
+struct TIdent;
+std::span<const TIdent> KestoDrawModeIdents();
 
 } // namespace kesto

@@ -4,6 +4,7 @@
 #include "pack/KestoControlsTypes.h"
 #include "pack/KestoFlashProgressBar.h"
 #include "pack/KestoGraphicControl.h"
+#include "pack/KestoImageButton.h"
 #include "pack/KestoImageList.h"
 #include "pack/KestoKnob.h"
 #include "pack/KestoLabel.h"
@@ -22,7 +23,7 @@ void RegisterPackClasses() {
       RegisterKestoPanel,         RegisterKestoButton,        RegisterKestoSpeedButton,
       RegisterKestoImageList,     RegisterKestoFlashProgressBar, RegisterKestoWin7ToolBar,
       RegisterKestoLabel,         RegisterKestoTextFXTypes,      RegisterKestoLabelFX,
-      RegisterKestoKnob,
+      RegisterKestoKnob,          RegisterKestoImageButton,
   };
   for (TRegistration r : kUnits) r();
 }

@@ -79,6 +79,7 @@ void TMemIniFile::Parse(std::string_view text) {
     if (nl == std::string_view::npos) pos = text.size();
     else pos = nl + (text[nl] == '\r' && nl + 1 < text.size() && text[nl + 1] == '\n' ? 2 : 1);
     std::string_view t = Trim(line);
+    if (line.find('\0') != std::string_view::npos) ++m_malformed;
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
       m_sections.push_back({std::string(Trim(t.substr(1, t.size() - 2))), std::string(line), {}});
       continue;
@@ -88,6 +89,8 @@ void TMemIniFile::Parse(std::string_view text) {
     if (!t.empty() && t[0] != ';' && t[0] != '#' && eq != std::string_view::npos && eq > 0) {
       l.key = std::string(Trim(t.substr(0, eq)));
       l.value = std::string(Trim(t.substr(eq + 1)));
+    } else if (!t.empty() && t[0] != ';' && t[0] != '#') {
+      ++m_malformed;
     }
     m_sections.back().lines.push_back(std::move(l));
   }

@@ -45,6 +45,9 @@ public:
   // Writes the file (even when unchanged); throws EKestoError with the path and reason on failure.
   void UpdateFile();
   bool Modified() const { return m_modified; }
+  // Lines of the file read that are neither blank, a comment, a section header nor key=value, or that
+  // hold a NUL byte: a reader that needs a sound file refuses one with any.
+  int MalformedLines() const { return m_malformed; }
 
 private:
   struct TLine {
@@ -65,6 +68,7 @@ private:
   std::string m_fileName;
   std::vector<TSection> m_sections;
   bool m_modified{false};
+  int m_malformed{0};
 };
 
 } // namespace kesto
