@@ -20,11 +20,11 @@
 #include "pack/CustomKestoImageButtonOptions.h"
 #include "pack/KestoFaceCache.h"
 #include "pack/KestoTextFXTypes.h"
-#include "platform/graphic_control.h"
-#include "platform/messages.h"
-#include "platform/picture.h"
-#include "platform/press_tracker.h"
-#include "platform/timer.h"
+#include "platform/controls/graphic_control.h"
+#include "platform/core/messages.h"
+#include "platform/paint/picture.h"
+#include "platform/controls/press_tracker.h"
+#include "platform/core/timer.h"
 
 namespace kesto {
 

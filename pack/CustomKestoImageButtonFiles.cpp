@@ -11,7 +11,7 @@
 #include "kestobitmap/colortext.h"
 #include "kestobitmap/png_io.h"
 #include "pack/CustomKestoImageButton.h"
-#include "platform/inifile.h"
+#include "platform/io/inifile.h"
 
 namespace kesto {
 

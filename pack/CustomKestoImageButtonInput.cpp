@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "pack/CustomKestoImageButton.h"
-#include "platform/form.h"
-#include "platform/sound.h"
+#include "platform/forms/form.h"
+#include "platform/io/sound.h"
 
 namespace kesto {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kestobitmap/png_io.h"
-#include "platform/picture.h"
+#include "platform/paint/picture.h"
 
 namespace kesto {
 

@@ -12,7 +12,7 @@
 
 #include "kestobitmap/bitmap.h"
 #include "kestobitmap/resample.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace kesto {
 

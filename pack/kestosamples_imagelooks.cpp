@@ -1,6 +1,6 @@
 #include "pack/kestosamples_imagelooks.h"
 
-#include "platform/picture.h"
+#include "platform/paint/picture.h"
 
 namespace kesto {
 

@@ -4,7 +4,7 @@
 // button rebuilds its state images.
 #include "kestobitmap/bitmap.h"
 #include "pack/KestoImageButton.h"
-#include "platform/color.h"
+#include "platform/paint/color.h"
 
 namespace kesto {
 

@@ -6,7 +6,7 @@
 
 #include "button_fixture.h"
 #include "pack/KestoImageButton.h"
-#include "platform/picture.h"
+#include "platform/paint/picture.h"
 
 namespace kesto::testing {
 
