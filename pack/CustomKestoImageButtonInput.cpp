@@ -7,6 +7,7 @@
 
 #include "pack/CustomKestoImageButton.h"
 #include "platform/forms/form.h"
+#include "platform/forms/screen.h"
 #include "platform/io/sound.h"
 
 namespace kesto {
