@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pack/KestoFlashProgressBar.h"
 #include "tests/pack/knob_fixture.h"
 
 namespace kesto {
@@ -162,6 +163,25 @@ TEST_F(KnobFixture, AShiftDragStopsAtTheRangesBounds) {
   const size_t n = events.size();
   Move(Toward(190), ssShift);
   EXPECT_EQ(events.size(), n) << "pushing against the bound changes nothing";
+}
+
+TEST_F(KnobFixture, TheAllControlsKnobTurnedToTheTopShowsHalfItsProgressBar) {
+  // As the all-controls window wires them: a full-turn knob driving a 0..360 bar.
+  auto* bar = new TKestoFlashProgressBar(form);
+  bar->SetParent(form);
+  bar->SetBounds(0, 200, 340, 33);
+  bar->SetMaxValue(360);
+  bar->SetValue(50);
+  knob->SetBounds(knobtest::kLeft, knobtest::kTop, 112, 112);
+  knob->SetMinValue(0);
+  knob->SetMaxValue(360);
+  knob->SetValue(50);
+  knob->OnValueChanged = [&](TObject*, float v) { bar->SetValue(int(v)); };
+  Down(Toward(180));
+  Up(Toward(180));
+  EXPECT_EQ(knob->Value(), 180);
+  EXPECT_EQ(bar->Value(), 180);
+  EXPECT_EQ(2 * (bar->Value() - bar->MinValue()), bar->MaxValue() - bar->MinValue());
 }
 
 } // namespace
