@@ -11,12 +11,11 @@
 
 #include "kestobitmap/geometry_types.h"
 #include "kestobitmap/pixel.h"
+#include "kestobitmap/resample_types.h"
 
 namespace kesto {
 
 class TKestoCustomScanner;
-enum TResampleMode : uint8_t;    // resample.h
-enum TResampleFilter : uint8_t;  // resample.h
 
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = uint8_t; // a set of TFontStyle bits
@@ -115,13 +114,13 @@ public:
   // The source stretched into `dest` (right and bottom exclusive): nearest pixel (rmSimpleStretch) or
   // resampled with the filter first (rmFineResample); the part of `dest` outside this bitmap is clipped.
   void StretchPutImage(const TRect& dest, const TKestoBitmap& source, TDrawMode mode = dmDrawWithTransparency,
-                       uint8_t opacity = 255, TResampleMode resample = TResampleMode(0) /* rmSimpleStretch */,
-                       TResampleFilter filter = TResampleFilter(6) /* rfBestQuality */);
+                       uint8_t opacity = 255, TResampleMode resample = rmSimpleStretch,
+                       TResampleFilter filter = rfBestQuality);
   // The filter that this bitmap's own fine resampling uses (rfBestQuality by default).
   TResampleFilter ResampleFilter() const { return m_resampleFilter; }
   void SetResampleFilter(TResampleFilter filter) { m_resampleFilter = filter; }
   // A new width x height copy, resampled with the mode and, for rmFineResample, ResampleFilter().
-  TKestoBitmap Resample(int width, int height, TResampleMode mode = TResampleMode(1) /* rmFineResample */) const;
+  TKestoBitmap Resample(int width, int height, TResampleMode mode = rmFineResample) const;
   // A new bitmap of r's size; with wrapAround the coordinates repeat the bitmap in every direction
   // (tiling), otherwise pixels outside are fully transparent.
   TKestoBitmap GetPart(const TRect& r, bool wrapAround = true) const;
@@ -146,6 +145,14 @@ public:
   TKestoFontSettings& Font() { return m_font; }
   const TKestoFontSettings& Font() const { return m_font; }
 
+  // The settings that go with the pixels: font settings and resample filter. Every operation that
+  // returns a new bitmap made from a source (Resample, GetPart, the rotations, the blurs) hands the
+  // source's settings on through this.
+  void TakeSettingsOf(const TKestoBitmap& source) {
+    m_font = source.m_font;
+    m_resampleFilter = source.m_resampleFilter;
+  }
+
 private:
   // Growing the vector without a value leaves the pixels unset (only Uninitialized does that);
   // every other path gives each pixel a value.
@@ -160,7 +167,7 @@ private:
   int m_width{0}, m_height{0};
   std::vector<TKestoPixel, TNoInitAllocator<TKestoPixel>> m_pixels;
   TKestoFontSettings m_font;
-  TResampleFilter m_resampleFilter{6}; // rfBestQuality
+  TResampleFilter m_resampleFilter{rfBestQuality};
 };
 
 } // namespace kesto

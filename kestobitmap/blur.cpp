@@ -33,6 +33,7 @@ TKestoBitmap BoxCascade(const TKestoBitmap& src, const int* radii, int count) {
   if (src.Empty() || c.count == 0) return src;
   const int w = src.Width(), h = src.Height();
   TKestoBitmap dst = TKestoBitmap::Uninitialized(w, h); // every pixel is written
+  dst.TakeSettingsOf(src);
   std::vector<uint16_t> plane(size_t(src.PixelCount()) * 4);
   {
     std::vector<TVec4u> line(BoxRowLine(w, c)), hist(BoxRowHistory(w, c));
@@ -113,6 +114,7 @@ TKestoBitmap RadialBlur(const TKestoBitmap& src, int radius, TRadialBlurType kin
 
 TKestoBitmap Smooth3x3(const TKestoBitmap& src) {
   TKestoBitmap dst(src.Width(), src.Height());
+  dst.TakeSettingsOf(src);
   if (src.Empty()) return dst;
   const int w = src.Width(), h = src.Height();
   Plane p = Premultiply(src);

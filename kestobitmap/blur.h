@@ -1,7 +1,7 @@
 #pragma once
 // Blurs and the 3x3 smoothing filter. Every filter works on premultiplied values, so a transparent
 // pixel never lends its (meaningless) colour to its neighbours, and returns a new bitmap of the
-// source's size. Pixels beyond the edges repeat the edge pixel, so an opaque picture stays opaque
+// source's size with the source's settings (TKestoBitmap::TakeSettingsOf). Pixels beyond the edges repeat the edge pixel, so an opaque picture stays opaque
 // up to its border; callers that want a soft halo leave a transparent margin around the content.
 #include "kestobitmap/bitmap.h"
 

@@ -36,6 +36,7 @@ TKestoBitmap Blur(const TKestoBitmap& src, const int* radii, int count, const TB
   std::vector<uint16_t> scratch(size_t(kRowLanes) * size_t(2 * ((w + kBlock - 1) / kBlock * kBlock) + 2 * kMaxReach));
   for (int y0 = 0; y0 < h; y0 += 4) kernels.rows(src, y0, boxes, scratch.data(), plane);
   TKestoBitmap dst = TKestoBitmap::Uninitialized(w, h);
+  dst.TakeSettingsOf(src);
   for (int x0 = 0; x0 < w; x0 += kBlock) kernels.columns(plane, x0, boxes, dst);
   return dst;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One 32-bit pixel, blue-green-red-alpha in memory, not premultiplied.
-// Alpha 0 is transparent; a fully transparent pixel is stored as all zeros.
+// One 32-bit pixel, blue-green-red-alpha in memory, not premultiplied. Alpha 0 is transparent; where
+// the library makes a pixel fully transparent it writes all zeros (KestoTransparent).
 #include <cstdint>
 
 namespace kesto {
@@ -66,7 +66,7 @@ inline void LinearBlendPixel(TKestoPixel& d, TKestoPixel s) {
   d = {mix(d.blue, s.blue), mix(d.green, s.green), mix(d.red, s.red), mix(d.alpha, 255)};
 }
 
-// Applies one draw mode; coverage (0..255) scales the source alpha first.
+// Combines one source pixel with the pixel under it under a draw mode.
 inline void CombinePixel(TKestoPixel& d, TKestoPixel s, TDrawMode mode) {
   switch (mode) {
     case dmSet: d = s; break;
@@ -79,6 +79,7 @@ inline void CombinePixel(TKestoPixel& d, TKestoPixel s, TDrawMode mode) {
   }
 }
 
+// The source with its alpha scaled by coverage (0..255), rounded to nearest; clear results are all zeros.
 inline TKestoPixel WithCoverage(TKestoPixel s, uint8_t coverage) {
   if (coverage == 255) return s;
   s.alpha = uint8_t((s.alpha * coverage + 127) / 255);

@@ -53,14 +53,12 @@ void TKestoBitmap::StretchPutImage(const TRect& dest, const TKestoBitmap& source
 }
 
 TKestoBitmap TKestoBitmap::Resample(int width, int height, TResampleMode mode) const {
-  TKestoBitmap out = kesto::Resample(*this, width, height, mode, m_resampleFilter);
-  out.m_font = m_font;
-  out.m_resampleFilter = m_resampleFilter;
-  return out;
+  return kesto::Resample(*this, width, height, mode, m_resampleFilter);
 }
 
 TKestoBitmap TKestoBitmap::GetPart(const TRect& r, bool wrapAround) const {
   TKestoBitmap part(std::max(r.Width(), 0), std::max(r.Height(), 0));
+  part.TakeSettingsOf(*this);
   if (part.Empty() || Empty()) return part;
   if (!wrapAround) {
     part.PutImage(-r.Left, -r.Top, *this, dmSet);

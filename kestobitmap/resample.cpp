@@ -275,11 +275,15 @@ double ResampleKernel(TResampleFilter filter, double x) {
 }
 
 TKestoBitmap Resample(const TKestoBitmap& src, int newWidth, int newHeight, TResampleMode mode, TResampleFilter filter) {
-  if (newWidth <= 0 || newHeight <= 0) return {};
-  if (src.Empty()) return TKestoBitmap(newWidth, newHeight);
   if (newWidth == src.Width() && newHeight == src.Height()) return src;
-  if (mode == rmSimpleStretch) return SimpleStretch(src, newWidth, newHeight);
-  return FineResample(src, newWidth, newHeight, filter);
+  TKestoBitmap out;
+  if (newWidth > 0 && newHeight > 0) {
+    if (src.Empty()) out = TKestoBitmap(newWidth, newHeight);
+    else if (mode == rmSimpleStretch) out = SimpleStretch(src, newWidth, newHeight);
+    else out = FineResample(src, newWidth, newHeight, filter);
+  }
+  out.TakeSettingsOf(src);
+  return out;
 }
 
 } // namespace kesto

@@ -4,17 +4,9 @@
 // filter widened by the scale factor when shrinking so every source pixel counts. An axis whose
 // size does not change is copied untouched.
 #include "kestobitmap/bitmap.h"
+#include "kestobitmap/resample_types.h"
 
 namespace kesto {
-
-enum TResampleMode : uint8_t { rmSimpleStretch, rmFineResample };
-
-// Filters, each a kernel over source pixel distances (radius in brackets):
-//   rfLinear     triangle (1)                 rfHalfCosine  (1 + cos(pi x)) / 2 (1)
-//   rfCosine     (1 + cos(pi x / 2)) / 2 (2)  rfBicubic     Catmull-Rom cubic (2)
-//   rfMitchell   Mitchell-Netravali 1/3 (2)   rfSpline      cubic B-spline, the smoothest (2)
-//   rfBestQuality  Lanczos, three lobes (3): the sharpest
-enum TResampleFilter : uint8_t { rfLinear, rfHalfCosine, rfCosine, rfBicubic, rfMitchell, rfSpline, rfBestQuality };
 
 // A new newWidth x newHeight bitmap; sizes <= 0 give an empty bitmap, an empty source a transparent one.
 TKestoBitmap Resample(const TKestoBitmap& src, int newWidth, int newHeight, TResampleMode mode = rmFineResample,

@@ -95,7 +95,7 @@ void TKestoBitmap::FlipVertical() {
 TKestoBitmap TKestoBitmap::RotateCW() const {
   // Source (x, y) lands on (H - 1 - y, x).
   TKestoBitmap out(m_height, m_width);
-  out.m_font = m_font;
+  out.TakeSettingsOf(*this);
   for (int y = 0; y < m_height; ++y) {
     const TKestoPixel* s = ScanLine(y);
     for (int x = 0; x < m_width; ++x) out.ScanLine(x)[m_height - 1 - y] = s[x];
@@ -106,7 +106,7 @@ TKestoBitmap TKestoBitmap::RotateCW() const {
 TKestoBitmap TKestoBitmap::RotateCCW() const {
   // Source (x, y) lands on (y, W - 1 - x).
   TKestoBitmap out(m_height, m_width);
-  out.m_font = m_font;
+  out.TakeSettingsOf(*this);
   for (int y = 0; y < m_height; ++y) {
     const TKestoPixel* s = ScanLine(y);
     for (int x = 0; x < m_width; ++x) out.ScanLine(m_width - 1 - x)[y] = s[x];

@@ -108,7 +108,6 @@ void TKestoPanel::DrawCaption(const TRect& frameInterior) {
   if (m_captionShadow) {
     text(Moved(r, m_captionShadowX, m_captionShadowY), ColorToKestoPixel(m_captionShadowColor));
     layer = FastRadialBlur(layer, m_captionShadowRadius);
-    layer.Font() = font;
   }
   TKestoPixel color = ColorToKestoPixel(Font().ResolvedColor());
   if (!Enabled()) {
