@@ -210,6 +210,7 @@ void TMemIniFile::EraseSection(std::string_view section) {
 
 void TMemIniFile::SetText(std::string_view text) {
   m_sections.assign(1, {});
+  m_malformed = 0;
   Parse(text);
   m_modified = true;
 }
