@@ -1,11 +1,16 @@
 #pragma once
 // The entry point that the gallery tools share: one window class shown in a real window, or, with
-// --snapshot OUT.png, rendered headlessly to a PNG.
+// --snapshot OUT.png, rendered headlessly to a PNG. A form may take options of its own (`--name VALUE`,
+// named in formOptions and handed to its UseOption after creation) and may render its snapshot itself
+// (a Snapshot(THeadlessBackend&) member returning the picture); by default the snapshot is the shown form.
 #include <cstdio>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/application.h"
 #include "platform/backends/headless_backend.h"
@@ -13,13 +18,26 @@
 
 namespace kesto {
 
-template <class TGalleryForm> int GalleryMain(int argc, char** argv, const char* tool, const char* title) {
+template <class TGalleryForm>
+int GalleryMain(int argc, char** argv, const char* tool, const char* title,
+                std::initializer_list<std::string_view> formOptions = {}) {
   std::string snapshot;
+  std::vector<std::pair<std::string_view, std::string>> options;
   for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--snapshot" && i + 1 < argc) {
+    const std::string_view a = argv[i];
+    bool known = false;
+    for (std::string_view o : formOptions)
+      if (a.size() > 2 && a.substr(2) == o && a.starts_with("--") && i + 1 < argc) {
+        options.emplace_back(o, argv[++i]);
+        known = true;
+      }
+    if (known) continue;
+    if (a == "--snapshot" && i + 1 < argc) {
       snapshot = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: %s [--snapshot OUT.png]\n", tool);
+      std::string usage = "[--snapshot OUT.png]";
+      for (std::string_view o : formOptions) usage += " [--" + std::string(o) + " VALUE]";
+      std::fprintf(stderr, "usage: %s %s\n", tool, usage.c_str());
       return 2;
     }
   }
@@ -34,13 +52,20 @@ template <class TGalleryForm> int GalleryMain(int argc, char** argv, const char*
     Application.SetTitle(title);
     TGalleryForm* form = nullptr;
     Application.CreateForm(form);
+    if constexpr (requires { form->UseOption(std::string_view{}, std::string{}); }) {
+      for (const auto& [name, value] : options) form->UseOption(name, value);
+    }
     if (!headless) {
       Application.Run();
       return 0;
     }
-    form->Show();
     TBitmap picture;
-    picture.FromKestoBitmap(headless->FormPixels(*form));
+    if constexpr (requires { form->Snapshot(*headless); }) {
+      picture.FromKestoBitmap(form->Snapshot(*headless));
+    } else {
+      form->Show();
+      picture.FromKestoBitmap(headless->FormPixels(*form));
+    }
     picture.SaveToFile(snapshot);
     return 0;
   } catch (const std::exception& e) {  // no display, or a picture that cannot be written

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +17,10 @@
 #include "kestobitmap/shapes.h"
 #include "pack/KestoImageButton.h"
 #include "pack/kestosamples_imagelooks.h"
-#include "platform/backends/headless_backend.h"
 #include "platform/core/timer.h"
-#include "platform/forms/application.h"
 #include "platform/io/sound.h"
 #include "platform/paint/picture.h"
+#include "tools/gallery_main.h"
 
 namespace kesto {
 namespace {
@@ -104,6 +102,31 @@ public:
     Bar->SetAnimation(true);
   }
 
+  void UseOption(std::string_view name, const std::string& value) {
+    if (name == "sounds") UseSounds(value);
+  }
+
+  // The headless picture puts three moments side by side, each control as it really renders: the pointer
+  // over "Hover", then the left button held on "Pressed", then the pointer over "Fading" 240 ms into its pulse.
+  TKestoBitmap Snapshot(THeadlessBackend& headless) {
+    Show();
+    headless.MouseMoveOver(*Hover, 50, 20);
+    const TRect hover = Hover->BoundsRect();
+    const TKestoBitmap hovered = headless.FormPixels(*this).GetPart(hover, false);
+    headless.MouseMoveOver(*Pressed, 50, 20);
+    headless.MouseDown(*this, Pressed->Left() + 50, Pressed->Top() + 20);
+    const TRect press = Pressed->BoundsRect();
+    const TKestoBitmap pressed = headless.FormPixels(*this).GetPart(press, false);
+    headless.MouseUp(*this, Pressed->Left() + 50, Pressed->Top() + 20);
+    headless.MouseMoveOver(*Fading, 50, 20);
+    headless.AdvanceTime(240);
+    TKestoBitmap shot = headless.FormPixels(*this);
+    shot.PutImage(hover.Left, hover.Top, hovered, dmSet);
+    shot.PutImage(press.Left, press.Top, pressed, dmSet);
+    return shot;
+  }
+
+private:
   void UseSounds(const std::string& dir) {
     std::filesystem::create_directories(dir);
     const std::string enter = dir + "/enter.wav", click = dir + "/click.wav";
@@ -130,7 +153,6 @@ public:
     };
   }
 
-private:
   TKestoImageButton* Add(int x, int y, const char* caption, const TKestoBitmap& strip) {
     auto* b = new TKestoImageButton(this);
     b->SetParent(this);
@@ -150,68 +172,9 @@ private:
   std::string m_played;
 };
 
-// The headless picture puts three moments side by side, each control as it really renders: the pointer
-// over "Hover", then the left button held on "Pressed", then the pointer over "Fading" 240 ms into its pulse.
-void Snapshot(THeadlessBackend& headless, TImageButtonsForm& form, const std::string& file) {
-  form.Show();
-  headless.MouseMoveOver(*form.Hover, 50, 20);
-  const TRect hover = form.Hover->BoundsRect();
-  const TKestoBitmap hovered = headless.FormPixels(form).GetPart(hover, false);
-  headless.MouseMoveOver(*form.Pressed, 50, 20);
-  headless.MouseDown(form, form.Pressed->Left() + 50, form.Pressed->Top() + 20);
-  const TRect press = form.Pressed->BoundsRect();
-  const TKestoBitmap pressed = headless.FormPixels(form).GetPart(press, false);
-  headless.MouseUp(form, form.Pressed->Left() + 50, form.Pressed->Top() + 20);
-  headless.MouseMoveOver(*form.Fading, 50, 20);
-  headless.AdvanceTime(240);
-  TKestoBitmap shot = headless.FormPixels(form);
-  shot.PutImage(hover.Left, hover.Top, hovered, dmSet);
-  shot.PutImage(press.Left, press.Top, pressed, dmSet);
-  TBitmap picture;
-  picture.FromKestoBitmap(shot);
-  picture.SaveToFile(file);
-}
-
-int Run(const std::string& snapshot, const std::string& sounds) {
-  THeadlessBackend* headless = nullptr;
-  if (!snapshot.empty()) {
-    auto b = std::make_unique<THeadlessBackend>();
-    headless = b.get();
-    SetBackend(std::move(b));
-  }
-  Application.Initialize();
-  Application.SetTitle("Kesto Image Buttons");
-  TImageButtonsForm* form = nullptr;
-  Application.CreateForm(form);
-  if (!sounds.empty()) form->UseSounds(sounds);
-  if (!headless) {
-    Application.Run();
-    return 0;
-  }
-  Snapshot(*headless, *form, snapshot);
-  return 0;
-}
-
 } // namespace
 } // namespace kesto
 
 int main(int argc, char** argv) {
-  std::string snapshot, sounds;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (a == "--snapshot" && i + 1 < argc) {
-      snapshot = argv[++i];
-    } else if (a == "--sounds" && i + 1 < argc) {
-      sounds = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: kesto-imagebuttons [--snapshot OUT.png] [--sounds DIR]\n");
-      return 2;
-    }
-  }
-  try {
-    return kesto::Run(snapshot, sounds);
-  } catch (const std::exception& e) {  // no display, or a picture that cannot be written
-    std::fprintf(stderr, "kesto-imagebuttons: %s\n", e.what());
-    return 1;
-  }
+  return kesto::GalleryMain<kesto::TImageButtonsForm>(argc, argv, "kesto-imagebuttons", "Kesto Image Buttons", {"sounds"});
 }
