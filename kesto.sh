@@ -3,6 +3,7 @@
 #   ./kesto.sh showcase          build and start the showcase
 #   ./kesto.sh test [--sanitize|--clang]
 #                                build and run every test (ASan + UBSan with --sanitize, built by clang with --clang)
+#   ./kesto.sh soak [--sanitize]  an hour of the installer on the virtual clock, memory growth checked
 #   ./kesto.sh fuzz [SECONDS]    run every libFuzzer target for SECONDS (60) where clang is installed
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -59,14 +60,22 @@ case "$cmd" in
     esac
     build "$dir" "${extra[@]}"
     cd "$dir"
-    ctest --output-on-failure -j"$(nproc)" --timeout 600
+    ctest --output-on-failure -j"$(nproc)" --timeout 600 -LE soak
+    ;;
+  soak)
+    install_missing
+    dir=build
+    [ "${2:-}" = "--sanitize" ] && dir=build-asan
+    [ "$dir" = build-asan ] && build "$dir" -DKESTO_SANITIZE=ON -DKESTO_BENCH=OFF || build "$dir"
+    cd "$dir"
+    ctest --output-on-failure -V -L soak
     ;;
   fuzz)
     install_missing
     exec tests/fuzz/run_all.sh "${2:-60}"
     ;;
   *)
-    echo "usage: $0 showcase | test [--sanitize|--clang] | fuzz [SECONDS]" >&2
+    echo "usage: $0 showcase | test [--sanitize|--clang] | soak [--sanitize] | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac
