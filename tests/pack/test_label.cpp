@@ -298,6 +298,11 @@ TEST_F(Label, ReleasingAnyButtonOverTheLabelOpensItsMenuOnceAtTheMouse) {
     EXPECT_EQ(menu->Opened[0], l->ClientToScreen(Point(20, 10)));
     EXPECT_EQ(menu->PopupComponent(), l);
   }
+  l->SetEnabled(false);
+  menu->Opened.clear();
+  w.s->MouseDown(*w.f, 30, 20, mbRight);
+  w.s->MouseUp(*w.f, 30, 20, mbRight);
+  EXPECT_TRUE(menu->Opened.empty()) << "a disabled label opens nothing";
 }
 
 } // namespace
