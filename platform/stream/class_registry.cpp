@@ -109,6 +109,13 @@ const TClassInfo* TClassRegistry::Find(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<const TClassInfo*> TClassRegistry::Classes() const {
+  std::vector<const TClassInfo*> all;
+  all.reserve(m_classes.size());
+  for (const auto& c : m_classes) all.push_back(c.get());
+  return all;
+}
+
 std::vector<std::string> TClassRegistry::CheckConstructionValues(std::string_view className) const {
   std::vector<std::string> bad;
   const TClassInfo* info = Find(className);

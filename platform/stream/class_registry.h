@@ -37,6 +37,9 @@ struct TClassInfo {
   std::string name;
   const TClassInfo* parent{nullptr};
   std::function<TComponent*(TComponent* owner)> create;  // empty: not creatable by name
+  // A persistent class: a new object that belongs to nothing (an option object of no control); the
+  // caller frees it. Empty for components and abstract classes.
+  std::function<TPersistent*()> createDetached;
   std::vector<TPropertyInfo> own;
   // Makes `child` a child of `container` in the window tree (controls set their parent here).
   std::function<void(TComponent& child, TComponent& container)> attach;
@@ -65,6 +68,8 @@ public:
   // Throws EKestoError for a duplicate name or an unknown parent.
   TClassInfo& Add(std::string_view name, std::string_view parentName);
   const TClassInfo* Find(std::string_view name) const;  // case-insensitive; null when unknown
+  // Every registered class, in registration order.
+  std::vector<const TClassInfo*> Classes() const;
   bool Contains(std::string_view name) const { return Find(name) != nullptr; }
   // Properties whose getter on a newly created object differs from the registered construction value,
   // as "Class.Prop" strings; an empty result means the registration matches the constructor.
@@ -247,7 +252,14 @@ template <class T> TClassBuilder<T> RegisterClass(std::string_view name, std::st
 }
 // A persistent (option object, font, picture) or abstract class: properties only, never created by name.
 template <class T> TClassBuilder<T> RegisterPersistent(std::string_view name, std::string_view parentName = "") {
-  return TClassBuilder<T>(TClassRegistry::Global().Add(name, parentName));
+  TClassInfo& info = TClassRegistry::Global().Add(name, parentName);
+  if constexpr (!std::is_abstract_v<T> && !std::is_base_of_v<TComponent, T>) {
+    if constexpr (std::is_constructible_v<T, std::nullptr_t>)
+      info.createDetached = []() -> TPersistent* { return new T(nullptr); };
+    else if constexpr (std::is_default_constructible_v<T>)
+      info.createDetached = []() -> TPersistent* { return new T(); };
+  }
+  return TClassBuilder<T>(info);
 }
 
 namespace detail {
