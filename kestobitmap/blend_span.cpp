@@ -93,11 +93,13 @@ void BlendSpanBaseline(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t 
 }
 
 void BlendSpan(TKestoPixel* d, const TKestoPixel* s, int count, uint8_t opacity) {
-  if (count > 0 && opacity > 0) KestoKernels().BlendSpan(d, s, count, opacity);
+  static const auto kernel = KestoKernels().BlendSpan; // rows are short: one load per call, not a lookup
+  if (count > 0 && opacity > 0) kernel(d, s, count, opacity);
 }
 
 void BlendMaskSpan(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color) {
-  if (count > 0 && color.alpha > 0) KestoKernels().BlendMaskSpan(d, cov, count, color);
+  static const auto kernel = KestoKernels().BlendMaskSpan;
+  if (count > 0 && color.alpha > 0) kernel(d, cov, count, color);
 }
 
 } // namespace kesto

@@ -22,10 +22,6 @@ template <class T>
 struct TRowSource {
   const TKestoPixel* s;
   typename T::V Load(int i, const TBlendConsts<T>&) const { return T::Load(s + i); }
-  // The first n < N pixels from i; clear beyond.
-  typename T::V LoadPart(int i, int n, const TBlendConsts<T>&) const {
-    return T::LoadFirst(s + i, T::FirstLanes(n));
-  }
   TKestoPixel At(int i) const { return s[i]; }
 };
 
@@ -97,22 +93,21 @@ inline void BlendTail(TKestoPixel* d, const Src& src, int from, int to, uint8_t 
   for (int i = from; i < to; ++i) BlendPixel(d[i], opacity == 255 ? src.At(i) : WithCoverage(src.At(i), opacity));
 }
 
-// One group of N pixels: the blended group in out, or false when it has to go pixel by pixel (a
-// translucent destination without a vector form for it).
-template <class T, bool Scaled>
-inline bool BlendGroup(typename T::V sv, typename T::V dv, const TBlendConsts<T>& k, typename T::V& out) {
+// One group of N pixels, its result handed to store (a clear source stores nothing); false when the
+// group has to go pixel by pixel (a translucent destination without a vector form for it).
+template <class T, bool Scaled, class Store>
+inline bool BlendGroup(typename T::V sv, typename T::V dv, const TBlendConsts<T>& k, Store store) {
   using V = typename T::V;
   if (T::AllSet(dv, k.alphaMask)) {
-    out = MixOverOpaque<T>(sv, dv, Scaled, k);
+    store(MixOverOpaque<T>(sv, dv, Scaled, k));
   } else if (T::NoneSet(sv, k.alphaMask)) {
-    out = dv;
   } else if (!Scaled && T::AllSet(sv, k.alphaMask)) {
-    out = sv;
+    store(sv);
   } else if (!Scaled && T::NoneSet(dv, k.alphaMask)) {
     const V srcClear = T::Eq32(T::And(sv, k.alphaMask), k.zero);
-    out = T::Or(T::And(srcClear, dv), T::AndNot(srcClear, sv));
+    store(T::Or(T::And(srcClear, dv), T::AndNot(srcClear, sv)));
   } else if constexpr (requires { T::BlendAny(sv, dv, k.opacity); }) {
-    out = T::BlendAny(sv, dv, Scaled ? k.opacity : T::Zero());
+    store(T::BlendAny(sv, dv, Scaled ? k.opacity : T::Zero()));
   } else {
     return false;
   }
@@ -158,23 +153,20 @@ inline void BlendSpanLoop(TKestoPixel* d, const Src src, int count, uint8_t opac
     }
     const V sv = src.Load(i, k);
     const V dv = T::Load(d + i);
-    V out;
-    if (BlendGroup<T, Scaled>(sv, dv, k, out)) T::Store(d + i, out);
-    else BlendTail(d, src, i, i + T::N, opacity);
+    TKestoPixel* dp = d + i;
+    if (!BlendGroup<T, Scaled>(sv, dv, k, [dp](V v) { T::Store(dp, v); })) BlendTail(d, src, i, i + T::N, opacity);
     i += T::N;
   }
-  // Where the processor has masked loads and stores, the last few pixels make one group, padded with
-  // clear sources over opaque pixels, which nothing changes.
-  if constexpr (requires { T::FirstLanes(1); }) {
+  // Under coverage (short glyph rows, where the tail counts) and where the processor has masked loads
+  // and stores, the last few pixels make one group, padded with clear sources over opaque pixels, which
+  // nothing changes.
+  if constexpr (requires { T::FirstLanes(1); src.LoadPart(i, 1, k); }) {
     const int rest = count - i;
     if (rest > 1) {
       const V m = T::FirstLanes(rest);
       const V dv = T::Or(T::LoadFirst(d + i, m), T::AndNot(m, k.alphaMask));
-      V out;
-      if (BlendGroup<T, Scaled>(src.LoadPart(i, rest, k), dv, k, out)) {
-        T::StoreFirst(d + i, m, out);
-        return;
-      }
+      TKestoPixel* dp = d + i;
+      if (BlendGroup<T, Scaled>(src.LoadPart(i, rest, k), dv, k, [dp, m](V v) { T::StoreFirst(dp, m, v); })) return;
     }
   }
   BlendTail(d, src, i, count, opacity);
