@@ -59,10 +59,12 @@ TSettingKey Int(const char* name, G get, S set, std::optional<int> def, int lo =
             std::invoke(set, b, std::clamp(v, lo, hi));
           }};
 }
-template <class G, class S> TSettingKey Text(const char* name, G get, S set, std::optional<std::string> def) {
+// A null default reads a missing key as the current value.
+template <class G, class S> TSettingKey Text(const char* name, G get, S set, const char* def) {
   return {name, [get](TMemIniFile& ini, const char* k, B& b) { ini.WriteString(kSection, k, std::invoke(get, b)); },
           [get, set, def](const TMemIniFile& ini, const char* k, B& b) {
-            std::invoke(set, b, ini.ReadString(kSection, k, def ? *def : std::string(std::invoke(get, b))));
+            const std::string current = def ? std::string(def) : std::string(std::invoke(get, b));
+            std::invoke(set, b, ini.ReadString(kSection, k, current));
           }};
 }
 // "rgb(r,g,b)" from the colour's three low bytes (system colours are not resolved); read back with the
@@ -102,7 +104,7 @@ const std::vector<TSettingKey>& SettingKeys() {
       Bool("Sound", &B::Sound, &B::SetSound, false),
       Text("SoundClick", &B::SoundClick, &B::SetSoundClick, "click.wav"),
       Text("SoundEnter", &B::SoundEnter, &B::SetSoundEnter, "enter.wav"),
-      Text("Caption", &B::Caption, &B::SetCaption, std::nullopt),
+      Text("Caption", &B::Caption, &B::SetCaption, nullptr),
       Bool("TextVisible", &B::TextVisible, &B::SetTextVisible, true),
       Colour("FontColor", OnFont(&TFont::Color), OnFont(&TFont::SetColor), "black"),
       Text("FontName", OnFont(&TFont::Name), OnFont(&TFont::SetName), "default"),
