@@ -5,8 +5,12 @@
 
 namespace kesto {
 
+namespace {
+constexpr TKestoSurfaceFace kGraphicControlFace{bvNone, bvRaised, 1, 0, taCenter};
+} // namespace
+
 TKestoGraphicControl::TKestoGraphicControl(TComponent* AOwner)
-    : TKestoSurface(AOwner, TKestoSurfaceFace{bvNone, bvRaised, 1, 0, taCenter}) {
+    : TKestoSurface(AOwner, kGraphicControlFace) {
   SetColor(clWhite);
 }
 
@@ -32,14 +36,10 @@ void RegisterKestoGraphicControl() {
   TClassRegistry& registry = TClassRegistry::Global();
   if (registry.Contains("TKestoGraphicControl")) return;
   using G = TKestoGraphicControl;
-  RegisterClass<G>("TKestoGraphicControl", "TGraphicControl")
-      .Defaults("Color", clWhite, clDefault)
-      .Defaults("ParentColor", false, false)
-      .Enum("Alignment", &G::Alignment, &G::SetAlignment, taCenter, AlwaysStored, kAlignmentIdents)
-      .Enum("BevelInner", &G::BevelInner, &G::SetBevelInner, bvNone, bvNone, kBevelIdents)
-      .Enum("BevelOuter", &G::BevelOuter, &G::SetBevelOuter, bvRaised, bvRaised, kBevelIdents)
-      .Int("BevelWidth", &G::BevelWidth, &G::SetBevelWidth, 1, 1)
-      .Int("BorderWidth", &G::BorderWidth, &G::SetBorderWidth, 0, 0)
+  PublishSurfaceFrame(RegisterClass<G>("TKestoGraphicControl", "TGraphicControl")
+                          .Defaults("Color", clWhite, clDefault)
+                          .Defaults("ParentColor", false, false),
+                      kGraphicControlFace)
       .Int("ColorOpacity", &G::ColorOpacity, &G::SetColorOpacity, 128)
       .Event("OnRedraw", static_cast<TKestoRedrawEvent G::*>(&G::OnRedraw));
 }

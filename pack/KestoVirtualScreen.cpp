@@ -74,13 +74,9 @@ void RegisterKestoVirtualScreen() {
   if (registry.Contains("TKestoVirtualScreen")) return;
   RegisterClass<TCustomKestoVirtualScreen>("TCustomKestoVirtualScreen", "TCustomPanel");
   using V = TKestoVirtualScreen;
-  RegisterClass<V>("TKestoVirtualScreen", "TCustomKestoVirtualScreen")
-      .Defaults("Color", clWhite, clDefault)
-      .Enum("Alignment", &V::Alignment, &V::SetAlignment, taLeftJustify, AlwaysStored, kAlignmentIdents)
-      .Enum("BevelInner", &V::BevelInner, &V::SetBevelInner, bvNone, bvNone, kBevelIdents)
-      .Enum("BevelOuter", &V::BevelOuter, &V::SetBevelOuter, bvNone, bvNone, kBevelIdents)
-      .Int("BevelWidth", &V::BevelWidth, &V::SetBevelWidth, 1, 1)
-      .Int("BorderWidth", &V::BorderWidth, &V::SetBorderWidth, 0, 0)
+  PublishSurfaceFrame(RegisterClass<V>("TKestoVirtualScreen", "TCustomKestoVirtualScreen")
+                          .Defaults("Color", clWhite, clDefault),
+                      TKestoSurfaceFace{})
       .Enum("BorderStyle", &V::BorderStyle, &V::SetBorderStyle, bsNone, bsNone, kKestoBorderStyleIdents)
       .Int("ClientHeight", [](V& v) { return v.ClientHeight(); }, [](V& v, int h) { v.SetClientHeight(h); }, 50)
       .Int("ClientWidth", [](V& v) { return v.ClientWidth(); }, [](V& v, int w) { v.SetClientWidth(w); }, 170)
