@@ -4,6 +4,7 @@
 #include "platform/forms/application.h"
 #include "platform/core/object.h"
 #include "showcase/uflashplayersetup.h"
+#include "showcase/umathgame.h"
 
 namespace kesto {
 namespace {
@@ -19,6 +20,7 @@ template <class T, T*& Ref> constexpr TShowcaseFormInfo Entry(const char* name, 
 
 constexpr TShowcaseFormInfo kForms[] = {
     Entry<TfrmFlashPlayerSetup, frmFlashPlayerSetup>("frmFlashPlayerSetup"),
+    Entry<TfrmJuego, frmJuego>("frmJuego"),
 };
 
 } // namespace
