@@ -5,6 +5,7 @@
 #include "platform/core/object.h"
 #include "showcase/uflashplayersetup.h"
 #include "showcase/umathgame.h"
+#include "showcase/uribbon.h"
 
 namespace kesto {
 namespace {
@@ -20,6 +21,7 @@ template <class T, T*& Ref> constexpr TShowcaseFormInfo Entry(const char* name, 
 
 constexpr TShowcaseFormInfo kForms[] = {
     Entry<TfrmFlashPlayerSetup, frmFlashPlayerSetup>("frmFlashPlayerSetup"),
+    Entry<TfrmRibbon, frmRibbon>("frmRibbon"),
     Entry<TfrmJuego, frmJuego>("frmJuego"),
 };
 
