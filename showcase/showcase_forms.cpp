@@ -6,6 +6,7 @@
 #include "showcase/uflashplayersetup.h"
 #include "showcase/umathgame.h"
 #include "showcase/uribbon.h"
+#include "showcase/uwin7toolbar.h"
 
 namespace kesto {
 namespace {
@@ -21,6 +22,7 @@ template <class T, T*& Ref> constexpr TShowcaseFormInfo Entry(const char* name, 
 
 constexpr TShowcaseFormInfo kForms[] = {
     Entry<TfrmFlashPlayerSetup, frmFlashPlayerSetup>("frmFlashPlayerSetup"),
+    Entry<TfrmWin7ToolBar, frmWin7ToolBar>("frmWin7ToolBar"),
     Entry<TfrmRibbon, frmRibbon>("frmRibbon"),
     Entry<TfrmJuego, frmJuego>("frmJuego"),
 };
