@@ -9,8 +9,10 @@ namespace kesto {
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
   SetControlStyle(ControlStyle() | csAcceptsControls);
+  // New spacing or layout changes the size an auto-sized control wants, not only where its children go.
   m_childSizing.OnChange = [this] {
     InvalidatePreferredSize();
+    AdjustSize();
     ReAlign();
   };
 }

@@ -57,6 +57,10 @@ TEST_F(ExplorerToolBar, AlignWalksTheBarClockwiseRoundTheWindow) {
   for (TAlign next : {alRight, alBottom, alLeft, alTop}) {
     Click(*W().KestoButton2);
     EXPECT_EQ(Bar().Align(), next);
+    const bool side = next == alLeft || next == alRight;
+    // A column on the sides as wide as its widest button, a row along the top and bottom.
+    if (side) EXPECT_EQ(Bar().Width(), W().KestoButton7->Width() + 8);
+    else EXPECT_EQ(Bar().Height(), W().KestoButton7->Height() + 8);
   }
   // Back on top: a row again along the top edge.
   EXPECT_EQ(Bar().Top(), 0);
@@ -98,6 +102,7 @@ TEST_F(ExplorerToolBar, ButtonsToggleTheirOwnStatesAndRestorePutsThemBack) {
 }
 
 TEST_F(ExplorerToolBar, SpinEditSizesTheButtonsAndClosingPutsThemBack) {
+  const int heightAt8 = Bar().Height();
   // The wheel over the spin edit, one step of 2 a notch, past its top.
   for (int i = 0; i < 40; ++i) B().MouseWheel(W(), 452, 144, 120);
   ASSERT_EQ(W().SpinEdit1->Value(), 80);
@@ -110,6 +115,7 @@ TEST_F(ExplorerToolBar, SpinEditSizesTheButtonsAndClosingPutsThemBack) {
     EXPECT_EQ(b->AutoSizeExtraHeight(), 80);
     EXPECT_EQ(b->AutoSizeExtraWidth(), 240);
   }
+  EXPECT_EQ(Bar().Height(), heightAt8 - 8 + 80) << "the bar grows with its spacing";
   B().CloseWindow(W());
   EXPECT_FALSE(W().Visible());
   EXPECT_EQ(W().SpinEdit1->Value(), 8);
@@ -121,6 +127,7 @@ TEST_F(ExplorerToolBar, SpinEditSizesTheButtonsAndClosingPutsThemBack) {
     EXPECT_EQ(b->AutoSizeExtraHeight(), 8);
     EXPECT_EQ(b->AutoSizeExtraWidth(), 24);
   }
+  EXPECT_EQ(Bar().Height(), heightAt8);
 }
 
 TEST_F(ExplorerToolBar, TheListRestylesTheBar) {
