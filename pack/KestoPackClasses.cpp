@@ -10,7 +10,9 @@
 #include "pack/KestoLabel.h"
 #include "pack/KestoLabelFX.h"
 #include "pack/KestoPanel.h"
+#include "pack/KestoShape.h"
 #include "pack/KestoSpeedButton.h"
+#include "pack/KestoSpriteAnimation.h"
 #include "pack/KestoVirtualScreen.h"
 #include "pack/KestoWin7ToolBar.h"
 
@@ -24,6 +26,7 @@ void RegisterPackClasses() {
       RegisterKestoImageList,     RegisterKestoFlashProgressBar, RegisterKestoWin7ToolBar,
       RegisterKestoLabel,         RegisterKestoTextFXTypes,      RegisterKestoLabelFX,
       RegisterKestoKnob,          RegisterKestoImageButton,
+      RegisterKestoSpriteAnimation, RegisterKestoShape,
   };
   for (TRegistration r : kUnits) r();
 }

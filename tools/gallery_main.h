@@ -3,6 +3,10 @@
 // --snapshot OUT.png, rendered headlessly to a PNG. A form may take options of its own (`--name VALUE`,
 // named in formOptions and handed to its UseOption after creation) and may render its snapshot itself
 // (a Snapshot(THeadlessBackend&) member returning the picture); by default the snapshot is the shown form.
+// --after MS lets MS milliseconds of virtual time pass (timers firing) before the default snapshot; a form
+// with StopAnimations() also takes --still, which calls it.
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
@@ -18,10 +22,18 @@
 
 namespace kesto {
 
+inline bool ParseGalleryMs(std::string_view s, uint64_t& v) {
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
 template <class TGalleryForm>
 int GalleryMain(int argc, char** argv, const char* tool, const char* title,
                 std::initializer_list<std::string_view> formOptions = {}) {
+  constexpr bool kCanStill = requires(TGalleryForm& f) { f.StopAnimations(); };
   std::string snapshot;
+  uint64_t afterMs = 0;
+  bool still = false;
   std::vector<std::pair<std::string_view, std::string>> options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
@@ -34,8 +46,12 @@ int GalleryMain(int argc, char** argv, const char* tool, const char* title,
     if (known) continue;
     if (a == "--snapshot" && i + 1 < argc) {
       snapshot = argv[++i];
+    } else if (a == "--after" && i + 1 < argc && ParseGalleryMs(argv[i + 1], afterMs)) {
+      ++i;
+    } else if (kCanStill && a == "--still") {
+      still = true;
     } else {
-      std::string usage = "[--snapshot OUT.png]";
+      std::string usage = kCanStill ? "[--still] [--snapshot OUT.png [--after MS]]" : "[--snapshot OUT.png [--after MS]]";
       for (std::string_view o : formOptions) usage += " [--" + std::string(o) + " VALUE]";
       std::fprintf(stderr, "usage: %s %s\n", tool, usage.c_str());
       return 2;
@@ -55,6 +71,9 @@ int GalleryMain(int argc, char** argv, const char* tool, const char* title,
     if constexpr (requires { form->UseOption(std::string_view{}, std::string{}); }) {
       for (const auto& [name, value] : options) form->UseOption(name, value);
     }
+    if constexpr (kCanStill) {
+      if (still) form->StopAnimations();
+    }
     if (!headless) {
       Application.Run();
       return 0;
@@ -64,6 +83,7 @@ int GalleryMain(int argc, char** argv, const char* tool, const char* title,
       picture.FromKestoBitmap(form->Snapshot(*headless));
     } else {
       form->Show();
+      if (afterMs) headless->AdvanceTime(afterMs);
       picture.FromKestoBitmap(headless->FormPixels(*form));
     }
     picture.SaveToFile(snapshot);
