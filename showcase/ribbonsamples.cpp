@@ -16,6 +16,15 @@ void SetGradients(TBody& body, TColor g1a, TColor g1b, TColor g2a, TColor g2b) {
   body.Gradient2().SetEndColor(g2b);
 }
 
+// A lit ribbon button: its lower gradient starts 60 % down.
+void OrangeBody(TBody& body, TColor border, TColor g1a, TColor g1b, TColor g2a, TColor g2b) {
+  body.Font().SetColor(kRibbonText);
+  body.SetBorderColor(border);
+  SetGradients(body, g1a, g1b, g2a, g2b);
+  body.Gradient2().SetPoint1YPercent(60);
+  body.Gradient2().SetPoint2YPercent(100);
+}
+
 // The menu button's bodies share their split: the first gradient ends halfway, both start 30 % down.
 void MenuSplit(TBody& body) {
   body.Font().SetColor(clWhite);
@@ -53,21 +62,11 @@ void RibbonButtonStyle(TKestoButton& Button) {
   normal.Font().SetColor(kRibbonText);
   normal.SetBorderStyle(bboNone);
   normal.SetStyle(bbsClear);
-  TBody& hover = Button.BodyHover();
-  hover.Font().SetColor(kRibbonText);
-  hover.SetBorderColor(RGBToColor(255, 183, 0));
-  SetGradients(hover, RGBToColor(253, 236, 218), RGBToColor(253, 223, 186), RGBToColor(255, 206, 105),
-               RGBToColor(255, 255, 217));
-  hover.Gradient2().SetPoint1YPercent(60);
-  hover.Gradient2().SetPoint2YPercent(100);
-  Light(hover, 200);
-  TBody& clicked = Button.BodyClicked();
-  clicked.Font().SetColor(kRibbonText);
-  clicked.SetBorderColor(RGBToColor(194, 155, 41));
-  SetGradients(clicked, RGBToColor(241, 206, 146), RGBToColor(245, 199, 119), RGBToColor(245, 187, 86),
-               RGBToColor(242, 242, 177));
-  clicked.Gradient2().SetPoint1YPercent(60);
-  clicked.Gradient2().SetPoint2YPercent(100);
+  OrangeBody(Button.BodyHover(), RGBToColor(255, 183, 0), RGBToColor(253, 236, 218), RGBToColor(253, 223, 186),
+             RGBToColor(255, 206, 105), RGBToColor(255, 255, 217));
+  Light(Button.BodyHover(), 200);
+  OrangeBody(Button.BodyClicked(), RGBToColor(194, 155, 41), RGBToColor(241, 206, 146), RGBToColor(245, 199, 119),
+             RGBToColor(245, 187, 86), RGBToColor(242, 242, 177));
 }
 
 void RibbonSeparatorStyle(TKestoButton& Button) {
