@@ -81,6 +81,8 @@ public:
   virtual void SetResizable(TNativeWindow w, bool on) = 0;
   virtual void ShowWindow(TNativeWindow w, bool visible) = 0;
   virtual void RaiseWindow(TNativeWindow w) { (void)w; }
+  // Raises the window and gives it the keyboard focus.
+  virtual void FocusWindow(TNativeWindow w) { RaiseWindow(w); }
   // While a modal window runs, the others stop taking input (the loop also filters their events).
   virtual void SetWindowEnabled(TNativeWindow w, bool enabled) { (void)w; (void)enabled; }
 

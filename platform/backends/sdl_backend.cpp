@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "platform/backends/backend.h"
 #include "platform/core/object.h"
+#include "platform/backends/sdl_events.h"
 #include "platform/backends/sdl_translate.h"
 #include "platform/backends/sdl_window.h"
 
@@ -127,6 +129,13 @@ public:
   void RaiseWindow(TNativeWindow w) override {
     if (Slot* s = Find(w)) s->window->Raise();
   }
+  void FocusWindow(TNativeWindow w) override {
+    Slot* s = Find(w);
+    if (!s || !s->window->Visible()) return;
+    s->window->Raise();
+    // Without a window manager nobody else hands the keyboard on when a window goes.
+    if (SDL_SetWindowInputFocus(s->window->Handle()) != 0) SDL_ClearError();
+  }
   void SetWindowEnabled(TNativeWindow w, bool enabled) override {
     if (Slot* s = Find(w)) s->enabled = enabled;
   }
@@ -148,13 +157,21 @@ public:
   void CapturePointer(TNativeWindow w, bool on) override {
     // SDL keeps reporting to the pressed window by itself; capturing also covers the pointer leaving it.
     if (on == (m_captured != 0) && (!on || m_captured == w)) return;
-    SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
+    // Capturing fails while no window has the keyboard focus; the press is still tracked then, and
+    // a lost release is made up for by the first move or press that finds no button held.
+    if (SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE) != 0) SDL_ClearError();
     m_captured = on ? w : 0;
+    m_heldButtons = on ? SDL_GetMouseState(nullptr, nullptr) : 0;
   }
 
   bool WaitEvent(TBackendEvent& e, int timeoutMs) override {
     const uint64_t deadline = timeoutMs > 0 ? SDL_GetTicks64() + uint64_t(timeoutMs) : 0;
     for (;;) {
+      if (!m_pending.empty()) {
+        e = std::move(m_pending.front());
+        m_pending.pop_front();
+        return true;
+      }
       SDL_Event ev;
       int got;
       if (timeoutMs < 0) {
@@ -168,6 +185,7 @@ public:
       if (!got) return false;
       if (ev.type == m_wakeType) return false;
       if (Handle(ev, e)) return true;
+      if (!m_pending.empty()) continue;
     }
   }
 
@@ -242,8 +260,33 @@ private:
       t.X += wx - px;
       t.Y += wy - py;
     }
+    if (m_captured && StaleCapture(ev, st.Buttons)) {
+      // The release went where SDL could not report it: end the capture first, away from any control.
+      for (uint8_t b = SDL_BUTTON_LEFT; b <= SDL_BUTTON_X2; ++b)
+        if (m_heldButtons & SDL_BUTTON(b)) {
+          TBackendEvent up;
+          up.Kind = bevMouseUp;
+          up.Window = m_captured;
+          up.X = up.Y = -1;
+          up.Button = TMouseButton(sdl::MouseButtonFromSdl(b));
+          m_pending.push_back(up);
+        }
+      m_heldButtons = 0;
+      m_pending.push_back(std::move(t));
+      return false;
+    }
+    if (m_captured && ev.type == SDL_MOUSEBUTTONDOWN) m_heldButtons |= SDL_BUTTON(ev.button.button);
+    if (m_captured && ev.type == SDL_MOUSEBUTTONUP) m_heldButtons &= ~SDL_BUTTON(ev.button.button);
     e = std::move(t);
     return true;
+  }
+
+  // A move with no button down, or a press with no other button down, while the capture is held.
+  bool StaleCapture(const SDL_Event& ev, uint32_t buttons) const {
+    if (m_heldButtons == 0) return false;
+    if (ev.type == SDL_MOUSEMOTION) return (ev.motion.state & m_heldButtons) == 0;
+    if (ev.type == SDL_MOUSEBUTTONDOWN) return (buttons & m_heldButtons & ~SDL_BUTTON(ev.button.button)) == 0;
+    return false;
   }
 
   TNativeWindow KeyboardFocus() const {
@@ -293,6 +336,8 @@ private:
   std::map<TNativeWindow, Slot> m_windows;
   std::map<SDL_SystemCursor, SDL_Cursor*> m_cursors;
   TNativeWindow m_captured{0};
+  uint32_t m_heldButtons{0};  // SDL button mask pressed since the capture began
+  std::deque<TBackendEvent> m_pending;
   uint32_t m_wakeType{0};
 };
 

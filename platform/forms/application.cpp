@@ -6,6 +6,7 @@
 
 #include "platform/backends/backend.h"
 #include "platform/backends/headless_backend.h"
+#include "platform/forms/form_input.h"
 #include "platform/forms/hint_window.h"
 #include "platform/forms/screen.h"
 #include "platform/core/ticks.h"
@@ -37,6 +38,13 @@ public:
   }
 };
 THeadlessApplication g_headlessApplication;
+
+// A form from an earlier list that a handler may have freed since.
+bool StillShown(TCustomForm* f) {
+  for (int i = 0; i < Screen.FormCount(); ++i)
+    if (Screen.Forms(i) == f) return f->Visible();
+  return false;
+}
 } // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {}
@@ -71,6 +79,12 @@ void TApplication::EnterModal(TCustomForm* f) {
     TCustomForm* other = Screen.Forms(i);
     if (other != f && other->FormHandleAllocated()) Backend().SetWindowEnabled(other->Handle(), false);
   }
+  // Forms can go while their leave handlers run: walk a copy, checking each is still there.
+  std::vector<TCustomForm*> blocked;
+  for (int i = 0; i < Screen.FormCount(); ++i)
+    if (Screen.Forms(i) != f && !Screen.Forms(i)->AcceptsInput()) blocked.push_back(Screen.Forms(i));
+  for (TCustomForm* other : blocked)
+    if (StillShown(other)) other->m_input->Block();
   HintManager::Cancel();
 }
 
@@ -92,6 +106,7 @@ void TApplication::Dispatch(const TBackendEvent& e) {
     Terminate();
     return;
   }
+  if (e.Kind == bevMouseUp && DispatchToCapture(e)) return;
   for (int i = 0; i < Screen.FormCount(); ++i) {
     TCustomForm* f = Screen.Forms(i);
     if (f->Handle() == e.Window && e.Window != 0) {
@@ -99,6 +114,32 @@ void TApplication::Dispatch(const TBackendEvent& e) {
       return;
     }
   }
+}
+
+bool TApplication::DispatchToCapture(const TBackendEvent& e) {
+  // A release belongs to the control that holds the capture, whichever window the system names
+  // (none at all once the pointer left a window without the keyboard focus).
+  TCustomForm* holder = nullptr;
+  TCustomForm* named = nullptr;
+  for (int i = 0; i < Screen.FormCount(); ++i) {
+    TCustomForm* f = Screen.Forms(i);
+    if (f->CaptureControl() && f->FormHandleAllocated()) holder = f;
+    if (e.Window != 0 && f->Handle() == e.Window) named = f;
+  }
+  if (!holder || holder == named) return false;
+  TBackendEvent r = e;
+  r.Window = holder->Handle();
+  TPoint at = Point(e.X, e.Y);
+  if (named) {
+    at = named->ClientToScreen(at);
+  } else {
+    Backend().CursorPos(at.X, at.Y);
+  }
+  at = holder->ScreenToClient(at);
+  r.X = at.X;
+  r.Y = at.Y;
+  holder->HandleBackendEvent(r);
+  return true;
 }
 
 bool TApplication::RunQueuedCalls() {
@@ -115,9 +156,7 @@ void TApplication::PaintForms() {
   std::vector<TCustomForm*> forms;
   for (int i = 0; i < Screen.FormCount(); ++i) forms.push_back(Screen.Forms(i));
   for (TCustomForm* f : forms) {
-    bool still = false;
-    for (int i = 0; i < Screen.FormCount(); ++i) still = still || Screen.Forms(i) == f;
-    if (still && f->Visible()) f->PaintPending();
+    if (StillShown(f)) f->PaintPending();
   }
 }
 

@@ -88,6 +88,7 @@ private:
   // One pass over everything that is ready; true when anything was done.
   bool DispatchReady();
   void Dispatch(const TBackendEvent& e);
+  bool DispatchToCapture(const TBackendEvent& e);
   bool RunQueuedCalls();
   void PaintForms();
   int WaitTimeout() const;

@@ -233,6 +233,7 @@ TModalResult TCustomForm::ShowModal() {
       --f->m_modalLevel;
       Application.LeaveModal(f);
       if (f->Visible()) f->Hide();
+      f->FocusAfterModal();
     }
   } guard{this, AliveToken()};
   Show();
@@ -259,6 +260,15 @@ TModalResult TCustomForm::ShowModal() {
     break;
   }
   return m_modalResult;
+}
+
+void TCustomForm::FocusAfterModal() {
+  // The keyboard goes back to the next modal window down, else the owner's form, else the main one.
+  TCustomForm* back = Application.InputForm();
+  for (TComponent* c = Owner(); c && !back; c = c->Owner()) back = dynamic_cast<TCustomForm*>(c);
+  if (!back || !back->Visible()) back = Application.MainForm();
+  if (!back || back == this || !back->Visible() || !back->m_handle || !HasBackend()) return;
+  Backend().FocusWindow(back->m_handle);
 }
 
 bool TCustomForm::Active() const { return Screen.ActiveForm() == this; }

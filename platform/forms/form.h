@@ -121,6 +121,9 @@ protected:
   friend class TFormInput;
   friend class TApplication;
 
+  // After a modal run: the window below takes the keyboard again.
+  void FocusAfterModal();
+
   void Paint() override;
   void Resize() override;
   void BoundsChanged() override;

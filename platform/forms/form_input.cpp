@@ -174,6 +174,17 @@ void TFormInput::LeaveWindow() {
   SetHover(nullptr);
 }
 
+void TFormInput::Block() {
+  // A modal window took over: what was pressed or pointed at here is let go, and the arrow shows.
+  if (m_capture && m_form.FormHandleAllocated() && HasBackend()) Backend().CapturePointer(m_form.Handle(), false);
+  if (TControl* p = TAliveRef(m_press).get()) p->SetControlState(p->ControlState() & ~(csClicked | csLButtonDown));
+  m_capture = nullptr;
+  m_press = nullptr;
+  m_buttons = 0;
+  SetHover(nullptr);
+  UpdateCursor();
+}
+
 void TFormInput::KeyDown(uint16_t key, TShiftState shift) {
   HintManager::Cancel();
   TWinControl* target = m_form.ActiveControl() ? m_form.ActiveControl() : &m_form;

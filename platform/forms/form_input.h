@@ -33,6 +33,8 @@ public:
   void Forget(const TControl* c);
   // Like Forget, but a hovered control gets its MouseLeave first.
   void ControlHidden(TControl* c);
+  // A modal window blocks the form: capture and press end, the hovered control gets its MouseLeave.
+  void Block();
   // Ends the capture and the hover without delivering anything (the form hides).
   void Reset();
 

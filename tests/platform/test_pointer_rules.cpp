@@ -184,4 +184,32 @@ TEST(PointerRules, HidingTheHoveredControlDeliversItsLeave) {
   EXPECT_EQ(fx.log, expected);
 }
 
+// The system may name no window for a release outside (no keyboard focus, no pointer grab) or a
+// window of ours that did not get the press; either way the release ends the capture it belongs to.
+TEST(PointerRules, ReleaseReachesTheCapturedControlWhateverWindowItNames) {
+  struct TCase { const char* name; bool namesOtherForm; };
+  for (const TCase c : {TCase{"no window", false}, TCase{"another form", true}}) {
+    TPointerFixture fx;
+    TForm* other = nullptr;
+    Application.CreateForm(other);
+    other->SetBounds(400, 0, 100, 100);
+    other->Show();
+    fx.s->MouseDown(*fx.f, 20, 20);
+    fx.s->MouseMove(*fx.f, 410, 10);  // the pointer goes over the other window, A keeps the capture
+    fx.log.clear();
+    TBackendEvent up{.Kind = bevMouseUp, .X = 10, .Y = 10, .Button = mbLeft};
+    if (c.namesOtherForm) up.Window = other->Handle();
+    else up.X = up.Y = -999;  // no window: the coordinates mean nothing, the pointer position counts
+    fx.s->PostEvent(up);
+    Application.ProcessMessages();
+    EXPECT_EQ(fx.log, std::vector<std::string>{"A: up 0 400,0"}) << c.name;
+    EXPECT_EQ(fx.f->CaptureControl(), nullptr) << c.name;
+    fx.log.clear();
+    fx.s->Click(*fx.f, 120, 20);  // the next click lands
+    EXPECT_EQ(fx.log, (std::vector<std::string>{"B: enter", "B: move 20,10", "B: down 0 20,10", "B: click",
+                                                "B: up 0 20,10"}))
+        << c.name;
+  }
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "control_probe.h"
 #include "platform/forms/application.h"
 #include "platform/backends/headless_backend.h"
@@ -240,10 +242,41 @@ TEST(Modal, AClickThatOpensAModalFormFreesThePointerFirst) {
   fx.s->MouseDown(*fx.main, 10, 10);
   EXPECT_TRUE(fx.s->Window(fx.main->Handle()).Captured);
   fx.s->MouseUp(*fx.main, 10, 10);
-  const TLog expected = {"opener: enter", "opener: move 10,10", "opener: down 0 10,10", "opener: click", "ok: enter",
+  const TLog expected = {"opener: enter", "opener: move 10,10", "opener: down 0 10,10", "opener: click",
+                         "opener: leave", "ok: enter",
                          "ok: move 10,10", "ok: down 0 10,10", "ok: click", "ok: up 0 10,10",
                          "1", "opener: up 0 10,10"};
   EXPECT_EQ(log, expected);
+}
+
+// The blocked window lets go of its pointer look: the hovered control leaves, the arrow shows,
+// whether the modal form opens on the press or on the click.
+TEST(Modal, OpeningAModalFormLeavesTheControlUnderThePointer) {
+  for (const bool onPress : {false, true}) {
+    TModalFixture fx;
+    TLog log;
+    auto* opener = new TProbe(fx.main, fx.main, Rect(0, 0, 50, 50), &log, "opener");
+    opener->SetCursor(crHandPoint);
+    TCursor during = crHandPoint;
+    auto open = [&] {
+      fx.s->Schedule([&] {
+        during = fx.s->Window(fx.main->Handle()).Cursor;
+        fx.dialog->SetModalResult(mrOk);
+      });
+      fx.dialog->ShowModal();
+    };
+    if (onPress) opener->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { open(); };
+    else opener->OnClick = [&](TObject*) { open(); };
+    fx.s->MouseMove(*fx.main, 10, 10);
+    EXPECT_EQ(fx.s->Window(fx.main->Handle()).Cursor, crHandPoint);
+    fx.s->MouseDown(*fx.main, 10, 10);
+    fx.s->MouseUp(*fx.main, 10, 10);
+    EXPECT_EQ(during, crDefault) << onPress;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "opener: leave"), 1) << onPress;
+    EXPECT_EQ(fx.main->CaptureControl(), nullptr) << onPress;
+    EXPECT_FALSE(fx.s->Window(fx.main->Handle()).Captured) << onPress;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "opener: click"), onPress ? 0 : 1) << onPress;
+  }
 }
 
 } // namespace
