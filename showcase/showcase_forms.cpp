@@ -7,6 +7,8 @@
 #include "showcase/umathgame.h"
 #include "showcase/uribbon.h"
 #include "showcase/uwin7toolbar.h"
+#include "showcase/uioselements.h"
+#include "showcase/ukestoimagebuttontest.h"
 
 namespace kesto {
 namespace {
@@ -25,6 +27,8 @@ constexpr TShowcaseFormInfo kForms[] = {
     Entry<TfrmWin7ToolBar, frmWin7ToolBar>("frmWin7ToolBar"),
     Entry<TfrmRibbon, frmRibbon>("frmRibbon"),
     Entry<TfrmJuego, frmJuego>("frmJuego"),
+    Entry<TfrmiOSElements, frmiOSElements>("frmiOSElements"),
+    Entry<Tfrmibtest, frmibtest>("frmibtest", true),
 };
 
 } // namespace
