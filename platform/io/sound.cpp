@@ -98,6 +98,9 @@ private:
       m_device = 0;
     }
     if (!m_device) {
+      // A short device buffer: closing the device waits for the buffer being played, and the
+      // program's exit waits for that close.
+      format.samples = ShortBuffer(format.freq);
       m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
       if (m_device) m_format = format;
     }
@@ -112,12 +115,23 @@ private:
     return result;
   }
 
+  // About 10 ms of frames, a power of two as the drivers like it.
+  static Uint16 ShortBuffer(int freq) {
+    Uint16 frames = 64;
+    while (frames < 4096 && frames * 100 < freq) frames = Uint16(frames * 2);
+    return frames;
+  }
+
   static bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
     return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
   }
 
   void Close() {
-    if (m_device) SDL_CloseAudioDevice(m_device);
+    if (m_device) {
+      SDL_PauseAudioDevice(m_device, 1);
+      SDL_ClearQueuedAudio(m_device);
+      SDL_CloseAudioDevice(m_device);
+    }
     m_device = 0;
     if (m_audioUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_audioUp = false;
