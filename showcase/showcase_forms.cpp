@@ -7,6 +7,7 @@
 #include "showcase/umathgame.h"
 #include "showcase/uribbon.h"
 #include "showcase/uwin7toolbar.h"
+#include "showcase/uanim.h"
 #include "showcase/uioselements.h"
 #include "showcase/ukestoimagebuttontest.h"
 
@@ -28,6 +29,7 @@ constexpr TShowcaseFormInfo kForms[] = {
     Entry<TfrmRibbon, frmRibbon>("frmRibbon"),
     Entry<TfrmJuego, frmJuego>("frmJuego"),
     Entry<TfrmiOSElements, frmiOSElements>("frmiOSElements"),
+    Entry<TfrmAnimation, frmAnimation>("frmAnimation"),
     Entry<Tfrmibtest, frmibtest>("frmibtest", true),
 };
 
