@@ -4,7 +4,10 @@
 #include "platform/forms/application.h"
 #include "platform/core/object.h"
 #include "showcase/uflashplayersetup.h"
+#include "showcase/uglassmenu.h"
 #include "showcase/umathgame.h"
+#include "showcase/umetroui.h"
+#include "showcase/unice.h"
 #include "showcase/uribbon.h"
 #include "showcase/uwin7toolbar.h"
 #include "showcase/uanim.h"
@@ -27,7 +30,10 @@ constexpr TShowcaseFormInfo kForms[] = {
     Entry<TfrmFlashPlayerSetup, frmFlashPlayerSetup>("frmFlashPlayerSetup"),
     Entry<TfrmWin7ToolBar, frmWin7ToolBar>("frmWin7ToolBar"),
     Entry<TfrmRibbon, frmRibbon>("frmRibbon"),
+    Entry<TfrmMetroUI, frmMetroUI>("frmMetroUI"),
+    Entry<TfrmGlassMenu, frmGlassMenu>("frmGlassMenu"),
     Entry<TfrmJuego, frmJuego>("frmJuego"),
+    Entry<TfrmNice, frmNice>("frmNice"),
     Entry<TfrmiOSElements, frmiOSElements>("frmiOSElements"),
     Entry<TfrmAnimation, frmAnimation>("frmAnimation"),
     Entry<Tfrmibtest, frmibtest>("frmibtest", true),
