@@ -3,7 +3,7 @@
 #   ./kesto.sh showcase          build and start the showcase
 #   ./kesto.sh test [--sanitize|--clang]
 #                                build and run every test (ASan + UBSan with --sanitize, built by clang with --clang)
-#   ./kesto.sh soak [--sanitize]  an hour of the installer on the virtual clock, memory growth checked
+#   ./kesto.sh soak [--sanitize]  an hour of the installer and the animation window on the virtual clock
 #   ./kesto.sh fuzz [SECONDS]    run every libFuzzer target for SECONDS (60) where clang is installed
 set -euo pipefail
 cd "$(dirname "$0")"

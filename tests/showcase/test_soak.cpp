@@ -1,5 +1,5 @@
-// An hour of the installer at 60 frames a second on the virtual clock, its download restarted whenever it
-// ends: resident memory may not grow. Too long for the default suite; `./kesto.sh soak` runs it (CTest
+// An hour of the installer and the animation window at 60 frames a second on the virtual clock, the
+// download restarted whenever it ends and the sprites playing throughout: resident memory may not grow. Too long for the default suite; `./kesto.sh soak` runs it (CTest
 // label "soak"), and under the sanitizer build LeakSanitizer checks what is left at exit.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "platform/backends/headless_backend.h"
 #include "platform/forms/application.h"
+#include "showcase/uanim.h"
 #include "showcase/uflashplayersetup.h"
 
 using namespace kesto;
@@ -23,13 +24,15 @@ long ResidentKb() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-TEST(Soak, DISABLED_InstallerRunsAnHourWithoutGrowing) {
+TEST(Soak, DISABLED_InstallerAndAnimationRunAnHourWithoutGrowing) {
   THeadlessSession session;
   TForm* main = nullptr;
   Application.CreateForm(main);
   Application.CreateForm(frmFlashPlayerSetup);
+  Application.CreateForm(frmAnimation);
   main->Show();
   frmFlashPlayerSetup->Show();
+  frmAnimation->Show();
   auto frames = [&](int n) {
     for (int i = 0; i < n; ++i) {
       session->AdvanceTime(i % 3 == 2 ? 16 : 17);  // 50 ms every three frames: 60 a second
