@@ -69,6 +69,14 @@ std::vector<uint8_t> HeaderOnlyPng(uint32_t w, uint32_t h, bool goodCrc = true, 
   return v;
 }
 
+// libpng writes into `out`.
+void WriteInto(png_structp png, std::vector<uint8_t>& out) {
+  png_set_write_fn(png, &out, [](png_structp p, png_bytep d, png_size_t n) {
+    auto* o = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+    o->insert(o->end(), d, d + n);
+  }, nullptr);
+}
+
 // A text chunk whose length field claims 2^31 - 1 bytes, followed by only a few.
 std::vector<uint8_t> LyingTextChunk() {
   std::vector<uint8_t> v;
@@ -99,10 +107,7 @@ TEST(Png, OtherColourTypesLoadAsBgra) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    png_set_write_fn(png, &out, [](png_structp p, png_bytep d, png_size_t n) {
-      auto* o = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
-      o->insert(o->end(), d, d + n);
-    }, nullptr);
+    WriteInto(png, out);
     png_set_IHDR(png, info, 2, 1, depth, colorType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (palette) {
@@ -181,10 +186,7 @@ TEST(Png, TextChunksAreSkippedAndThePictureLoads) {
   std::vector<uint8_t> out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  png_set_write_fn(png, &out, [](png_structp p, png_bytep d, png_size_t n) {
-    auto* o = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
-    o->insert(o->end(), d, d + n);
-  }, nullptr);
+  WriteInto(png, out);
   png_set_IHDR(png, info, 5, 3, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   std::string text(1 << 20, 'a');
