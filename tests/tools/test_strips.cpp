@@ -35,7 +35,7 @@ TColumn MiddleColumn(const TKestoBitmap& frame) {
 }
 
 TEST(DesignStrips, CommittedStripsHoldFourFramesWhoseCornersFitTheBorder) {
-  for (const TStripSpec& s : StripSpecs()) {
+  for (const TStripDesign& s : StripDesigns()) {
     SCOPED_TRACE(s.Name);
     const TKestoBitmap strip = LoadData(std::string(s.Name) + ".png");
     EXPECT_EQ(strip.Width(), s.FrameWidth);
@@ -51,7 +51,7 @@ TEST(DesignStrips, CommittedStripsHoldFourFramesWhoseCornersFitTheBorder) {
 
 // Hover lighter, pressed darker (or the accent colour), disabled grey and flat; edges anti-aliased.
 TEST(DesignStrips, StatesLookAsAUserExpects) {
-  for (const TStripSpec& s : StripSpecs()) {
+  for (const TStripDesign& s : StripDesigns()) {
     SCOPED_TRACE(s.Name);
     const TKestoBitmap strip = PaintStrip(s);
     TColumn col[kStateCount];
@@ -73,7 +73,7 @@ TEST(DesignStrips, StatesLookAsAUserExpects) {
 // Stretching repeats a row of the centre sideways, so every row there must be of one colour, or the
 // face would smear when a window widens it.
 TEST(DesignStrips, RoundedCentresAreUniformAcross) {
-  for (const TStripSpec& s : StripSpecs()) {
+  for (const TStripDesign& s : StripDesigns()) {
     if (s.Kind != fkRounded) continue;
     SCOPED_TRACE(s.Name);
     const TKestoBitmap strip = PaintStrip(s);
@@ -90,7 +90,7 @@ TEST(DesignStrips, RoundedCentresAreUniformAcross) {
 
 // A tiled centre shows no seam: neighbours across the tile edge differ no more than inside the tile.
 TEST(DesignStrips, TiledCentreRepeatsWithoutASeam) {
-  const TStripSpec& s = *FindStrip("sample_3");
+  const TStripDesign& s = *FindStrip("sample_3");
   const TKestoBitmap strip = PaintStrip(s);
   for (int k = 0; k < kStateCount; ++k) {
     const TKestoBitmap f = StripFrame(strip, kStateCount, k);

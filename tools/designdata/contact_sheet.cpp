@@ -93,7 +93,7 @@ int UsesHeight(const std::string& strip) {
 }
 
 // One strip: its own picture, then each use with the four states side by side.
-int ShowStrip(TKestoBitmap* sheet, int y, const TStripSpec& s) {
+int ShowStrip(TKestoBitmap* sheet, int y, const TStripDesign& s) {
   // Small strips are also shown enlarged, beside their own size.
   const int zoom = s.FrameWidth <= 40 ? 4 : 1;
   const int rowHeight = std::max(s.FrameHeight * kStateCount * zoom, UsesHeight(s.Name)) + 28 + kGap;
@@ -146,12 +146,12 @@ int ShowStored(TKestoBitmap* sheet, int y) {
 
 TKestoBitmap PaintContactSheet() {
   int height = kMargin + 40;
-  for (const TStripSpec& s : StripSpecs()) height += ShowStrip(nullptr, 0, s);
+  for (const TStripDesign& s : StripDesigns()) height += ShowStrip(nullptr, 0, s);
   height += ShowStored(nullptr, 0) + kMargin;
   TKestoBitmap sheet(kMargin * 4 + 206 + 4 * 412 + 3 * kGap, height, kSheet);
   Label(sheet, kMargin, kMargin, "KestoControls showcase design data", 22, Hex(0xE8EAED));
   int y = kMargin + 40;
-  for (const TStripSpec& s : StripSpecs()) y += ShowStrip(&sheet, y, s);
+  for (const TStripDesign& s : StripDesigns()) y += ShowStrip(&sheet, y, s);
   ShowStored(&sheet, y);
   return sheet;
 }

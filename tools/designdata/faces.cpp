@@ -15,7 +15,7 @@ constexpr TKestoPixel kWhite = Hex(0xFFFFFF);
 constexpr TKestoPixel kBlack = Hex(0x000000);
 
 // A rounded button face: drop shadow, hover halo, gradient body, gloss, top light, border.
-void PaintRounded(TKestoBitmap& f, const TStripSpec& s, TFaceState state) {
+void PaintRounded(TKestoBitmap& f, const TStripDesign& s, TFaceState state) {
   const TFaceColors& c = s.Colors[state];
   const bool hover = state == fsHover, pressed = state == fsPressed, disabled = state == fsDisabled;
   const TBox body{s.Margin, s.Margin, f.Width() - s.Margin, f.Height() - s.Margin};
@@ -45,7 +45,7 @@ void PaintRounded(TKestoBitmap& f, const TStripSpec& s, TFaceState state) {
 
 // A pill-shaped switch: the track takes the state's colours, the knob sits left (off) or right (on,
 // the pressed frame, which a toggling button shows while checked).
-void PaintSwitch(TKestoBitmap& f, const TStripSpec& s, TFaceState state) {
+void PaintSwitch(TKestoBitmap& f, const TStripDesign& s, TFaceState state) {
   const TFaceColors& c = s.Colors[state];
   const bool on = state == fsPressed, disabled = state == fsDisabled;
   const TBox track{s.Margin, s.Margin, f.Width() - s.Margin, f.Height() - s.Margin};
@@ -80,7 +80,7 @@ double StripeCover(int x, int y) {
 
 // A 2-pixel frame round a centre made to be tiled: the outer ring is the border, the inner ring a bevel
 // lit from the top left (reversed when pressed); Top is the centre's ground, Bottom its stripes.
-void PaintPattern(TKestoBitmap& f, const TStripSpec& s, TFaceState state) {
+void PaintPattern(TKestoBitmap& f, const TStripDesign& s, TFaceState state) {
   const TFaceColors& c = s.Colors[state];
   const int w = f.Width(), h = f.Height();
   TKestoPixel light = Mix(c.Top, kWhite, 0.75), dark = Mix(c.Top, kBlack, 0.14);
@@ -105,19 +105,19 @@ void PaintPattern(TKestoBitmap& f, const TStripSpec& s, TFaceState state) {
 
 } // namespace
 
-TKestoBitmap PaintFace(const TStripSpec& spec, TFaceState state) {
-  TKestoBitmap f(spec.FrameWidth, spec.FrameHeight);
-  switch (spec.Kind) {
-  case fkRounded: PaintRounded(f, spec, state); break;
-  case fkSwitch: PaintSwitch(f, spec, state); break;
-  case fkPattern: PaintPattern(f, spec, state); break;
+TKestoBitmap PaintFace(const TStripDesign& design, TFaceState state) {
+  TKestoBitmap f(design.FrameWidth, design.FrameHeight);
+  switch (design.Kind) {
+  case fkRounded: PaintRounded(f, design, state); break;
+  case fkSwitch: PaintSwitch(f, design, state); break;
+  case fkPattern: PaintPattern(f, design, state); break;
   }
   return f;
 }
 
-TKestoBitmap PaintStrip(const TStripSpec& spec) {
-  TKestoBitmap strip(spec.FrameWidth, spec.FrameHeight * kStateCount);
-  for (int k = 0; k < kStateCount; ++k) strip.PutImage(0, k * spec.FrameHeight, PaintFace(spec, TFaceState(k)), dmSet);
+TKestoBitmap PaintStrip(const TStripDesign& design) {
+  TKestoBitmap strip(design.FrameWidth, design.FrameHeight * kStateCount);
+  for (int k = 0; k < kStateCount; ++k) strip.PutImage(0, k * design.FrameHeight, PaintFace(design, TFaceState(k)), dmSet);
   return strip;
 }
 

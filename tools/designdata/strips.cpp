@@ -8,7 +8,7 @@ namespace {
 
 // Colours per state: normal, hover (lighter), pressed (darker, or the accent), disabled (flat grey).
 // Pattern faces read Top as the ground and Bottom as the stripes; switches read them as the track.
-constexpr TStripSpec kStrips[] = {
+constexpr TStripDesign kStrips[] = {
     // A glossy blue button, as wide and high as the tool bar button that shows it unscaled.
     {"sample_1", 206, 51, 12, 11, fkRounded, 7, 3, 90, 70, 110, Hex(0x8FD3FF, 220),
      {{{Hex(0x5B9BE8), Hex(0x1F5FBF), Hex(0x163F84)},
@@ -72,10 +72,10 @@ constexpr TStripSpec kStrips[] = {
 
 } // namespace
 
-std::span<const TStripSpec> StripSpecs() { return kStrips; }
+std::span<const TStripDesign> StripDesigns() { return kStrips; }
 
-const TStripSpec* FindStrip(const std::string& name) {
-  for (const TStripSpec& s : kStrips)
+const TStripDesign* FindStrip(const std::string& name) {
+  for (const TStripDesign& s : kStrips)
     if (name == s.Name) return &s;
   return nullptr;
 }

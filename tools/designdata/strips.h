@@ -19,7 +19,7 @@ struct TFaceColors {
   TKestoPixel Top, Bottom, Border;
 };
 
-struct TStripSpec {
+struct TStripDesign {
   const char* Name;            // file name without ".png"
   int FrameWidth, FrameHeight;
   int BorderWidth, BorderHeight;  // the smallest border a window cuts it with
@@ -33,12 +33,12 @@ struct TStripSpec {
   std::array<TFaceColors, kStateCount> Colors;  // by TFaceState
 };
 
-std::span<const TStripSpec> StripSpecs();
-const TStripSpec* FindStrip(const std::string& name);
+std::span<const TStripDesign> StripDesigns();
+const TStripDesign* FindStrip(const std::string& name);
 
 // One frame of a strip, FrameWidth × FrameHeight.
-TKestoBitmap PaintFace(const TStripSpec& spec, TFaceState state);
+TKestoBitmap PaintFace(const TStripDesign& design, TFaceState state);
 // The whole strip, FrameWidth × 4·FrameHeight.
-TKestoBitmap PaintStrip(const TStripSpec& spec);
+TKestoBitmap PaintStrip(const TStripDesign& design);
 
 } // namespace kesto::designdata
