@@ -32,7 +32,7 @@ void BM_ButtonRebuild(benchmark::State& state) {
   const int before = b.button->RebuildCount();
   for (auto _ : state) {
     b.button->BeginUpdate();
-    b.button->EndUpdate();  // marks every look stale
+    b.button->EndUpdate(); // marks every look stale
     b.button->Invalidate();
     b.form->PaintPending();
   }
@@ -48,7 +48,7 @@ void BM_ButtonHoverRepaint(benchmark::State& state) {
   int x = 0;
   for (auto _ : state) {
     x = (x + 1) % 100;
-    b.session->MouseMove(*b.form, 15 + x, 20);  // every move repaints the button
+    b.session->MouseMove(*b.form, 15 + x, 20); // every move repaints the button
     b.form->PaintPending();
   }
   if (b.button->RebuildCount() != before) state.SkipWithError("a hover move rebuilt a bitmap");

@@ -16,7 +16,8 @@ constexpr int kW = 800, kH = 600;
 kesto::TKestoBitmap Pattern(int w, int h) {
   TKestoBitmap b(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) b.SetPixel(x, y, KestoRGBA(uint8_t(x), uint8_t(y), uint8_t(x ^ y), uint8_t((x + y) & 0xFF)));
+    for (int x = 0; x < w; ++x)
+      b.SetPixel(x, y, KestoRGBA(uint8_t(x), uint8_t(y), uint8_t(x ^ y), uint8_t((x + y) & 0xFF)));
   return b;
 }
 
@@ -35,7 +36,7 @@ cairo_surface_t* CairoPattern(int w, int h) {
   auto* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
   const TKestoBitmap p = Pattern(w, h);
-  for (int y = 0; y < h; ++y) std::memcpy(data + y * stride, p.ScanLine(y), size_t(w) * 4);  // alpha as-is is fine here
+  for (int y = 0; y < h; ++y) std::memcpy(data + y * stride, p.ScanLine(y), size_t(w) * 4); // alpha as-is is fine here
   cairo_surface_mark_dirty(s);
   return s;
 }

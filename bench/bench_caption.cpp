@@ -10,14 +10,14 @@ using namespace kesto;
 
 namespace {
 
-constexpr const char* kCaption = "Gradient Button1";  // 16 characters
+constexpr const char* kCaption = "Gradient Button1"; // 16 characters
 constexpr int kW = 160, kH = 24, kRepeat = 1000;
 
 void BM_CaptionKesto(benchmark::State& state) {
   TKestoBitmap bmp(kW, kH, KestoWhite);
   TKestoFontSettings font;
   font.Height = 16;
-  TextOut(bmp, font, 4, 4, kCaption, TKestoPaint::Solid(KestoBlack));  // warm the caches
+  TextOut(bmp, font, 4, 4, kCaption, TKestoPaint::Solid(KestoBlack)); // warm the caches
   for (auto _ : state) {
     for (int i = 0; i < kRepeat; ++i) TextOut(bmp, font, 4, 4, kCaption, TKestoPaint::Solid(KestoBlack));
     benchmark::DoNotOptimize(bmp.Data());

@@ -30,7 +30,8 @@ const std::string& WindowText() {
       const std::string n = std::to_string(i);
       s += "  object pnl" + n + ": TPanel\n    Left = 8\n    Height = 24\n    Top = " + std::to_string(8 + i * 28) +
            "\n    Width = 200\n    Anchors = [akTop, akLeft, akRight]\n    BevelOuter = bvLowered\n"
-           "    Caption = 'Panel number " + n + "'\n    Color = $00EFE6D2\n    Font.Style = [fsBold]\n  end\n";
+           "    Caption = 'Panel number " +
+           n + "'\n    Color = $00EFE6D2\n    Font.Style = [fsBold]\n  end\n";
     }
     return s + "end\n";
   }();
@@ -79,7 +80,6 @@ void FormFileSave_kesto(benchmark::State& state) {
 }
 BENCHMARK(FormFileSave_kesto)->Name("FormFileSave/kesto");
 
-
 // Loading grows with the number of objects, not with its square: time per object at 12.5k, 25k and 50k
 // siblings should stay flat.
 void FormFileLoadSiblings_kesto(benchmark::State& state) {
@@ -98,7 +98,11 @@ void FormFileLoadSiblings_kesto(benchmark::State& state) {
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
 }
-BENCHMARK(FormFileLoadSiblings_kesto)->Name("FormFileLoadSiblings")->Arg(12500)->Arg(25000)->Arg(50000)
+BENCHMARK(FormFileLoadSiblings_kesto)
+    ->Name("FormFileLoadSiblings")
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

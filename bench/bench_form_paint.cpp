@@ -81,7 +81,7 @@ void HoverDispatchKesto(benchmark::State& state) {
   TLauncherLike l;
   int y = 10;
   for (auto _ : state) {
-    y = y == 10 ? 45 : 10;  // alternates between the first two controls
+    y = y == 10 ? 45 : 10; // alternates between the first two controls
     l.session->MouseMove(*l.form, 100, y);
   }
 }

@@ -56,7 +56,7 @@ void BM_ImageButtonFadeRepaint(benchmark::State& state) {
   b.session->MouseMove(*b.form, 200, 30);
   b.form->PaintPending();
   const int rebuilds = b.button->RebuildCount(), captions = b.button->CaptionRenderCount();
-  for (auto _ : state) b.session->AdvanceTime(TCustomKestoImageButton::FadeInterval);  // one pulse step, painted
+  for (auto _ : state) b.session->AdvanceTime(TCustomKestoImageButton::FadeInterval); // one pulse step, painted
   if (!b.button->FadeRunning()) state.SkipWithError("the pulse stopped");
   if (b.button->RebuildCount() != rebuilds || b.button->CaptionRenderCount() != captions)
     state.SkipWithError("a pulse step rebuilt a cached image");

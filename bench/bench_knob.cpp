@@ -33,7 +33,7 @@ void KnobBodyBuild(benchmark::State& state, int size) {
   const int before = b.knob->BodyBuilds();
   int n = 0;
   for (auto _ : state) {
-    b.knob->SetLightIntensity(300 + (++n & 1));  // a body property: the next paint rebuilds the body
+    b.knob->SetLightIntensity(300 + (++n & 1)); // a body property: the next paint rebuilds the body
     b.form->PaintPending();
   }
   if (b.knob->BodyBuilds() - before != int(state.iterations())) state.SkipWithError("not one build per paint");

@@ -30,7 +30,7 @@ TKestoPixel TranslucentPixel(int x, int y) {
 TKestoPixel FacePixel(int x, int y) {
   const double cx = x % 120 - 59.5, cy = y % 40 - 19.5;
   const double qx = std::max(std::abs(cx) - 45.0, 0.0), qy = std::max(std::abs(cy) - 5.0, 0.0);
-  const double inside = 10.0 - std::sqrt(qx * qx + qy * qy);  // distance inside the outline
+  const double inside = 10.0 - std::sqrt(qx * qx + qy * qy); // distance inside the outline
   const int a = inside >= 3 ? 255 : inside <= 0 ? 0 : int(inside / 3 * 255);
   return a ? KestoRGBA(uint8_t(60 + y % 40 * 3), 120, uint8_t(200 - x % 120), uint8_t(a)) : KestoTransparent;
 }
@@ -45,7 +45,7 @@ void PutImageKesto(benchmark::State& state) {
     }
   const TKestoBitmap background = dst;
   for (auto _ : state) {
-    if (Background != BackgroundPixel) {  // keep the destination translucent: restore it untimed
+    if (Background != BackgroundPixel) { // keep the destination translucent: restore it untimed
       state.PauseTiming();
       dst = background;
       state.ResumeTiming();
@@ -71,7 +71,7 @@ void PutImageCairo(benchmark::State& state) {
     for (int y = 0; y < H; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
       for (int x = 0; x < W; ++x) {
-        const TKestoPixel p = pixel(x, y);  // Cairo wants premultiplied colour
+        const TKestoPixel p = pixel(x, y); // Cairo wants premultiplied colour
         auto pm = [&](uint8_t c) { return uint32_t((c * p.alpha + 127) / 255); };
         row[x] = uint32_t(p.alpha) << 24 | pm(p.red) << 16 | pm(p.green) << 8 | pm(p.blue);
       }

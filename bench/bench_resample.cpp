@@ -46,8 +46,7 @@ void BM_ResampleKesto(benchmark::State& state) {
     out = Resample(src, kDstW, kDstH, rmFineResample, rfBestQuality);
     benchmark::DoNotOptimize(out.Data());
   }
-  state.counters["sharpness"] =
-      Sharpness(reinterpret_cast<const uint8_t*>(out.Data()), kDstW, kDstH, kDstW * 4);
+  state.counters["sharpness"] = Sharpness(reinterpret_cast<const uint8_t*>(out.Data()), kDstW, kDstH, kDstW * 4);
 }
 
 void BM_ResampleCairo(benchmark::State& state) {

@@ -16,7 +16,8 @@ namespace {
 TKestoBitmap Strip() {
   TKestoBitmap b(320, 43, KestoRGBA(255, 0, 255));
   for (int k = 0; k < 8; ++k)
-    FillEllipseAntialias(b, 40.0f * float(k) + 19.5f, 21.0f, 8.0f + float(k), 12.0f, TKestoPaint::Solid(KestoRGBA(40, 120, 220)));
+    FillEllipseAntialias(b, 40.0f * float(k) + 19.5f, 21.0f, 8.0f + float(k), 12.0f,
+                         TKestoPaint::Solid(KestoRGBA(40, 120, 220)));
   return b;
 }
 
@@ -36,7 +37,7 @@ void SpriteTick(benchmark::State& state, TResampleMode mode) {
   s->SetSpriteKeyColor(clFuchsia);
   s->SetSpriteResampleFilter(rfBestQuality);
   s->SetSpriteResampleMode(mode);
-  s->SetAnimStatic(true);  // ticks come from the loop below, not the clock
+  s->SetAnimStatic(true); // ticks come from the loop below, not the clock
   form->PaintPending();
   for (auto _ : state) {
     s->Tick();

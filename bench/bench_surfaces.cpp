@@ -88,7 +88,7 @@ void PanelRebuildKesto(benchmark::State& state) {
   p->SetCaptionShadow(true);
   int x = 1;
   for (auto _ : state) {
-    x = 3 - x;  // alternate 1 and 2: every change rebuilds
+    x = 3 - x; // alternate 1 and 2: every change rebuilds
     p->SetCaptionShadowX(x);
     benchmark::DoNotOptimize(p->Bitmap().Data());
   }

@@ -26,8 +26,11 @@ TKestoBitmap::TKestoBitmap(int width, int height, const void* bgra, int strideBy
 }
 
 TKestoBitmap::TKestoBitmap(TKestoBitmap&& o) noexcept
-    : m_width(std::exchange(o.m_width, 0)), m_height(std::exchange(o.m_height, 0)),
-      m_pixels(std::move(o.m_pixels)), m_font(std::move(o.m_font)), m_resampleFilter(o.m_resampleFilter) {
+    : m_width(std::exchange(o.m_width, 0)),
+      m_height(std::exchange(o.m_height, 0)),
+      m_pixels(std::move(o.m_pixels)),
+      m_font(std::move(o.m_font)),
+      m_resampleFilter(o.m_resampleFilter) {
   o.m_pixels.clear();
 }
 

@@ -22,14 +22,18 @@ using TFontStyles = uint8_t; // a set of TFontStyle bits
 
 // Values in this order; code 2 is the fine anti-aliased renderer.
 enum TKestoFontQuality : uint8_t {
-  fqSystem, fqSystemClearType, fqFineAntialiasing, fqFineClearTypeRGB, fqFineClearTypeBGR
+  fqSystem,
+  fqSystemClearType,
+  fqFineAntialiasing,
+  fqFineClearTypeRGB,
+  fqFineClearTypeBGR
 };
 
 // What text drawing on a bitmap uses. Height is the full line height (ascent + descent) in pixels;
 // Antialiasing off renders glyphs as hard-edged pixels whatever the quality.
 struct TKestoFontSettings {
-  std::string Name{"default"};   // "default" or empty: the default sans font
-  int Height{16};                // full line height in pixels
+  std::string Name{"default"}; // "default" or empty: the default sans font
+  int Height{16};              // full line height in pixels
   TFontStyles Style{0};
   TKestoFontQuality Quality{fqFineAntialiasing};
   bool Antialiasing{true};
@@ -39,7 +43,7 @@ struct TKestoFontSettings {
 class TKestoBitmap {
 public:
   TKestoBitmap() = default;
-  TKestoBitmap(int width, int height);                    // fully transparent
+  TKestoBitmap(int width, int height); // fully transparent
   TKestoBitmap(int width, int height, TKestoPixel fill);
   // A copy of a raw 32-bit BGRA buffer (non-premultiplied), `strideBytes` bytes per row (0: packed).
   TKestoBitmap(int width, int height, const void* bgra, int strideBytes = 0);
@@ -67,7 +71,9 @@ public:
 
   bool InBounds(int x, int y) const { return unsigned(x) < unsigned(m_width) && unsigned(y) < unsigned(m_height); }
   TKestoPixel GetPixel(int x, int y) const { return InBounds(x, y) ? ScanLine(y)[x] : KestoTransparent; }
-  void SetPixel(int x, int y, TKestoPixel c) { if (InBounds(x, y)) ScanLine(y)[x] = c; }
+  void SetPixel(int x, int y, TKestoPixel c) {
+    if (InBounds(x, y)) ScanLine(y)[x] = c;
+  }
   void DrawPixel(int x, int y, TKestoPixel c, TDrawMode mode = dmDrawWithTransparency) {
     if (InBounds(x, y)) CombinePixel(ScanLine(y)[x], c, mode);
   }
@@ -126,20 +132,20 @@ public:
   TKestoBitmap GetPart(const TRect& r, bool wrapAround = true) const;
 
   // --- Whole-bitmap transforms (transforms.cpp).
-  void ReplaceColor(TKestoPixel before, TKestoPixel after);  // exact match of all four bytes
-  void ApplyGlobalOpacity(uint8_t opacity);                  // alpha := (opacity + 1) * alpha div 256
+  void ReplaceColor(TKestoPixel before, TKestoPixel after); // exact match of all four bytes
+  void ApplyGlobalOpacity(uint8_t opacity);                 // alpha := (opacity + 1) * alpha div 256
   // Alpha scaled by a grey mask's red channel the same way; the mask's top-left lies on (x, y) and
   // pixels outside it are kept.
   void ApplyMask(const TKestoBitmap& mask, int x = 0, int y = 0);
   // Multiply blend of `source` over this bitmap at (x, y): m = d * s div 256 per colour channel,
   // channel := (m * a + s * (255 - a)) div 256 with a this pixel's alpha; the alpha becomes the source's.
   void BlendMultiply(const TKestoBitmap& source, int x = 0, int y = 0);
-  TRect GetImageBounds() const;                              // of the pixels with alpha != 0; empty: 0,0,0,0
+  TRect GetImageBounds() const; // of the pixels with alpha != 0; empty: 0,0,0,0
   void InplaceGrayscale();
   void InplaceGrayscale(const TRect& r);
   void FlipHorizontal();
   void FlipVertical();
-  TKestoBitmap RotateCW() const;   // quarter turn clockwise: width and height swap
+  TKestoBitmap RotateCW() const; // quarter turn clockwise: width and height swap
   TKestoBitmap RotateCCW() const;
 
   TKestoFontSettings& Font() { return m_font; }
@@ -162,7 +168,9 @@ private:
     template <class U>
     void construct(U*) noexcept {}
     template <class U, class... A>
-    void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
+    void construct(U* p, A&&... a) {
+      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
   };
   int m_width{0}, m_height{0};
   std::vector<TKestoPixel, TNoInitAllocator<TKestoPixel>> m_pixels;

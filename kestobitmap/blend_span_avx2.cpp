@@ -26,8 +26,8 @@ struct Avx2 {
   static V Or(V a, V b) { return _mm256_or_si256(a, b); }
   // Each pixel's alpha in both of its 16-bit lanes.
   static V AlphaBoth(V v) {
-    const V m = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1,
-                                 3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    const V m = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1, 3, -1, 3, -1, 7, -1, 7, -1,
+                                 11, -1, 11, -1, 15, -1, 15, -1);
     return _mm256_shuffle_epi8(v, m);
   }
   static V MulHi16(V a, V b) { return _mm256_mulhi_epu16(a, b); }
@@ -43,8 +43,8 @@ struct Avx2 {
   static V MixBytes(V s, V d) {
     const V bias = _mm256_set1_epi8(char(0x80));
     const V sb = _mm256_xor_si256(s, bias), db = _mm256_xor_si256(d, bias);
-    const V am = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15,
-                                  3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const V am = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3, 7, 7, 7, 7, 11,
+                                  11, 11, 11, 15, 15, 15, 15);
     const V a = _mm256_shuffle_epi8(s, am), na = _mm256_xor_si256(a, _mm256_set1_epi8(char(0xFF)));
     const V lo = MixHalf(_mm256_unpacklo_epi8(a, na), _mm256_unpacklo_epi8(sb, db));
     const V hi = MixHalf(_mm256_unpackhi_epi8(a, na), _mm256_unpackhi_epi8(sb, db));
@@ -65,7 +65,7 @@ struct Avx2 {
       sa = _mm256_srli_epi32(sa, 23);
     }
     const V da = _mm256_srli_epi32(d, 24);
-    const V sw = _mm256_sub_epi32(_mm256_slli_epi32(sa, 8), sa);  // sa * 255
+    const V sw = _mm256_sub_epi32(_mm256_slli_epi32(sa, 8), sa); // sa * 255
     const V dw = _mm256_mullo_epi32(da, _mm256_sub_epi32(byte, sa));
     const V ra = _mm256_add_epi32(sw, dw);
     const V half = _mm256_srli_epi32(ra, 1);

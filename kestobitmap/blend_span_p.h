@@ -34,7 +34,9 @@ struct TMaskSource {
   TKestoPixel color;
   V rgb, alpha; // the colour without its alpha, and its alpha in every 32-bit lane
   TMaskSource(const uint8_t* c, TKestoPixel col)
-      : cov(c), color(col), rgb(T::Set32(uint32_t(col.blue) | uint32_t(col.green) << 8 | uint32_t(col.red) << 16)),
+      : cov(c),
+        color(col),
+        rgb(T::Set32(uint32_t(col.blue) | uint32_t(col.green) << 8 | uint32_t(col.red) << 16)),
         alpha(T::Set32(col.alpha)) {}
   // The 32-bit lanes hold values below 2^16, so a 16-bit multiply gives the whole product.
   V Load(int i, const TBlendConsts<T>& k) const { return Colour(cov + i, k); }
@@ -160,7 +162,10 @@ inline void BlendSpanLoop(TKestoPixel* d, const Src src, int count, uint8_t opac
   // Under coverage (short glyph rows, where the tail counts) and where the processor has masked loads
   // and stores, the last few pixels make one group, padded with clear sources over opaque pixels, which
   // nothing changes.
-  if constexpr (requires { T::FirstLanes(1); src.LoadPart(i, 1, k); }) {
+  if constexpr (requires {
+                  T::FirstLanes(1);
+                  src.LoadPart(i, 1, k);
+                }) {
     const int rest = count - i;
     if (rest > 1) {
       const V m = T::FirstLanes(rest);

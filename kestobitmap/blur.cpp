@@ -27,7 +27,6 @@ TCascade MakeCascade(const int* radii, int n) {
   return c;
 }
 
-
 TKestoBitmap BoxCascade(const TKestoBitmap& src, const int* radii, int count) {
   const TCascade c = MakeCascade(radii, count);
   if (src.Empty() || c.count == 0) return src;
@@ -74,8 +73,8 @@ void Unpremultiply(const Plane& p, TKestoBitmap& dst) {
 
 } // namespace
 
-void BoxRowsBaseline(const TKestoPixel* src, int w, int h, const TBoxCascade& c, TKestoVec4u* line,
-                     TKestoVec4u* hist, uint16_t* plane) {
+void BoxRowsBaseline(const TKestoPixel* src, int w, int h, const TBoxCascade& c, TKestoVec4u* line, TKestoVec4u* hist,
+                     uint16_t* plane) {
   BlurRows(src, w, h, c, line, hist, plane);
 }
 

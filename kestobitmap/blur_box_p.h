@@ -26,7 +26,7 @@ using TCascade = TBoxCascade;
 // colour and transparent pixels lend none.
 constexpr int kFrac = 16;
 constexpr uint32_t kMaxValue = 255 * kFrac;
-constexpr int kStrip = 16;      // columns per vertical strip: a strip's buffers stay in L2
+constexpr int kStrip = 16; // columns per vertical strip: a strip's buffers stay in L2
 
 // One pixel's four channels as a vector; the compiler maps these onto SIMD registers.
 typedef float TVec4f __attribute__((vector_size(16)));
@@ -39,13 +39,25 @@ template <int L>
   uint32_t a1[L]{}, a2[L]{}, a3[L]{};
   if (count == 3) {
     for (int i = 0; i < len; ++i, b += L)
-      for (int l = 0; l < L; ++l) { a1[l] += b[l]; a2[l] += a1[l]; a3[l] += a2[l]; b[l] = a3[l]; }
+      for (int l = 0; l < L; ++l) {
+        a1[l] += b[l];
+        a2[l] += a1[l];
+        a3[l] += a2[l];
+        b[l] = a3[l];
+      }
   } else if (count == 2) {
     for (int i = 0; i < len; ++i, b += L)
-      for (int l = 0; l < L; ++l) { a1[l] += b[l]; a2[l] += a1[l]; b[l] = a2[l]; }
+      for (int l = 0; l < L; ++l) {
+        a1[l] += b[l];
+        a2[l] += a1[l];
+        b[l] = a2[l];
+      }
   } else {
     for (int i = 0; i < len; ++i, b += L)
-      for (int l = 0; l < L; ++l) { a1[l] += b[l]; b[l] = a1[l]; }
+      for (int l = 0; l < L; ++l) {
+        a1[l] += b[l];
+        b[l] = a1[l];
+      }
   }
 }
 
@@ -73,8 +85,8 @@ inline uint32_t Premultiplied(uint8_t v, uint32_t a) { return (v * a * kFrac + 1
 // One padded row of pixels through N boxes in a single sweep: the integrators live in registers,
 // each difference reads its input k elements back from a history kept with a zero prefix.
 template <int N>
-[[gnu::always_inline]] inline void SweepRow(const TVec4u* in, int len, const TCascade& c, TVec4u* hist,
-                                            int histStride, int pad, float norm, int skip, uint16_t* out) {
+[[gnu::always_inline]] inline void SweepRow(const TVec4u* in, int len, const TCascade& c, TVec4u* hist, int histStride,
+                                            int pad, float norm, int skip, uint16_t* out) {
   TVec4u a1{}, a2{}, a3{};
   TVec4u* h0 = hist + pad;
   TVec4u* h1 = h0 + histStride;
@@ -83,17 +95,32 @@ template <int N>
   for (int i = 0; i < len; ++i) {
     a1 += in[i];
     TVec4u v = a1;
-    if constexpr (N > 1) { a2 += a1; v = a2; }
-    if constexpr (N > 2) { a3 += a2; v = a3; }
+    if constexpr (N > 1) {
+      a2 += a1;
+      v = a2;
+    }
+    if constexpr (N > 2) {
+      a3 += a2;
+      v = a3;
+    }
     h0[i] = v;
     v -= h0[i - k0];
-    if constexpr (N > 1) { h1[i] = v; v -= h1[i - k1]; }
-    if constexpr (N > 2) { h2[i] = v; v -= h2[i - k2]; }
+    if constexpr (N > 1) {
+      h1[i] = v;
+      v -= h1[i - k1];
+    }
+    if constexpr (N > 2) {
+      h2[i] = v;
+      v -= h2[i - k2];
+    }
     if (i >= skip) {
       const TVec4f f = __builtin_convertvector(__builtin_convertvector(v, TVec4i), TVec4f) * norm + 0.5f;
       const TVec4i q = __builtin_convertvector(f, TVec4i);
       uint16_t* o = out + size_t(i - skip) * 4;
-      o[0] = uint16_t(q[0]); o[1] = uint16_t(q[1]); o[2] = uint16_t(q[2]); o[3] = uint16_t(q[3]);
+      o[0] = uint16_t(q[0]);
+      o[1] = uint16_t(q[1]);
+      o[2] = uint16_t(q[2]);
+      o[3] = uint16_t(q[3]);
     }
   }
 }
@@ -183,7 +210,10 @@ inline TKestoPixel Unpremultiplied(uint32_t b, uint32_t g, uint32_t r, uint32_t 
         const TVec4i q{int32_t(v[0]), int32_t(v[1]), int32_t(v[2]), int32_t(v[3])};
         const TVec4f f = __builtin_convertvector(q, TVec4f);
         const float a = f[3] * alphaScale;
-        if (a < 0.5f) { out[k] = KestoTransparent; continue; }
+        if (a < 0.5f) {
+          out[k] = KestoTransparent;
+          continue;
+        }
         const float toByte = 255.0f / f[3];
         TVec4f m = f * TVec4f{toByte, toByte, toByte, alphaScale} + 0.5f;
         m = m < 255.0f ? m : 255.0f;

@@ -33,9 +33,9 @@ void Store256(void* p, __m256i v) { _mm256_storeu_si256(static_cast<__m256i*>(p)
 // As in the SSE2 build: x = value * alpha (alpha * 255 for the alpha lane), (x + (x >> 8) + 1) >> 6.
 __m256i Premultiply(__m128i pixels) { // four pixels, one of each row
   const __m256i v = _mm256_cvtepu8_epi16(pixels);
-  const __m256i alphas = _mm256_shuffle_epi8(
-      v, _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14,
-                          15, 14, 15, 14, 15));
+  const __m256i alphas =
+      _mm256_shuffle_epi8(v, _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
+                                              6, 7, 14, 15, 14, 15, 14, 15, 14, 15));
   const __m256i x = _mm256_mullo_epi16(v, _mm256_blend_epi16(alphas, _mm256_set1_epi16(255), 0x88));
   return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), _mm256_set1_epi16(1)), 6);
 }
@@ -135,8 +135,8 @@ void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratc
   } else {
     // 255 / a: the estimate and one Newton step, well inside the SSE2 build's error bound.
     const __m256 af = _mm256_cvtepi32_ps(a), r0 = _mm256_rcp_ps(af);
-    const __m256 rec = _mm256_mul_ps(_mm256_mul_ps(r0, _mm256_set1_ps(255.0f)),
-                                     _mm256_fnmadd_ps(af, r0, _mm256_set1_ps(2.0f)));
+    const __m256 rec =
+        _mm256_mul_ps(_mm256_mul_ps(r0, _mm256_set1_ps(255.0f)), _mm256_fnmadd_ps(af, r0, _mm256_set1_ps(2.0f)));
     const __m256 bias = _mm256_set1_ps(0.5f + 1.0f / 4096.0f);
     auto level = [&](__m256i c) { return _mm256_cvttps_epi32(_mm256_fmadd_ps(_mm256_cvtepi32_ps(c), rec, bias)); };
     const __m256i a8 = _mm256_srli_epi32(_mm256_add_epi32(a, two), 2);

@@ -19,11 +19,13 @@ namespace kesto::blurfast {
 constexpr int kMaxBoxRadius = 8;
 constexpr int kMaxBoxes = 8;
 constexpr int kMaxReach = kMaxBoxes * kMaxBoxRadius;
-constexpr int kBlock = 8;        // pixels per plane block and per column strip
-constexpr int kBlockLanes = 32;  // lanes per plane block
-constexpr int kRowLanes = 16;    // lanes per row-line element (four rows)
+constexpr int kBlock = 8;       // pixels per plane block and per column strip
+constexpr int kBlockLanes = 32; // lanes per plane block
+constexpr int kRowLanes = 16;   // lanes per row-line element (four rows)
 
-struct TBoxMagic { uint16_t m, b; }; // sum -> ((sum + b) * m) >> 16 == round(sum / (2r + 1))
+struct TBoxMagic {
+  uint16_t m, b;
+}; // sum -> ((sum + b) * m) >> 16 == round(sum / (2r + 1))
 
 // By radius; found by exhaustive search over every sum of values 0..1020.
 inline constexpr TBoxMagic kBoxMagic[kMaxBoxRadius + 1] = {{0, 0},    {21842, 2}, {13105, 3}, {9361, 4}, {7281, 5},

@@ -18,8 +18,8 @@ bool Finite(std::initializer_list<double> values) {
 } // namespace
 
 TKestoAffine2D TKestoAffine2D::Then(const TKestoAffine2D& m) const {
-  return {m.a * a + m.c * b, m.b * a + m.d * b, m.a * c + m.c * d, m.b * c + m.d * d, m.a * e + m.c * f + m.e,
-          m.b * e + m.d * f + m.f};
+  return {m.a * a + m.c * b, m.b * a + m.d * b,       m.a * c + m.c * d,
+          m.b * c + m.d * d, m.a * e + m.c * f + m.e, m.b * e + m.d * f + m.f};
 }
 
 bool TKestoAffine2D::Invertible() const {

@@ -95,8 +95,8 @@ private:
     TPenJoinStyle Join{pjsMiter};
     TPenEndCap Cap{pecFlat};
     double MiterLimit{10};
-    std::vector<double> Dash;          // user units, even count
-    std::vector<float> DashPerWidth;   // from a pen style: multiples of the line width
+    std::vector<double> Dash;        // user units, even count
+    std::vector<float> DashPerWidth; // from a pen style: multiples of the line width
     double DashOffset{0};
     bool StrokeClear{false};
   };

@@ -89,7 +89,10 @@ void TKestoCanvas2D::arcTo(double x1, double y1, double x2, double y2, double ra
     return;
   }
   const TKestoAffine2D& t = m_state.Transform;
-  if (!t.Invertible()) { lineTo(x1, y1); return; }
+  if (!t.Invertible()) {
+    lineTo(x1, y1);
+    return;
+  }
   // The current point back in user space, where the radius is measured.
   const TKestoPoint2D dev = m_path.CurrentPoint();
   const TKestoPoint2D p0 = t.Inverse().Apply(dev.x, dev.y);

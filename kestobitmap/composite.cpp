@@ -38,7 +38,10 @@ inline int ZeroRun(const uint8_t* p, int n) {
 inline void LerpPixel(TKestoPixel& d, TKestoPixel s, uint8_t c) {
   const uint32_t sw = uint32_t(s.alpha) * c, dw = uint32_t(d.alpha) * (255u - c); // weights scaled by 255
   const uint32_t aw = sw + dw;
-  if (aw == 0) { d = KestoTransparent; return; }
+  if (aw == 0) {
+    d = KestoTransparent;
+    return;
+  }
   d.blue = uint8_t((s.blue * sw + d.blue * dw + aw / 2) / aw);
   d.green = uint8_t((s.green * sw + d.green * dw + aw / 2) / aw);
   d.red = uint8_t((s.red * sw + d.red * dw + aw / 2) / aw);
@@ -54,9 +57,7 @@ inline void LerpPixel(TKestoPixel& d, TKestoPixel s, uint8_t c) {
       if (c != 255) s.alpha = ScaleAlpha(s.alpha, c);
       BlendPixel(d, s);
       break;
-    case dmLinearBlend:
-      CombinePixel(d, WithCoverage(s, c), mode);
-      break;
+    case dmLinearBlend: CombinePixel(d, WithCoverage(s, c), mode); break;
     case dmXor:
       if (c >= 128) CombinePixel(d, s, mode);
       break;
@@ -87,7 +88,8 @@ void SolidSpan(TKestoPixel* d, int n, const uint8_t* cov, TKestoPixel color, TDr
   if ((mode == dmDrawWithTransparency || mode == dmSetExceptTransparent) && color.alpha == 0) return;
   if (!cov) {
     if (fills) FillPixels(d, n, color);
-    else for (int i = 0; i < n; ++i) ApplyCovered(d[i], color, 255, mode);
+    else
+      for (int i = 0; i < n; ++i) ApplyCovered(d[i], color, 255, mode);
     return;
   }
   int i = 0;

@@ -32,7 +32,10 @@ struct TScratch {
     Release();
     surface = cairo_image_surface_create(CAIRO_FORMAT_A8, nw, nh);
     cr = cairo_create(surface);
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) { Release(); return false; }
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+      Release();
+      return false;
+    }
     width = nw;
     height = nh;
     return true;
@@ -76,9 +79,18 @@ void AppendPath(cairo_t* cr, const TKestoPath2D& path) {
   const TKestoPoint2D* p = path.Points().data();
   for (TKestoPathOp op : path.Ops()) {
     switch (op) {
-      case popMove: cairo_move_to(cr, p->x, p->y); ++p; break;
-      case popLine: cairo_line_to(cr, p->x, p->y); ++p; break;
-      case popCurve: cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y); p += 3; break;
+      case popMove:
+        cairo_move_to(cr, p->x, p->y);
+        ++p;
+        break;
+      case popLine:
+        cairo_line_to(cr, p->x, p->y);
+        ++p;
+        break;
+      case popCurve:
+        cairo_curve_to(cr, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+        p += 3;
+        break;
       case popClose: cairo_close_path(cr); break;
     }
   }
@@ -100,14 +112,13 @@ void ApplyStroke(cairo_t* cr, const TKestoStrokeStyle& s, double ox, double oy) 
   }
   if (valid && total > 0 && std::isfinite(s.DashOffset))
     cairo_set_dash(cr, s.Dashes.data(), int(s.Dashes.size()), s.DashOffset);
-  else
-    cairo_set_dash(cr, nullptr, 0, 0);
+  else cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 } // namespace
 
-TKestoCoverage RenderCoverage(const TRect& clip, const TKestoPath2D& path, const TKestoStrokeStyle* stroke, bool evenOdd,
-                              TKestoPixelOrigin origin, const TKestoBoundsF* extents) {
+TKestoCoverage RenderCoverage(const TRect& clip, const TKestoPath2D& path, const TKestoStrokeStyle* stroke,
+                              bool evenOdd, TKestoPixelOrigin origin, const TKestoBoundsF* extents) {
   if (stroke && !StrokeUsable(*stroke)) return {};
   if (!g_scratch.Reserve(1, 1)) return {};
   cairo_t* cr = g_scratch.cr;
@@ -115,18 +126,27 @@ TKestoCoverage RenderCoverage(const TRect& clip, const TKestoPath2D& path, const
   // The path's extents size the mask: given, or from a first pass.
   double x1, y1, x2, y2;
   if (extents) {
-    x1 = extents->Left; y1 = extents->Top; x2 = extents->Right; y2 = extents->Bottom;
+    x1 = extents->Left;
+    y1 = extents->Top;
+    x2 = extents->Right;
+    y2 = extents->Bottom;
   } else {
     cairo_identity_matrix(cr);
     cairo_new_path(cr);
     AppendPath(cr, path);
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
     cairo_new_path(cr);
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) { g_scratch.Release(); return {}; }
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+      g_scratch.Release();
+      return {};
+    }
   }
   const double reach = stroke ? StrokeReach(*stroke) : 0;
   const double shift = origin == poPixelCentre ? 0.5 : 0.0;
-  x1 += shift - reach; y1 += shift - reach; x2 += shift + reach; y2 += shift + reach;
+  x1 += shift - reach;
+  y1 += shift - reach;
+  x2 += shift + reach;
+  y2 += shift + reach;
   for (double v : {x1, y1, x2, y2})
     if (!std::isfinite(v) || std::fabs(v) > kMaxCoord) return {};
   if (x2 <= x1 || y2 <= y1) return {};
@@ -166,7 +186,10 @@ TKestoCoverage RenderCoverage(const TRect& clip, const TKestoPath2D& path, const
     cairo_fill(cr);
   }
   cairo_surface_flush(surf);
-  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) { g_scratch.Release(); return {}; }
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    g_scratch.Release();
+    return {};
+  }
   return {box, stride, data};
 }
 
@@ -176,8 +199,8 @@ TKestoStrokeStyle StrokeStyleOf(const TKestoPen& pen) {
   s.Cap = pen.EndCap;
   s.Join = pen.JoinStyle;
   s.MiterLimit = pen.MiterLimit;
-  s.Dashes = DashesForWidth(pen.CustomDashes.empty() ? PenStyleToDashes(pen.Style) : pen.CustomDashes, pen.Width,
-                            pen.EndCap);
+  s.Dashes =
+      DashesForWidth(pen.CustomDashes.empty() ? PenStyleToDashes(pen.Style) : pen.CustomDashes, pen.Width, pen.EndCap);
   return s;
 }
 

@@ -7,8 +7,8 @@ void BlendSpanBaselineKernel(TKestoPixel* d, const TKestoPixel* s, int count, ui
 void BlendMaskSpanBaselineKernel(TKestoPixel* d, const uint8_t* cov, int count, TKestoPixel color);
 void ResampleRowBaseline(const TKestoVec4f* in, const TResampleRowTaps& taps, int dstW, TKestoVec4f* out);
 void ResampleColumnsBaseline(const TKestoVec4f* const* rows, const float* w, int n, int count, TKestoVec4f* out);
-void BoxRowsBaseline(const TKestoPixel* src, int w, int h, const TBoxCascade& c, TKestoVec4u* line,
-                     TKestoVec4u* hist, uint16_t* plane);
+void BoxRowsBaseline(const TKestoPixel* src, int w, int h, const TBoxCascade& c, TKestoVec4u* line, TKestoVec4u* hist,
+                     uint16_t* plane);
 void BoxColumnsBaseline(const uint16_t* plane, int w, int h, const TBoxCascade& c, uint32_t* a, uint32_t* b,
                         TKestoPixel* dst);
 
@@ -25,8 +25,9 @@ void BoxColumnsAvx2(const uint16_t* plane, int w, int h, const TBoxCascade& c, u
 #endif
 
 TKestoKernels KestoKernelsBaseline() {
-  return {BlendSpanBaselineKernel, BlendMaskSpanBaselineKernel, blurfast::KernelsSse2(), ResampleRowBaseline,
-          ResampleColumnsBaseline, BoxRowsBaseline,             BoxColumnsBaseline};
+  return {BlendSpanBaselineKernel, BlendMaskSpanBaselineKernel, blurfast::KernelsSse2(),
+          ResampleRowBaseline,     ResampleColumnsBaseline,     BoxRowsBaseline,
+          BoxColumnsBaseline};
 }
 
 TKestoKernels KestoKernelsAvx2() {

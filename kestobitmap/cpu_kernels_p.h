@@ -29,9 +29,9 @@ struct TResampleRowTaps {
 struct TBoxCascade {
   int width[3]{};
   int count{0};
-  int reach{0};     // the radius: how far one pixel spreads
+  int reach{0}; // the radius: how far one pixel spreads
   double product{1};
-  int shift{0};     // input shifted right by this before summing, so the sums fit
+  int shift{0}; // input shifted right by this before summing, so the sums fit
 };
 
 struct TKestoKernels {

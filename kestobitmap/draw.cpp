@@ -69,7 +69,7 @@ void TKestoBitmap::DrawLine(int x1, int y1, int x2, int y2, TKestoPixel c, bool 
     y1 = RoundHalfEven(ay);
     x2 = RoundHalfEven(bx);
     y2 = RoundHalfEven(by);
-    if (cutEnd) drawLastPixel = true;  // the true end lies outside anyway
+    if (cutEnd) drawLastPixel = true; // the true end lies outside anyway
   }
   const long long dx = std::llabs((long long)x2 - x1), dy = -std::llabs((long long)y2 - y1);
   const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
@@ -81,8 +81,14 @@ void TKestoBitmap::DrawLine(int x1, int y1, int x2, int y2, TKestoPixel c, bool 
     DrawPixel(x, y, c, mode);
     if (last) break;
     const long long e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
   }
 }
 
@@ -117,8 +123,7 @@ void TKestoBitmap::FillRect(int x1, int y1, int x2, int y2, TKestoPixel c, TDraw
   for (int y = r.Top; y < r.Bottom; ++y) CombineSpanSolid(ScanLine(y) + r.Left, r.Width(), c, mode);
 }
 
-void TKestoBitmap::FillRect(const TRect& rect, const TKestoBitmap& texture, TDrawMode mode, int originX,
-                            int originY) {
+void TKestoBitmap::FillRect(const TRect& rect, const TKestoBitmap& texture, TDrawMode mode, int originX, int originY) {
   const TRect r = IntersectRect(Normalized(rect.Left, rect.Top, rect.Right, rect.Bottom), BoundsRect());
   if (r.IsEmpty() || texture.Empty()) return;
   const int tw = texture.Width(), th = texture.Height();

@@ -85,15 +85,14 @@ bool FontconfigMatch(const std::string& family, TFontStyles style, TKestoFaceInf
     FcPatternGetInteger(match, FC_SLANT, 0, &slant);
     out.File = reinterpret_cast<const char*>(file);
     out.Index = index;
-    out.Family = FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch && fam
-                     ? reinterpret_cast<const char*>(fam) : "";
+    out.Family =
+        FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch && fam ? reinterpret_cast<const char*>(fam) : "";
     // Fontconfig's synthetic rules report a face without bold or italic as bold / oblique and ask for
     // emboldening or a shear matrix instead; without those rules the weight and slant tell.
     FcBool embolden = FcFalse;
     FcMatrix* matrix = nullptr;
     FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
-    const bool sheared = FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix &&
-                         matrix->xy != 0;
+    const bool sheared = FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix && matrix->xy != 0;
     out.SyntheticBold = bold && (embolden || weight < FC_WEIGHT_DEMIBOLD);
     out.SyntheticItalic = italic && (sheared || slant == FC_SLANT_ROMAN);
   }
@@ -114,7 +113,10 @@ TKestoFontMetrics ComputeMetrics(FT_Face face, int height, float& ppem) {
   m.LineHeight = height;
   const double upem = face->units_per_EM ? face->units_per_EM : 1000;
   double asc = face->ascender, desc = -double(face->descender);
-  if (asc + desc <= 0) { asc = upem * 0.8; desc = upem * 0.2; }
+  if (asc + desc <= 0) {
+    asc = upem * 0.8;
+    desc = upem * 0.2;
+  }
   ppem = float(height * upem / (asc + desc));
   const double scale = ppem / upem;
   m.Ascent = float(asc * scale);
@@ -123,7 +125,10 @@ TKestoFontMetrics ComputeMetrics(FT_Face face, int height, float& ppem) {
 
   int thick = int(std::nearbyint(face->underline_thickness * scale));
   double centre = m.Baseline - face->underline_position * scale;
-  if (face->underline_thickness <= 0) { thick = int(std::nearbyint(ppem / 14)); centre = m.Baseline + ppem / 10; }
+  if (face->underline_thickness <= 0) {
+    thick = int(std::nearbyint(ppem / 14));
+    centre = m.Baseline + ppem / 10;
+  }
   m.UnderlineThickness = std::max(1, thick);
   m.UnderlineTop = int(std::nearbyint(centre - m.UnderlineThickness / 2.0));
   PlaceLine(m.UnderlineTop, m.UnderlineThickness, height);
@@ -146,7 +151,7 @@ FT_Library KestoFreeType() {
   static FT_Library lib = [] {
     FT_Library l = nullptr;
     if (FT_Init_FreeType(&l) != 0) return FT_Library(nullptr);
-    FT_Library_SetLcdFilter(l, FT_LCD_FILTER_DEFAULT);  // unsupported builds fall back to their own filter
+    FT_Library_SetLcdFilter(l, FT_LCD_FILTER_DEFAULT); // unsupported builds fall back to their own filter
     return l;
   }();
   return lib;

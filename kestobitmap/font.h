@@ -28,10 +28,10 @@ inline bool IsHintedMode(TKestoGlyphMode m) { return m != gmGrey; }
 
 // Vertical metrics in pixels, y growing downwards from the top of the line box.
 struct TKestoFontMetrics {
-  int LineHeight{0};           // = the requested height
-  int Baseline{0};             // baseline row offset from the top of the line box
-  float Ascent{0}, Descent{0}; // unrounded, Ascent + Descent == LineHeight
-  int UnderlineTop{0}, UnderlineThickness{1};   // rows relative to the top of the line box
+  int LineHeight{0};                          // = the requested height
+  int Baseline{0};                            // baseline row offset from the top of the line box
+  float Ascent{0}, Descent{0};                // unrounded, Ascent + Descent == LineHeight
+  int UnderlineTop{0}, UnderlineThickness{1}; // rows relative to the top of the line box
   int StrikeOutTop{0}, StrikeOutThickness{1};
 };
 

@@ -23,13 +23,13 @@ struct TKestoGlyph;
 
 struct TKestoFont::TImpl {
   TKestoFaceInfo Info;
-  FT_Face Face{nullptr};       // shared by every size of the file; owned by the face cache
-  FT_Size Size{nullptr};       // this font's size object on Face
+  FT_Face Face{nullptr}; // shared by every size of the file; owned by the face cache
+  FT_Size Size{nullptr}; // this font's size object on Face
   hb_font_t* Hb{nullptr};
-  FT_Pos EmboldenStrength{0};  // 26.6, 0 unless bold is synthesised
+  FT_Pos EmboldenStrength{0}; // 26.6, 0 unless bold is synthesised
   bool Oblique{false};
   std::unordered_map<std::string, TKestoShapedRun> Runs;
-  size_t RunBytes{0};          // merged run masks held by Runs
+  size_t RunBytes{0}; // merged run masks held by Runs
   static constexpr size_t RunByteBudget = 16u << 20;
 };
 

@@ -7,8 +7,8 @@
 
 namespace kesto {
 
-const uint16_t* GammaExpandTable();   // 256 entries
-const uint8_t* GammaCompressTable();  // 65536 entries
+const uint16_t* GammaExpandTable();  // 256 entries
+const uint8_t* GammaCompressTable(); // 65536 entries
 
 inline uint16_t GammaExpand(uint8_t v) { return GammaExpandTable()[v]; }
 inline uint8_t GammaCompress(uint16_t v) { return GammaCompressTable()[v]; }

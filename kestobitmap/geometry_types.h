@@ -18,7 +18,9 @@ struct TSize {
 };
 
 // A point of the shapes' float coordinates (integer values on pixel centres).
-struct TPointF { float x{0}, y{0}; };
+struct TPointF {
+  float x{0}, y{0};
+};
 
 // A point of a path, in device coordinates.
 struct TKestoPoint2D {

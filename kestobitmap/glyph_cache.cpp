@@ -1,6 +1,5 @@
 #include "kestobitmap/glyph_cache.h"
 
-
 #include <cstring>
 
 #include "kestobitmap/font_p.h"
@@ -8,7 +7,10 @@
 namespace kesto {
 namespace {
 
-struct TLoad { FT_Int32 Flags; FT_Render_Mode Render; };
+struct TLoad {
+  FT_Int32 Flags;
+  FT_Render_Mode Render;
+};
 
 TLoad LoadFor(TKestoGlyphMode mode) {
   switch (mode) {
@@ -29,7 +31,10 @@ void CopyKestoBitmap(const FT_Bitmap& bm, TKestoGlyphMode mode, TKestoGlyph& g) 
   g.Channels = lcd ? 3 : 1;
   g.Width = lcd ? int(bm.width) / 3 : int(bm.width);
   g.Height = int(bm.rows);
-  if (g.Empty()) { g.Width = g.Height = 0; return; }
+  if (g.Empty()) {
+    g.Width = g.Height = 0;
+    return;
+  }
   const int rowBytes = g.Width * g.Channels;
   g.Data.assign(size_t(rowBytes) * size_t(g.Height), 0);
   for (int y = 0; y < g.Height; ++y) {
@@ -58,12 +63,12 @@ bool LoadKestoOutline(TKestoFont::TImpl& f, uint32_t glyph, TKestoGlyphMode mode
   FT_GlyphSlot slot = f.Face->glyph;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
   if (f.Oblique) {
-    const FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000};  // about 12 degrees, slanting right
+    const FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // about 12 degrees, slanting right
     FT_Outline_Transform(&slot->outline, &shear);
   }
   if (f.EmboldenStrength) {
     FT_Outline_EmboldenXY(&slot->outline, f.EmboldenStrength, f.EmboldenStrength);
-    FT_Outline_Translate(&slot->outline, 0, -f.EmboldenStrength / 2);  // keep the baseline in place
+    FT_Outline_Translate(&slot->outline, 0, -f.EmboldenStrength / 2); // keep the baseline in place
   }
   return true;
 }

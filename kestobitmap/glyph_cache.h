@@ -13,15 +13,15 @@ namespace kesto {
 // Pixel offsets are relative to the pen position (whole pixel) on the baseline; Top is negative above it.
 struct TKestoGlyph {
   int Left{0}, Top{0}, Width{0}, Height{0};
-  int Channels{1};            // 1 grey coverage, 3 subpixel coverages in red, green, blue order
-  std::vector<uint8_t> Data;  // Height rows of Width * Channels bytes
+  int Channels{1};           // 1 grey coverage, 3 subpixel coverages in red, green, blue order
+  std::vector<uint8_t> Data; // Height rows of Width * Channels bytes
   bool Empty() const { return Width <= 0 || Height <= 0; }
   const uint8_t* Row(int y) const { return Data.data() + size_t(y) * size_t(Width * Channels); }
 };
 
 class TKestoGlyphCache {
 public:
-  static constexpr int SubpixelSteps = 4;          // horizontal positions per pixel in gmGrey
+  static constexpr int SubpixelSteps = 4; // horizontal positions per pixel in gmGrey
   static constexpr size_t ByteBudget = 8u << 20;
 
   explicit TKestoGlyphCache(TKestoFont::TImpl& font) : m_font(font) {}

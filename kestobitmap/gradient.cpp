@@ -85,9 +85,11 @@ void TKestoGradientScanner::BuildTable(TKestoPixel c1, TKestoPixel c2, bool gamm
       t = int64_t(k) * (65536 / m_steps); // m_steps is a power of two
     }
     TKestoPixel& p = m_table[size_t(k)];
-    if (t <= 0) { p = c1; }
-    else if (t >= 65536) { p = c2; }
-    else {
+    if (t <= 0) {
+      p = c1;
+    } else if (t >= 65536) {
+      p = c2;
+    } else {
       p.alpha = uint8_t((Lerp16(a1, a2, t) + 128) / 257);
       p.blue = back(Lerp16(b1, b2, t));
       p.green = back(Lerp16(g1, g2, t));
@@ -145,7 +147,10 @@ void TKestoGradientScanner::FillIndices(int x, int y, int count, int* idx) const
 
 void TKestoGradientScanner::ScanLine(int x, int y, int count, TKestoPixel* out) {
   if (count <= 0) return;
-  if (m_degenerate) { FillRow(out, count, m_table[0]); return; }
+  if (m_degenerate) {
+    FillRow(out, count, m_table[0]);
+    return;
+  }
   if (m_ux == 0 && (m_type == gtLinear || m_type == gtReflected)) {
     // The colour does not change along the row.
     const float u = (float(y) - m_origin.y) * m_uy;
@@ -180,7 +185,8 @@ void GradientFill(TKestoBitmap& bmp, const TRect& rect, TKestoPixel c1, TKestoPi
     for (int y = r.Top; y < r.Bottom; ++y) {
       TKestoPixel* d = bmp.ScanLine(y) + r.Left;
       if (mode == dmSet) std::memcpy(static_cast<void*>(d), row.data(), size_t(w) * sizeof(TKestoPixel));
-      else for (int i = 0; i < w; ++i) CombinePixel(d[i], row[size_t(i)], mode);
+      else
+        for (int i = 0; i < w; ++i) CombinePixel(d[i], row[size_t(i)], mode);
     }
     return;
   }

@@ -35,12 +35,16 @@ TExpandedPixel SetLightness(const TExpandedPixel& e, uint16_t lightness) {
   if (y <= 0) return {lightness, lightness, lightness, e.alpha}; // black has no hue: a grey
   // Scale as far as the brightest channel allows...
   const double k = std::min(target / y, 65535.0 / std::max({r, g, b}));
-  r *= k; g *= k; b *= k;
+  r *= k;
+  g *= k;
+  b *= k;
   // ...then the rest of the way by mixing with white.
   const double ys = y * k;
   if (target > ys && ys < 65535) {
     const double m = (target - ys) / (65535 - ys);
-    r += (65535 - r) * m; g += (65535 - g) * m; b += (65535 - b) * m;
+    r += (65535 - r) * m;
+    g += (65535 - g) * m;
+    b += (65535 - b) * m;
   }
   return {ToLevel(r), ToLevel(g), ToLevel(b), e.alpha};
 }

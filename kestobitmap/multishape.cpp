@@ -21,12 +21,15 @@ class TRowScanner : public TKestoCustomScanner {
 public:
   TRowScanner(const TKestoPixel* colors, int left) : m_colors(colors), m_left(left) {}
   void ScanLine(int x, int, int count, TKestoPixel* out) override { std::copy_n(m_colors + (x - m_left), count, out); }
+
 private:
   const TKestoPixel* m_colors;
   int m_left;
 };
 
-struct TNormal { float x1, y1, x2, y2, rx, ry; };
+struct TNormal {
+  float x1, y1, x2, y2, rx, ry;
+};
 
 TNormal NormalRect(float x1, float y1, float x2, float y2, float rx, float ry) {
   if (x1 > x2) std::swap(x1, x2);
@@ -98,8 +101,7 @@ void TKestoMultiShapeFiller::Draw(TKestoBitmap& bmp, TDrawMode mode) const {
   TRect all{};
   for (size_t i = 0; i < m_shapes.size(); ++i) {
     const TShape& s = m_shapes[i];
-    const TKestoCoverage cov = RenderCoverage(bmp.BoundsRect(), s.Path, s.Stroked ? &s.Stroke : nullptr,
-                                              s.EvenOdd);
+    const TKestoCoverage cov = RenderCoverage(bmp.BoundsRect(), s.Path, s.Stroked ? &s.Stroke : nullptr, s.EvenOdd);
     if (cov.Empty()) continue;
     TOwnedMask& m = masks[i];
     m.Bounds = cov.Bounds;
@@ -152,7 +154,10 @@ void TKestoMultiShapeFiller::Draw(TKestoBitmap& bmp, TDrawMode mode) const {
       const size_t j = size_t(k);
       const uint32_t t = 255u - left[j];
       total[j] = uint8_t(t);
-      if (!t || !sa[j]) { mixed[j] = KestoTransparent; continue; }
+      if (!t || !sa[j]) {
+        mixed[j] = KestoTransparent;
+        continue;
+      }
       const uint32_t a = sa[j];
       mixed[j] = {uint8_t((sb[j] + a / 2) / a), uint8_t((sg[j] + a / 2) / a), uint8_t((sr[j] + a / 2) / a),
                   uint8_t(std::min<uint32_t>(255, (a + t / 2) / t))};

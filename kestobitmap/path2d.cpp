@@ -12,7 +12,10 @@ void TKestoPath2D::MoveTo(TKestoPoint2D p) {
 }
 
 void TKestoPath2D::LineTo(TKestoPoint2D p) {
-  if (!m_hasSubpath) { MoveTo(p); return; }
+  if (!m_hasSubpath) {
+    MoveTo(p);
+    return;
+  }
   m_ops.push_back(popLine);
   m_points.push_back(p);
   m_current = p;

@@ -16,7 +16,11 @@ enum TKestoPathOp : uint8_t { popMove, popLine, popCurve, popClose };
 class TKestoPath2D {
 public:
   // Empties the path; the storage is kept, so a reused path costs no allocation.
-  void Clear() { m_ops.clear(); m_points.clear(); m_hasSubpath = false; }
+  void Clear() {
+    m_ops.clear();
+    m_points.clear();
+    m_hasSubpath = false;
+  }
   bool Empty() const { return m_ops.empty(); }
   bool HasSubpath() const { return m_hasSubpath; }
   TKestoPoint2D CurrentPoint() const { return m_current; }

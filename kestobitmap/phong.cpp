@@ -79,7 +79,8 @@ void TKestoPhongShading::Draw(TKestoBitmap& dest, const TKestoBitmap& map, float
   }
   const TLinear surface = Linear(color), light = Linear(m_lightColor);
   const float lx = m_lightPosition.x, ly = m_lightPosition.y, lz = m_lightPositionZ;
-  const bool wholeIndex = m_specularIndex >= 0 && m_specularIndex <= 64 && m_specularIndex == std::floor(m_specularIndex);
+  const bool wholeIndex =
+      m_specularIndex >= 0 && m_specularIndex <= 64 && m_specularIndex == std::floor(m_specularIndex);
   for (int dy = r.Top; dy < r.Bottom; ++dy) {
     const int my = dy - y;
     const TKestoPixel* src = map.ScanLine(my);
@@ -91,13 +92,17 @@ void TKestoPhongShading::Draw(TKestoBitmap& dest, const TKestoBitmap& map, float
       // Normal of the surface from the central differences of its height (one-sided at its edge).
       float nx = -Slope(c[-1], c[0], c[1]), ny = -Slope(c[-sw], c[0], c[sw]), nz = 1;
       const float nl = 1 / std::sqrt(nx * nx + ny * ny + 1);
-      nx *= nl; ny *= nl; nz *= nl;
+      nx *= nl;
+      ny *= nl;
+      nz *= nl;
       float vx = lx - float(mx), vy = ly - float(my), vz = lz - c[0];
       const float dist = std::sqrt(vx * vx + vy * vy + vz * vz);
       float cosine = nz; // a light exactly on the surface point shines straight down
       float incoming = m_lightSourceIntensity * m_lightDestFactor / m_lightSourceDistanceTerm;
       if (dist > 0) {
-        vx /= dist; vy /= dist; vz /= dist;
+        vx /= dist;
+        vy /= dist;
+        vz /= dist;
         cosine = nx * vx + ny * vy + nz * vz;
         incoming = m_lightSourceIntensity * m_lightDestFactor /
                    (m_lightSourceDistanceTerm + m_lightSourceDistanceFactor * dist);

@@ -38,7 +38,10 @@ constexpr uint8_t KestoMixOverOpaque(uint32_t s, uint32_t d, uint32_t a) {
 // round((s sa 255 + d da') / ra) and the alpha round(ra / 255); alpha 255 replaces, alpha 0 keeps.
 inline void BlendPixel(TKestoPixel& d, TKestoPixel s) {
   if (s.alpha == 0) return;
-  if (s.alpha == 255 || d.alpha == 0) { d = s; return; }
+  if (s.alpha == 255 || d.alpha == 0) {
+    d = s;
+    return;
+  }
   const uint32_t sa = s.alpha;
   if (d.alpha == 255) {
     // ra = 255 * 255 here, so the division by ra becomes one by 255 and the alpha stays 255.
@@ -50,7 +53,7 @@ inline void BlendPixel(TKestoPixel& d, TKestoPixel s) {
   // One division shared by the three channels: q = ceil(2^40 / ra) makes (n * q) >> 40 equal n / ra for
   // every n < 2^24, which bounds the numerators here (n <= 255.5 ra).
   const uint32_t da = d.alpha * (255 - sa); // destination weight, scaled by 255
-  const uint32_t ra = sa * 255 + da;         // result alpha, scaled by 255
+  const uint32_t ra = sa * 255 + da;        // result alpha, scaled by 255
   const uint32_t sw = sa * 255;
   const uint64_t q = ((uint64_t(1) << 40) + ra - 1) / ra;
   const uint32_t half = ra / 2;
@@ -70,7 +73,9 @@ inline void LinearBlendPixel(TKestoPixel& d, TKestoPixel s) {
 inline void CombinePixel(TKestoPixel& d, TKestoPixel s, TDrawMode mode) {
   switch (mode) {
     case dmSet: d = s; break;
-    case dmSetExceptTransparent: if (s.alpha != 0) d = s; break;
+    case dmSetExceptTransparent:
+      if (s.alpha != 0) d = s;
+      break;
     case dmLinearBlend: LinearBlendPixel(d, s); break;
     case dmDrawWithTransparency: BlendPixel(d, s); break;
     case dmXor:

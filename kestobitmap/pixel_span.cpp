@@ -14,7 +14,10 @@ void CombineSpanSolid(TKestoPixel* d, int count, TKestoPixel c, TDrawMode mode) 
       return;
     case dmDrawWithTransparency:
       if (c.alpha == 0) return;
-      if (c.alpha == 255) { std::fill_n(d, count, c); return; }
+      if (c.alpha == 255) {
+        std::fill_n(d, count, c);
+        return;
+      }
       if (count < 16) {
         for (int i = 0; i < count; ++i) BlendPixel(d[i], c);
         return;
@@ -34,7 +37,10 @@ void CombineSpanSolid(TKestoPixel* d, int count, TKestoPixel c, TDrawMode mode) 
 
 void CombineSpan(TKestoPixel* d, const TKestoPixel* s, int count, TDrawMode mode, uint8_t opacity) {
   if (count <= 0) return;
-  if (mode == dmDrawWithTransparency) { BlendSpan(d, s, count, opacity); return; }
+  if (mode == dmDrawWithTransparency) {
+    BlendSpan(d, s, count, opacity);
+    return;
+  }
   if (opacity == 255) {
     if (mode == dmSet) {
       if (d != s) std::memcpy(d, s, size_t(count) * sizeof(TKestoPixel));

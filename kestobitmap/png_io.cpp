@@ -50,7 +50,7 @@ int64_t ScanChunks(TPngContext& ctx) {
   int64_t idat = 0;
   size_t pos = 8;
   while (pos < ctx.size) {
-    if (ctx.size - pos < 12) break;  // libpng reports the cut itself
+    if (ctx.size - pos < 12) break; // libpng reports the cut itself
     const uint32_t length = Be32(ctx.data + pos);
     if (length > 0x7FFFFFFFu || uint64_t(length) + 12 > ctx.size - pos) {
       std::snprintf(ctx.message, sizeof ctx.message, "the picture data is cut short (a chunk claims %u bytes)",
@@ -88,9 +88,15 @@ struct TWriteGuard {
 bool DecodePng(TPngContext& ctx, TKestoBitmap& out, std::vector<png_bytep>& rows) {
   TReadGuard g;
   g.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &ctx, PngError, PngWarning);
-  if (!g.png) { std::snprintf(ctx.message, sizeof ctx.message, "out of memory"); return false; }
+  if (!g.png) {
+    std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
+    return false;
+  }
   g.info = png_create_info_struct(g.png);
-  if (!g.info) { std::snprintf(ctx.message, sizeof ctx.message, "out of memory"); return false; }
+  if (!g.info) {
+    std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
+    return false;
+  }
   if (setjmp(png_jmpbuf(g.png))) return false;
 
   const int64_t compressed = ScanChunks(ctx);
@@ -143,9 +149,15 @@ bool DecodePng(TPngContext& ctx, TKestoBitmap& out, std::vector<png_bytep>& rows
 bool EncodePng(TPngContext& ctx, const TKestoBitmap& bmp, std::vector<png_bytep>& rows) {
   TWriteGuard g;
   g.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &ctx, PngError, PngWarning);
-  if (!g.png) { std::snprintf(ctx.message, sizeof ctx.message, "out of memory"); return false; }
+  if (!g.png) {
+    std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
+    return false;
+  }
   g.info = png_create_info_struct(g.png);
-  if (!g.info) { std::snprintf(ctx.message, sizeof ctx.message, "out of memory"); return false; }
+  if (!g.info) {
+    std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
+    return false;
+  }
   if (setjmp(png_jmpbuf(g.png))) return false;
 
   png_set_write_fn(g.png, &ctx, PngWrite, PngFlush);
@@ -219,9 +231,7 @@ void SaveKestoBitmapToFile(const TKestoBitmap& bitmap, const std::string& fileNa
   std::vector<uint8_t> bytes;
   try {
     bytes = SaveKestoBitmapToPNGData(bitmap);
-  } catch (const EKestoBitmapSaveError& e) {
-    throw EKestoBitmapSaveError(fileName, e.Reason());
-  }
+  } catch (const EKestoBitmapSaveError& e) { throw EKestoBitmapSaveError(fileName, e.Reason()); }
   errno = 0;
   TFilePtr f(std::fopen(fileName.c_str(), "wb"));
   if (!f) throw EKestoBitmapSaveError(fileName, ErrnoText("cannot create the file"));

@@ -21,7 +21,8 @@ constexpr double kPi = std::numbers::pi;
 double Cubic(double x, double b, double c) {
   x = std::fabs(x);
   if (x < 1) return ((12 - 9 * b - 6 * c) * x * x * x + (-18 + 12 * b + 6 * c) * x * x + (6 - 2 * b)) / 6;
-  if (x < 2) return ((-b - 6 * c) * x * x * x + (6 * b + 30 * c) * x * x + (-12 * b - 48 * c) * x + (8 * b + 24 * c)) / 6;
+  if (x < 2)
+    return ((-b - 6 * c) * x * x * x + (6 * b + 30 * c) * x * x + (-12 * b - 48 * c) * x + (8 * b + 24 * c)) / 6;
   return 0;
 }
 
@@ -41,7 +42,11 @@ Taps MakeTaps(int srcN, int dstN, TResampleFilter filter) {
   t.count.resize(size_t(dstN));
   t.offset.resize(size_t(dstN));
   if (srcN == dstN) {
-    for (int i = 0; i < dstN; ++i) { t.start[size_t(i)] = i; t.count[size_t(i)] = 1; t.offset[size_t(i)] = size_t(i); }
+    for (int i = 0; i < dstN; ++i) {
+      t.start[size_t(i)] = i;
+      t.count[size_t(i)] = 1;
+      t.offset[size_t(i)] = size_t(i);
+    }
     t.weight.assign(size_t(dstN), 1.0f);
     return t;
   }
@@ -97,7 +102,10 @@ inline TVec4f PixelToVec(const TKestoPixel* p) {
 
 [[gnu::always_inline]] inline void PremultiplyPixel(const TKestoPixel* s, TVec4f* d) {
   const TVec4f f = PixelToVec(s);
-  if (s->alpha == 255) { *d = f; return; }
+  if (s->alpha == 255) {
+    *d = f;
+    return;
+  }
   const float a = f[3] * (1.0f / 255.0f);
   *d = f * TVec4f{a, a, a, 1.0f};
 }
@@ -129,7 +137,7 @@ inline TVec4f PixelToVec(const TKestoPixel* p) {
 // last, so `in` has one spare pixel at its end.
 struct TPairTaps {
   std::vector<int> start, offset, count; // count in pairs
-  std::vector<float> pairs; // eight per pair
+  std::vector<float> pairs;              // eight per pair
 };
 
 TPairTaps MakePairTaps(const Taps& t, int dstN) {
@@ -152,7 +160,10 @@ TPairTaps MakePairTaps(const Taps& t, int dstN) {
 [[gnu::always_inline]] inline void StorePixel(TVec4f in, TKestoPixel* d) {
   // Negative lobes may overshoot: clamp alpha, then each colour to what that alpha allows.
   const float a = std::clamp(in[3], 0.0f, 255.0f);
-  if (a < 0.5f) { *d = KestoTransparent; return; }
+  if (a < 0.5f) {
+    *d = KestoTransparent;
+    return;
+  }
   const float k = a > 254.99f ? 1.0f : 255.0f / a; // opaque pictures skip the division
   TVec4f v = in * TVec4f{k, k, k, 0} + TVec4f{0.5f, 0.5f, 0.5f, a + 0.5f};
 #if defined(__SSE2__)
@@ -253,7 +264,8 @@ void ResampleColumnsBaseline(const TKestoVec4f* const* rows, const float* w, int
 
 double ResampleKernelRadius(TResampleFilter filter) {
   switch (filter) {
-    case rfLinear: case rfHalfCosine: return 1;
+    case rfLinear:
+    case rfHalfCosine: return 1;
     case rfBestQuality: return 3;
     default: return 2;
   }
@@ -274,7 +286,8 @@ double ResampleKernel(TResampleFilter filter, double x) {
   return 0;
 }
 
-TKestoBitmap Resample(const TKestoBitmap& src, int newWidth, int newHeight, TResampleMode mode, TResampleFilter filter) {
+TKestoBitmap Resample(const TKestoBitmap& src, int newWidth, int newHeight, TResampleMode mode,
+                      TResampleFilter filter) {
   if (newWidth == src.Width() && newHeight == src.Height()) return src;
   TKestoBitmap out;
   if (newWidth > 0 && newHeight > 0) {

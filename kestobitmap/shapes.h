@@ -17,8 +17,14 @@ namespace kesto {
 // Corner shape flags; a corner with neither flag is an elliptic arc with the rectangle's radii, a bevel is
 // the straight cut between the arc's two ends, a square corner is a right angle.
 enum TRoundRectangleOption : uint8_t {
-  rrTopLeftSquare = 1, rrTopRightSquare = 2, rrBottomRightSquare = 4, rrBottomLeftSquare = 8,
-  rrTopLeftBevel = 16, rrTopRightBevel = 32, rrBottomRightBevel = 64, rrBottomLeftBevel = 128
+  rrTopLeftSquare = 1,
+  rrTopRightSquare = 2,
+  rrBottomRightSquare = 4,
+  rrBottomLeftSquare = 8,
+  rrTopLeftBevel = 16,
+  rrTopRightBevel = 32,
+  rrBottomRightBevel = 64,
+  rrBottomLeftBevel = 128
 };
 using TRoundRectangleOptions = uint8_t; // a set of TRoundRectangleOption bits
 
@@ -43,8 +49,8 @@ void FillRoundRectAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, flo
 // Inner edge of a border of width w laid centred on a rounded rectangle: the rectangle inset by w / 2 with
 // radii reduced by 0.414214 * w (both 0 when either would not be positive); none unless the rectangle is
 // wider and taller than w. The corner options stay those of the rectangle.
-std::optional<TKestoRoundRectF> ComputeInnerBorderOutline(float x1, float y1, float x2, float y2, float rx,
-                                                         float ry, float w, TRoundRectangleOptions options = 0);
+std::optional<TKestoRoundRectF> ComputeInnerBorderOutline(float x1, float y1, float x2, float y2, float rx, float ry,
+                                                          float w, TRoundRectangleOptions options = 0);
 
 // The light line of a bordered body: a band lightWidth wide just inside a border of borderWidth, stroked
 // on the inner outline of a border of borderWidth + lightWidth. Nothing when lightWidth <= 0 or the body
@@ -69,8 +75,8 @@ void FillPolyAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const
                        bool evenOdd = false, TDrawMode mode = dmDrawWithTransparency);
 
 // Lines. A polyline is open (caps at both ends); a polygon outline is closed (joins all round).
-void DrawLineAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, const TKestoPaint& paint,
-                       float width, TPenEndCap cap = pecRound, TDrawMode mode = dmDrawWithTransparency);
+void DrawLineAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, const TKestoPaint& paint, float width,
+                       TPenEndCap cap = pecRound, TDrawMode mode = dmDrawWithTransparency);
 void DrawPolyLineAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const TKestoPaint& paint,
                            const TKestoPen& pen, bool closed = false, TDrawMode mode = dmDrawWithTransparency);
 void DrawPolygonAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, const TKestoPaint& paint,

@@ -66,8 +66,8 @@ void DrawPolygonAntialias(TKestoBitmap& bmp, std::span<const TPointF> points, co
   DrawPolyLineAntialias(bmp, points, paint, pen, true, mode);
 }
 
-void DrawLineAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, const TKestoPaint& paint,
-                       float width, TPenEndCap cap, TDrawMode mode) {
+void DrawLineAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, const TKestoPaint& paint, float width,
+                       TPenEndCap cap, TDrawMode mode) {
   TKestoPen pen;
   pen.Width = width;
   pen.EndCap = cap;

@@ -11,7 +11,10 @@ namespace detail {
 void AppendRoundRect(TKestoPath2D& path, double x1, double y1, double x2, double y2, double rx, double ry,
                      uint8_t options) {
   if (rx <= 0 || ry <= 0) options = rrTopLeftSquare | rrTopRightSquare | rrBottomRightSquare | rrBottomLeftSquare;
-  struct Corner { double inX, inY, cX, cY, outX, outY; uint8_t square, bevel; };
+  struct Corner {
+    double inX, inY, cX, cY, outX, outY;
+    uint8_t square, bevel;
+  };
   const Corner corners[4] = {
       {x1, y1 + ry, x1, y1, x1 + rx, y1, rrTopLeftSquare, rrTopLeftBevel},
       {x2 - rx, y1, x2, y1, x2, y1 + ry, rrTopRightSquare, rrTopRightBevel},
@@ -32,8 +35,8 @@ void AppendRoundRect(TKestoPath2D& path, double x1, double y1, double x2, double
       to(c.outX, c.outY);
     } else {
       to(c.inX, c.inY);
-      path.CurveTo(c.inX + kKappa * (c.cX - c.inX), c.inY + kKappa * (c.cY - c.inY),
-                     c.outX + kKappa * (c.cX - c.outX), c.outY + kKappa * (c.cY - c.outY), c.outX, c.outY);
+      path.CurveTo(c.inX + kKappa * (c.cX - c.inX), c.inY + kKappa * (c.cY - c.inY), c.outX + kKappa * (c.cX - c.outX),
+                   c.outY + kKappa * (c.cY - c.outY), c.outX, c.outY);
     }
   }
   path.Close();
@@ -43,14 +46,20 @@ void AppendRoundRect(TKestoPath2D& path, double x1, double y1, double x2, double
 
 namespace {
 
-struct TNormalRect { double x1, y1, x2, y2, rx, ry; };
+struct TNormalRect {
+  double x1, y1, x2, y2, rx, ry;
+};
 
 // Corners in order, radii non-negative and at most half the size; false for non-finite input.
 bool Normalise(float x1, float y1, float x2, float y2, float rx, float ry, TNormalRect& r) {
   if (!detail::Finite({x1, y1, x2, y2, rx, ry})) return false;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  r = {x1, y1, x2, y2, std::min(std::fabs(double(rx)), (double(x2) - x1) / 2),
+  r = {x1,
+       y1,
+       x2,
+       y2,
+       std::min(std::fabs(double(rx)), (double(x2) - x1) / 2),
        std::min(std::fabs(double(ry)), (double(y2) - y1) / 2)};
   return true;
 }
@@ -92,7 +101,7 @@ void RoundRectAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y
 }
 
 std::optional<TKestoRoundRectF> ComputeInnerBorderOutline(float x1, float y1, float x2, float y2, float rx, float ry,
-                                                         float w, TRoundRectangleOptions) {
+                                                          float w, TRoundRectangleOptions) {
   if (!detail::Finite({x1, y1, x2, y2, rx, ry, w})) return std::nullopt;
   if (!(std::fabs(x2 - x1) > w && std::fabs(y2 - y1) > w)) return std::nullopt;
   if (x1 > x2) std::swap(x1, x2);

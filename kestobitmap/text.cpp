@@ -46,7 +46,10 @@ int32_t To26(float v) { return int32_t(std::lround(double(v) * 64.0)); }
 std::string_view OneLineText(std::string_view text, std::string& scratch) {
   bool clean = true;
   for (char c : text)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) { clean = false; break; }
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+      clean = false;
+      break;
+    }
   if (clean) return text;
   scratch.clear();
   for (size_t i = 0; i < text.size(); ++i) {
@@ -100,8 +103,7 @@ void TextRect(TKestoBitmap& dst, const TKestoFontSettings& settings, const TRect
       int left = x;
       if (style.Alignment == taCenter) left = r.Left + RoundHalfEven((r.Width() - line.Width) / 2.0);
       else if (style.Alignment == taRightJustify) left = r.Right - line.Width;
-      DrawLine(dst, font, settings, font.Shape(line.Text), int32_t(left) * 64, top, paint, mode, area,
-               line.PrefixAt);
+      DrawLine(dst, font, settings, font.Shape(line.Text), int32_t(left) * 64, top, paint, mode, area, line.PrefixAt);
     }
     top += lineHeight;
   }

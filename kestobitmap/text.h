@@ -62,9 +62,9 @@ inline void TextRect(TKestoBitmap& dst, const TRect& r, int x, int y, std::strin
 
 // The lines TextRect would draw for a rectangle `width` pixels wide (width <= 0: no wrapping or ellipsis).
 struct TTextLine {
-  std::string Text;   // as shaped, ellipsis included
-  int Width{0};       // pixels
-  int PrefixAt{-1};   // byte offset in Text of the character to underline, or -1
+  std::string Text; // as shaped, ellipsis included
+  int Width{0};     // pixels
+  int PrefixAt{-1}; // byte offset in Text of the character to underline, or -1
 };
 std::vector<TTextLine> TextLines(const TKestoFontSettings& font, std::string_view text, const TTextStyle& style,
                                  int width);

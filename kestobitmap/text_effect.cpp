@@ -1,6 +1,5 @@
 #include "kestobitmap/text_effect.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -61,8 +60,7 @@ void Composite(TKestoBitmap& dst, int x, int y, const TKestoTextMask& m, const T
 
 } // namespace
 
-TKestoTextEffect::TKestoTextEffect(std::string_view text, const TKestoFontSettings& font)
-    : m_text(text), m_font(font) {
+TKestoTextEffect::TKestoTextEffect(std::string_view text, const TKestoFontSettings& font) : m_text(text), m_font(font) {
   m_size = TextSize(font, text);
   if (m_text.empty()) return;
   TKestoFont& f = KestoFont(font);
@@ -70,8 +68,9 @@ TKestoTextEffect::TKestoTextEffect(std::string_view text, const TKestoFontSettin
   std::string scratch;
   const TKestoShapedRun& run = f.Shape(OneLineText(m_text, scratch));
   std::vector<TPiece> pieces;
-  ForEachGlyph(f, run, 0, f.Metrics().Baseline, mode,
-               [&](const TKestoGlyph& g, int left, int top) { pieces.push_back({left, top, g}); });
+  ForEachGlyph(f, run, 0, f.Metrics().Baseline, mode, [&](const TKestoGlyph& g, int left, int top) {
+    pieces.push_back({left, top, g});
+  });
   const TKestoFontMetrics& m = f.Metrics();
   if (font.Style & fsUnderline) pieces.push_back(Bar(0, m.UnderlineTop, m_size.cx, m.UnderlineThickness));
   if (font.Style & fsStrikeOut) pieces.push_back(Bar(0, m.StrikeOutTop, m_size.cx, m.StrikeOutThickness));
@@ -138,7 +137,10 @@ void TKestoTextEffect::DrawOutline(TKestoBitmap& dst, int x, int y, const TKesto
 
 void TKestoTextEffect::DrawShadow(TKestoBitmap& dst, int x, int y, int radius, const TKestoPaint& paint) const {
   if (m_mask.Empty()) return;
-  if (radius <= 0) { Draw(dst, x, y, paint); return; }
+  if (radius <= 0) {
+    Draw(dst, x, y, paint);
+    return;
+  }
   radius = std::min(radius, 1000);
   const int w = m_mask.Bounds.Width(), h = m_mask.Bounds.Height();
   TKestoBitmap spread(w + 2 * radius, h + 2 * radius);

@@ -18,7 +18,7 @@ namespace kesto {
 // An 8-bit coverage mask placed at Bounds, relative to the text box's top-left corner.
 struct TKestoTextMask {
   TRect Bounds{};
-  std::vector<uint8_t> Data;  // Bounds.Width() bytes per row
+  std::vector<uint8_t> Data; // Bounds.Width() bytes per row
   bool Empty() const { return Bounds.IsEmpty(); }
   uint8_t At(int x, int y) const {
     return Bounds.Contains(x, y) ? Data[size_t(y - Bounds.Top) * size_t(Bounds.Width()) + size_t(x - Bounds.Left)] : 0;
@@ -60,7 +60,7 @@ private:
   TKestoFontSettings m_font;
   TSize m_size;
   TKestoTextMask m_mask;
-  std::map<int, TKestoTextMask> m_outlines;  // by pen width in 1/64 px
+  std::map<int, TKestoTextMask> m_outlines; // by pen width in 1/64 px
 };
 
 } // namespace kesto

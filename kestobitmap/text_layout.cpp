@@ -13,8 +13,8 @@ namespace {
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
 struct TSource {
-  std::string Text;  // control characters gone, '\n' marks a line break
-  int Prefix{-1};    // byte offset of the character "&" marked
+  std::string Text; // control characters gone, '\n' marks a line break
+  int Prefix{-1};   // byte offset of the character "&" marked
 };
 
 TSource Clean(std::string_view in, const TTextStyle& style) {
@@ -23,7 +23,11 @@ TSource Clean(std::string_view in, const TTextStyle& style) {
   for (size_t i = 0; i < in.size(); ++i) {
     const char c = in[i];
     if (c == '&' && style.ShowPrefix) {
-      if (i + 1 < in.size() && in[i + 1] == '&') { s.Text += '&'; ++i; continue; }
+      if (i + 1 < in.size() && in[i + 1] == '&') {
+        s.Text += '&';
+        ++i;
+        continue;
+      }
       if (s.Prefix < 0 && i + 1 < in.size()) s.Prefix = int(s.Text.size());
       continue;
     }
@@ -32,7 +36,10 @@ TSource Clean(std::string_view in, const TTextStyle& style) {
       s.Text += style.SingleLine ? ' ' : '\n';
       continue;
     }
-    if (c == '\t') { s.Text += ' '; continue; }
+    if (c == '\t') {
+      s.Text += ' ';
+      continue;
+    }
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) continue;
     s.Text += c;
   }
@@ -72,15 +79,18 @@ public:
   void Wrap(size_t start, size_t end) {
     const std::string_view all = m_src.Text;
     while (true) {
-      while (start < end && all[start] == ' ' && start > 0 && all[start - 1] != '\n') ++start;  // spaces at a break
-      if (Measure(all.substr(start, end - start)) <= m_width) { Add(start, end); return; }
-      size_t fit = start;  // end of the longest run of whole words that fits
+      while (start < end && all[start] == ' ' && start > 0 && all[start - 1] != '\n') ++start; // spaces at a break
+      if (Measure(all.substr(start, end - start)) <= m_width) {
+        Add(start, end);
+        return;
+      }
+      size_t fit = start; // end of the longest run of whole words that fits
       for (size_t i = start; i < end; ++i) {
         if (all[i] != ' ' || i == start) continue;
         if (Measure(all.substr(start, i - start)) > m_width) break;
         fit = i;
       }
-      if (fit == start) {  // the first word alone is too wide: cut it between code points
+      if (fit == start) { // the first word alone is too wide: cut it between code points
         size_t cut = NextCodePoint(all, start);
         for (size_t n = NextCodePoint(all, cut); cut < end && n <= end; n = NextCodePoint(all, n)) {
           if (Measure(all.substr(start, n - start)) > m_width) break;
@@ -99,7 +109,10 @@ public:
 
   void Ellipsis(size_t start, size_t end) {
     const std::string_view all = m_src.Text;
-    if (Measure(all.substr(start, end - start)) <= m_width) { Add(start, end); return; }
+    if (Measure(all.substr(start, end - start)) <= m_width) {
+      Add(start, end);
+      return;
+    }
     size_t stop = end;
     while (stop > start) {
       stop = PrevCodePoint(all, stop);

@@ -46,7 +46,9 @@ void CompositeLcd(TKestoBitmap& dst, int x, int y, const TKestoGlyph& g, int gx0
 }
 
 // The part of a glyph at (left, top) that lies inside clip: destination origin, glyph origin and size.
-struct TCut { int X, Y, GX, GY, W, H; };
+struct TCut {
+  int X, Y, GX, GY, W, H;
+};
 bool Cut(const TKestoGlyph& g, int left, int top, const TRect& clip, TCut& c) {
   const int x0 = std::max(left, clip.Left), y0 = std::max(top, clip.Top);
   const int x1 = std::min(left + g.Width, clip.Right), y1 = std::min(top + g.Height, clip.Bottom);
@@ -54,7 +56,6 @@ bool Cut(const TKestoGlyph& g, int left, int top, const TRect& clip, TCut& c) {
   c = {x0, y0, x0 - left, y0 - top, x1 - x0, y1 - y0};
   return true;
 }
-
 
 // The run's merged mask for a start phase, built on first use; nullptr when it would be too large.
 const TKestoRunMask* RunMask(TKestoFont& font, const TKestoShapedRun& run, int32_t phase26, TKestoGlyphMode mode) {
@@ -96,8 +97,8 @@ void DrawGlyphRun(TKestoBitmap& dst, TKestoFont& font, const TKestoShapedRun& ru
       const int x0 = std::max(left, area.Left), y0 = std::max(top, area.Top);
       const int x1 = std::min(left + m->Width, area.Right), y1 = std::min(top + m->Height, area.Bottom);
       if (x0 < x1 && y0 < y1)
-        CompositeTextMask(dst, x0, y0, m->Data.data() + size_t(y0 - top) * size_t(m->Width) + size_t(x0 - left), x1 - x0,
-                      y1 - y0, m->Width, paint, drawMode);
+        CompositeTextMask(dst, x0, y0, m->Data.data() + size_t(y0 - top) * size_t(m->Width) + size_t(x0 - left),
+                          x1 - x0, y1 - y0, m->Width, paint, drawMode);
       return;
     }
   }
@@ -109,8 +110,8 @@ void DrawGlyphRun(TKestoBitmap& dst, TKestoFont& font, const TKestoShapedRun& ru
   });
 }
 
-void DrawTextBar(TKestoBitmap& dst, int x, int top, int width, int rows, const TKestoPaint& paint,
-                 TDrawMode drawMode, const TRect& clip) {
+void DrawTextBar(TKestoBitmap& dst, int x, int top, int width, int rows, const TKestoPaint& paint, TDrawMode drawMode,
+                 const TRect& clip) {
   const TRect bar = IntersectRect(IntersectRect({x, top, x + width, top + rows}, clip), dst.BoundsRect());
   for (int y = bar.Top; y < bar.Bottom; ++y) CompositeSpan(dst, bar.Left, y, bar.Width(), nullptr, paint, drawMode);
 }

@@ -26,7 +26,7 @@ inline TGlyphPlace PlaceGlyph(int32_t& pen, const TKestoShapedGlyph& sg, bool hi
   if (hinted) {
     at.x = RoundToPixel26(gx) >> 6;
   } else {
-    const int32_t q = (gx + 8) >> 4;  // quarter pixels
+    const int32_t q = (gx + 8) >> 4; // quarter pixels
     at.x = q >> 2;
     at.sub = q & 3;
   }
@@ -62,8 +62,8 @@ void CompositeTextMask(TKestoBitmap& dst, int x, int y, const uint8_t* mask, int
                        const TKestoPaint& paint, TDrawMode mode);
 
 // Fills rows [top, top + rows) from x over width pixels (underline, strike-out), clipped.
-void DrawTextBar(TKestoBitmap& dst, int x, int top, int width, int rows, const TKestoPaint& paint,
-                 TDrawMode drawMode, const TRect& clip);
+void DrawTextBar(TKestoBitmap& dst, int x, int top, int width, int rows, const TKestoPaint& paint, TDrawMode drawMode,
+                 const TRect& clip);
 
 // Adds the run's grey coverage into an 8-bit mask (saturating); (0, 0) of the run space is mask pixel (0, 0).
 void AddRunToMask(TKestoFont& font, const TKestoShapedRun& run, int32_t x26, int baseline, TKestoGlyphMode mode,

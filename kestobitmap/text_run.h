@@ -8,9 +8,9 @@ namespace kesto {
 
 struct TKestoShapedGlyph {
   uint32_t Glyph{0};
-  int32_t Advance{0};          // 1/64 px
-  int32_t XOffset{0}, YOffset{0};  // 1/64 px, y up as in fonts
-  uint32_t Cluster{0};         // byte offset into the shaped text
+  int32_t Advance{0};             // 1/64 px
+  int32_t XOffset{0}, YOffset{0}; // 1/64 px, y up as in fonts
+  uint32_t Cluster{0};            // byte offset into the shaped text
 };
 
 // The coverage of a whole run for one glyph mode and start phase (quarter pixel), glyphs merged by

@@ -7,7 +7,10 @@ namespace kesto {
 void TKestoTextureScanner::ScanLine(int x, int y, int count, TKestoPixel* out) {
   if (count <= 0) return;
   const TKestoBitmap& t = *m_texture;
-  if (t.Empty()) { std::fill_n(out, count, KestoTransparent); return; }
+  if (t.Empty()) {
+    std::fill_n(out, count, KestoTransparent);
+    return;
+  }
   const TKestoPixel* row = t.ScanLine(WrapCoordinate((long long)y - m_originY, t.Height()));
   for (int tx = WrapCoordinate((long long)x - m_originX, t.Width()); count > 0; tx = 0) {
     const int run = std::min(count, t.Width() - tx);

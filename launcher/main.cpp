@@ -9,7 +9,7 @@ int main() {
   try {
     kesto::StartShowcase();
     kesto::Application.Run();
-  } catch (const std::exception& e) {  // no display, or a window the machine cannot make
+  } catch (const std::exception& e) { // no display, or a window the machine cannot make
     std::fprintf(stderr, "kesto-showcase: %s\n", e.what());
     return 1;
   }

@@ -16,12 +16,21 @@ TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner) {
   using F = TfrmMain;
   TFormBindings b;
   b.BaseClass("TForm")
-      .Bind("btnStyle", btnStyle).Bind("ListBox1", ListBox1).Bind("btnFont", btnFont)
-      .Bind("btnGoFlashPlayerSetup", btnGoFlashPlayerSetup).Bind("btnGoWin7ToolBar", btnGoWin7ToolBar)
-      .Bind("btnGoGlassMenu", btnGoGlassMenu).Bind("btnRibbon", btnRibbon).Bind("btnMetroUI", btnMetroUI)
-      .Bind("btnMathGame", btnMathGame).Bind("btnNiceButtons", btnNiceButtons)
-      .Bind("btniOSElements", btniOSElements).Bind("btnImageButton", btnImageButton)
-      .Bind("btnAnimation", btnAnimation).Bind("btnAllOfThem", btnAllOfThem).Bind("fntDialog", fntDialog)
+      .Bind("btnStyle", btnStyle)
+      .Bind("ListBox1", ListBox1)
+      .Bind("btnFont", btnFont)
+      .Bind("btnGoFlashPlayerSetup", btnGoFlashPlayerSetup)
+      .Bind("btnGoWin7ToolBar", btnGoWin7ToolBar)
+      .Bind("btnGoGlassMenu", btnGoGlassMenu)
+      .Bind("btnRibbon", btnRibbon)
+      .Bind("btnMetroUI", btnMetroUI)
+      .Bind("btnMathGame", btnMathGame)
+      .Bind("btnNiceButtons", btnNiceButtons)
+      .Bind("btniOSElements", btniOSElements)
+      .Bind("btnImageButton", btnImageButton)
+      .Bind("btnAnimation", btnAnimation)
+      .Bind("btnAllOfThem", btnAllOfThem)
+      .Bind("fntDialog", fntDialog)
       .Handler("FormCreate", this, &F::FormCreate)
       .Handler("FormDestroy", this, &F::FormDestroy)
       .Handler("FormShow", this, &F::FormShow)
@@ -69,7 +78,7 @@ void TfrmMain::UpdateBackground() {
     case ssGreen:
     case ssBlue: m_background.Fill(flat); break;
     case ssSilver: PaintSilverBackground(m_background); break;
-    default: m_background.Fill(white); break;  // Default and the four white-page looks
+    default: m_background.Fill(white); break; // Default and the four white-page looks
   }
   Invalidate();
 }
@@ -87,13 +96,17 @@ void TfrmMain::btnFontClick(TObject*) {
 }
 
 const char* TfrmMain::SampleFormName(TObject* Sender) const {
-  const std::pair<TKestoButton*, const char*> table[] = {
-      {btnGoFlashPlayerSetup, "frmFlashPlayerSetup"}, {btnGoWin7ToolBar, "frmWin7ToolBar"},
-      {btnGoGlassMenu, "frmGlassMenu"},              {btnRibbon, "frmRibbon"},
-      {btnMetroUI, "frmMetroUI"},                    {btnMathGame, "frmJuego"},
-      {btnNiceButtons, "frmNice"},                   {btniOSElements, "frmiOSElements"},
-      {btnImageButton, "frmibtest"},                 {btnAnimation, "frmAnimation"},
-      {btnAllOfThem, "frmAllOfThem"}};
+  const std::pair<TKestoButton*, const char*> table[] = {{btnGoFlashPlayerSetup, "frmFlashPlayerSetup"},
+                                                         {btnGoWin7ToolBar, "frmWin7ToolBar"},
+                                                         {btnGoGlassMenu, "frmGlassMenu"},
+                                                         {btnRibbon, "frmRibbon"},
+                                                         {btnMetroUI, "frmMetroUI"},
+                                                         {btnMathGame, "frmJuego"},
+                                                         {btnNiceButtons, "frmNice"},
+                                                         {btniOSElements, "frmiOSElements"},
+                                                         {btnImageButton, "frmibtest"},
+                                                         {btnAnimation, "frmAnimation"},
+                                                         {btnAllOfThem, "frmAllOfThem"}};
   for (const auto& [button, name] : table)
     if (Sender && Sender == button) return name;
   return nullptr;

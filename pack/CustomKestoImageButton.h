@@ -36,14 +36,13 @@ enum TKestoImageButtonImage : uint8_t { ibiNormal, ibiHover, ibiPressed, ibiDisa
 class TCustomKestoImageButton;
 using TCustomKestoImageButtonPlaySound =
     std::function<void(TObject* Sender, const std::string& AFileName, TButtonState AState)>;
-using TCustomKestoImageButtonRedraw =
-    std::function<void(TObject* Sender, TKestoBitmap& AKesto, TButtonState AState)>;
+using TCustomKestoImageButtonRedraw = std::function<void(TObject* Sender, TKestoBitmap& AKesto, TButtonState AState)>;
 
 class TCustomKestoImageButton : public TGraphicControl {
 public:
   KESTO_CLASS(TCustomKestoImageButton)
-  static constexpr uint32_t FadeInterval = 30;  // ms between pulse steps
-  static constexpr int FadeStepSize = 17;       // 15 steps from 0 to 255
+  static constexpr uint32_t FadeInterval = 30; // ms between pulse steps
+  static constexpr int FadeStepSize = 17;      // 15 steps from 0 to 255
 
   explicit TCustomKestoImageButton(TComponent* AOwner);
   ~TCustomKestoImageButton() override;
@@ -161,7 +160,7 @@ private:
   std::string m_bitmapFile;
   std::unique_ptr<TCustomResizeBitmap> m_bitmapOptions;
   std::unique_ptr<TBitmap> m_bitmap;
-  bool m_quietBitmap{false};  // SetBitmap rebuilds once, at the end
+  bool m_quietBitmap{false}; // SetBitmap rebuilds once, at the end
   TButtonState m_state{bsUp};
   bool m_checked{false};
   TButtonState m_checkedState{bsDown};
@@ -170,7 +169,7 @@ private:
   bool m_sound{false};
   std::string m_soundEnter, m_soundClick;
   bool m_textVisible{true};
-  TTimer* m_fadeTimer{nullptr};  // owned as a component
+  TTimer* m_fadeTimer{nullptr}; // owned as a component
   bool m_fadeRising{false};
   int m_fadeLevel{0};
   bool m_toggle{false};

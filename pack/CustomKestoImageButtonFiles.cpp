@@ -32,18 +32,22 @@ struct TSettingKey {
 };
 
 // Accessors of the button's owned parts, so the table can name their getters and setters directly.
-template <class F> auto OnOptions(F f) {
+template <class F>
+auto OnOptions(F f) {
   return [f](B& b, auto&&... v) { return std::invoke(f, b.BitmapOptions(), v...); };
 }
-template <class F> auto OnShadow(F f) {
+template <class F>
+auto OnShadow(F f) {
   return [f](B& b, auto&&... v) { return std::invoke(f, b.Shadow(), v...); };
 }
-template <class F> auto OnFont(F f) {
+template <class F>
+auto OnFont(F f) {
   return [f](B& b, auto&&... v) { return std::invoke(f, b.Font(), v...); };
 }
 
 // A missing key reads as `def`, or as the current value when there is none.
-template <class G, class S> TSettingKey Bool(const char* name, G get, S set, std::optional<bool> def) {
+template <class G, class S>
+TSettingKey Bool(const char* name, G get, S set, std::optional<bool> def) {
   return {name, [get](TMemIniFile& ini, const char* k, B& b) { ini.WriteBool(kSection, k, std::invoke(get, b)); },
           [get, set, def](const TMemIniFile& ini, const char* k, B& b) {
             std::invoke(set, b, ini.ReadBool(kSection, k, def ? *def : bool(std::invoke(get, b))));
@@ -53,14 +57,16 @@ template <class G, class S> TSettingKey Bool(const char* name, G get, S set, std
 template <class G, class S>
 TSettingKey Int(const char* name, G get, S set, std::optional<int> def, int lo = std::numeric_limits<int>::min(),
                 int hi = std::numeric_limits<int>::max()) {
-  return {name, [get](TMemIniFile& ini, const char* k, B& b) { ini.WriteInteger(kSection, k, int(std::invoke(get, b))); },
+  return {name,
+          [get](TMemIniFile& ini, const char* k, B& b) { ini.WriteInteger(kSection, k, int(std::invoke(get, b))); },
           [get, set, def, lo, hi](const TMemIniFile& ini, const char* k, B& b) {
             const int v = ini.ReadInteger(kSection, k, def ? *def : int(std::invoke(get, b)));
             std::invoke(set, b, std::clamp(v, lo, hi));
           }};
 }
 // A null default reads a missing key as the current value.
-template <class G, class S> TSettingKey Text(const char* name, G get, S set, const char* def) {
+template <class G, class S>
+TSettingKey Text(const char* name, G get, S set, const char* def) {
   return {name, [get](TMemIniFile& ini, const char* k, B& b) { ini.WriteString(kSection, k, std::invoke(get, b)); },
           [get, set, def](const TMemIniFile& ini, const char* k, B& b) {
             const std::string current = def ? std::string(def) : std::string(std::invoke(get, b));
@@ -69,7 +75,8 @@ template <class G, class S> TSettingKey Text(const char* name, G get, S set, con
 }
 // "rgb(r,g,b)" from the colour's three low bytes (system colours are not resolved); read back with the
 // drawing library's colour reader, anything it cannot read being black.
-template <class G, class S> TSettingKey Colour(const char* name, G get, S set, const char* def) {
+template <class G, class S>
+TSettingKey Colour(const char* name, G get, S set, const char* def) {
   return {name,
           [get](TMemIniFile& ini, const char* k, B& b) {
             const TColor c = std::invoke(get, b);
@@ -115,7 +122,8 @@ const std::vector<TSettingKey>& SettingKeys() {
       Int("Height", &B::Height, &B::SetHeight, std::nullopt, 0, kMaxSide),
       Bool("ShadowVisible", OnShadow(&S::Visible), OnShadow(&S::SetVisible), true),
       // Only the low 8 bits are an opacity.
-      Int("ShadowAlpha", OnShadow(&S::Alpha), [](B& b, int v) { b.Shadow().SetAlpha(uint8_t(v & 0xFF)); }, 255),
+      Int(
+          "ShadowAlpha", OnShadow(&S::Alpha), [](B& b, int v) { b.Shadow().SetAlpha(uint8_t(v & 0xFF)); }, 255),
       Colour("ShadowColor", OnShadow(&S::Color), OnShadow(&S::SetColor), "black"),
       Int("ShadowOffsetX", OnShadow(&S::OffsetX), OnShadow(&S::SetOffsetX), 1, -kMaxSide, kMaxSide),
       Int("ShadowOffsetY", OnShadow(&S::OffsetY), OnShadow(&S::SetOffsetY), 1, -kMaxSide, kMaxSide),
@@ -136,7 +144,7 @@ bool TCustomKestoImageButton::LoadBitmapFromFile(const std::string& FileName) {
   TBitmap picture;
   try {
     picture.FromKestoBitmap(LoadKestoBitmapFromFile(FileName));
-  } catch (const std::exception&) {  // not a picture, cut short, too large, unreadable
+  } catch (const std::exception&) { // not a picture, cut short, too large, unreadable
     return false;
   }
   SetBitmap(picture);
@@ -147,10 +155,8 @@ bool TCustomKestoImageButton::SaveSettings(const std::string& FileName) {
   try {
     TMemIniFile ini(FileName);
     for (const TSettingKey& k : SettingKeys()) k.Save(ini, k.Name, *this);
-    ini.UpdateFile();  // a temporary file renamed over the old one: never half a file
-  } catch (const EKestoError&) {
-    return false;
-  }
+    ini.UpdateFile(); // a temporary file renamed over the old one: never half a file
+  } catch (const EKestoError&) { return false; }
   return IsRegularFile(FileName);
 }
 
@@ -159,9 +165,7 @@ bool TCustomKestoImageButton::LoadSettings(const std::string& FileName) {
   std::optional<TMemIniFile> ini;
   try {
     ini.emplace(FileName);
-  } catch (const EKestoError&) {
-    return false;
-  }
+  } catch (const EKestoError&) { return false; }
   if (ini->MalformedLines() > 0) return false;
   for (const TSettingKey& k : SettingKeys()) k.Load(*ini, k.Name, *this);
   return true;

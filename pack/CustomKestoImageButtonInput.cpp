@@ -107,7 +107,7 @@ void TCustomKestoImageButton::StopFade() {
 void TCustomKestoImageButton::FadeStep() {
   const TButtonState s = ShownState();
   if (!Enabled() || (s != bsHot && s != bsDown)) {
-    StopFade();  // the overlay is not shown: nothing to animate
+    StopFade(); // the overlay is not shown: nothing to animate
     Invalidate();
     return;
   }

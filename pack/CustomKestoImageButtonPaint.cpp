@@ -117,17 +117,17 @@ void TCustomKestoImageButton::Paint() {
     draw(ibiDisabled, mode, 255);
   } else {
     switch (s) {
-    case bsUp: draw(ibiNormal, mode, 255); break;
-    case bsHot:
-      draw(fading ? ibiNormal : ibiHover, mode, 255);
-      if (fading) draw(ibiHover, dmDrawWithTransparency, overlay);
-      break;
-    case bsDown:
-      draw(ibiPressed, mode, 255);
-      if (fading) draw(ibiHover, dmDrawWithTransparency, overlay);
-      break;
-    case bsDisabled: draw(ibiDisabled, mode, 255); break;
-    case bsExclusive: break;
+      case bsUp: draw(ibiNormal, mode, 255); break;
+      case bsHot:
+        draw(fading ? ibiNormal : ibiHover, mode, 255);
+        if (fading) draw(ibiHover, dmDrawWithTransparency, overlay);
+        break;
+      case bsDown:
+        draw(ibiPressed, mode, 255);
+        if (fading) draw(ibiHover, dmDrawWithTransparency, overlay);
+        break;
+      case bsDisabled: draw(ibiDisabled, mode, 255); break;
+      case bsExclusive: break;
     }
   }
   if (m_textVisible) m_surface.PutImage(0, 0, m_captionLayer, dmDrawWithTransparency, 255);

@@ -8,8 +8,7 @@ namespace kesto {
 
 // Frame `width` pixels wide along the inside of `r`, blended, light on the lit edges and shadow on
 // the others; `r` shrinks by `width` unless the kind is bvNone or the width is 0 or less.
-void DrawKestoBevel(TKestoBitmap& bmp, TRect& r, TPanelBevel kind, int width, TKestoPixel light,
-                    TKestoPixel shadow);
+void DrawKestoBevel(TKestoBitmap& bmp, TRect& r, TPanelBevel kind, int width, TKestoPixel light, TKestoPixel shadow);
 
 // Light and shadow of one frame.
 struct TKestoBevelColors {
@@ -20,7 +19,7 @@ struct TKestoBevelColors {
 TRect KestoFrameInterior(TRect r, TPanelBevel outer, TPanelBevel inner, int bevelWidth, int borderWidth);
 
 // Outer bevel, border gap and inner bevel drawn into `bmp` along `r`; returns the interior.
-TRect DrawKestoFrame(TKestoBitmap& bmp, TRect r, TPanelBevel outer, TPanelBevel inner, int bevelWidth,
-                     int borderWidth, TKestoBevelColors outerColors, TKestoBevelColors innerColors);
+TRect DrawKestoFrame(TKestoBitmap& bmp, TRect r, TPanelBevel outer, TPanelBevel inner, int bevelWidth, int borderWidth,
+                     TKestoBevelColors outerColors, TKestoBevelColors innerColors);
 
 } // namespace kesto

@@ -30,7 +30,7 @@ void DrawKestoBody(TKestoBitmap& Bitmap, const TRect& R, const TKestoBodyLook& L
     texture.FillRect(r1, *Look.Gradient1->CreateGradientScanner(r1), dmSet);
   }
   if (split < 100 && Look.Gradient2) {
-    if (r1.Bottom < R.Bottom) r2.Top = r1.Bottom - 1;  // overwrite the first gradient's last row
+    if (r1.Bottom < R.Bottom) r2.Top = r1.Bottom - 1; // overwrite the first gradient's last row
     texture.FillRect(r2, *Look.Gradient2->CreateGradientScanner(r2), dmSet);
   }
   TKestoTextureScanner interior(texture);

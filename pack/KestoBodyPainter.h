@@ -16,12 +16,12 @@ enum TKestoButtBodyStyle : uint8_t { bbsClear, bbsColor, bbsGradient };
 
 struct TKestoBodyLook {
   TKestoButtBodyStyle Style{bbsGradient};
-  TKestoPixel Border{KestoTransparent};  // fully transparent: a gradient body gets no border shape
-  TKestoPixel Fill{KestoTransparent};    // bbsClear and bbsColor only
-  const TKestoGradient* Gradient1{nullptr};  // bbsGradient only: the upper and lower gradient
+  TKestoPixel Border{KestoTransparent};     // fully transparent: a gradient body gets no border shape
+  TKestoPixel Fill{KestoTransparent};       // bbsClear and bbsColor only
+  const TKestoGradient* Gradient1{nullptr}; // bbsGradient only: the upper and lower gradient
   const TKestoGradient* Gradient2{nullptr};
   float Gradient1EndPercent{35};
-  int LightWidth{0};                     // 0 or less: no light line (never for bbsClear, bbsColor)
+  int LightWidth{0}; // 0 or less: no light line (never for bbsClear, bbsColor)
   TKestoPixel Light{KestoTransparent};
 };
 
@@ -29,7 +29,7 @@ struct TKestoBodyShape {
   int RoundX{1}, RoundY{1};
   int BorderWidth{1};
   TRoundRectangleOptions Corners{0};
-  TSize Client;  // the control's client size: the gradients are drawn into a texture of this size
+  TSize Client; // the control's client size: the gradients are drawn into a texture of this size
 };
 
 // Paints the body into R (corners (Left, Top) and (Right, Bottom)) of Bitmap, blending over what is there.

@@ -99,7 +99,7 @@ void TCustomKestoButton::StoreCorners(TKestoBorderStyleOptions& owned, const TKe
 
 void TCustomKestoButton::SetDown(bool v) {
   if (!Change(m_down, v)) return;
-  Invalidate();  // the clicked bitmap is only chosen, not rebuilt
+  Invalidate(); // the clicked bitmap is only chosen, not rebuilt
 }
 
 void TCustomKestoButton::SetGlyph(const TBitmap& v) {

@@ -29,9 +29,14 @@ enum TKestoButtStyle : uint8_t { bbtButton, bbtDropDown };
 
 // One member per cached bitmap: the main part's three looks, then the drop-down (arrow) part's.
 enum TCustomKestoButtonState : uint8_t {
-  bstPrepareNormal, bstPrepareHover, bstPrepareClick, bstPrepareNormalA, bstPrepareHoverA, bstPrepareClickA
+  bstPrepareNormal,
+  bstPrepareHover,
+  bstPrepareClick,
+  bstPrepareNormalA,
+  bstPrepareHoverA,
+  bstPrepareClickA
 };
-using TCustomKestoButtonStates = uint8_t;  // a set of (1 << TCustomKestoButtonState)
+using TCustomKestoButtonStates = uint8_t; // a set of (1 << TCustomKestoButtonState)
 inline constexpr TCustomKestoButtonStates AllKestoButtonStates = TKestoFaceCache<6>::AllStates;
 
 // Where the pointer is with respect to the button, and over which part it last moved.
@@ -77,46 +82,80 @@ public:
   void SetBorderStyle(const TKestoBorderStyleOptions& v) { StoreCorners(*m_borderStyle, v); }
   void SetBorderStyleDropDown(const TKestoBorderStyleOptions& v) { StoreCorners(*m_borderStyleDropDown, v); }
   int BorderWidth() const { return m_borderWidth; }
-  void SetBorderWidth(int v) { if (Change(m_borderWidth, v)) SizeChanged(); }
+  void SetBorderWidth(int v) {
+    if (Change(m_borderWidth, v)) SizeChanged();
+  }
   bool Down() const { return m_down; }
   void SetDown(bool v);
   bool FlipArrow() const { return m_flipArrow; }
-  void SetFlipArrow(bool v) { if (Change(m_flipArrow, v)) LookChanged(); }
+  void SetFlipArrow(bool v) {
+    if (Change(m_flipArrow, v)) LookChanged();
+  }
   uint8_t GlobalOpacity() const { return m_globalOpacity; }
-  void SetGlobalOpacity(uint8_t v) { if (Change(m_globalOpacity, v)) LookChanged(); }
+  void SetGlobalOpacity(uint8_t v) {
+    if (Change(m_globalOpacity, v)) LookChanged();
+  }
   TBitmap& Glyph() { return *m_glyph; }
   const TBitmap& Glyph() const { return *m_glyph; }
   void SetGlyph(const TBitmap& v);
   int GlyphMargin() const { return m_glyphMargin; }
-  void SetGlyphMargin(int v) { if (Change(m_glyphMargin, v)) SizeChanged(); }
+  void SetGlyphMargin(int v) {
+    if (Change(m_glyphMargin, v)) SizeChanged();
+  }
   int RoundX() const { return m_roundX; }
-  void SetRoundX(int v) { if (Change(m_roundX, v)) LookChanged(); }
+  void SetRoundX(int v) {
+    if (Change(m_roundX, v)) LookChanged();
+  }
   int RoundY() const { return m_roundY; }
-  void SetRoundY(int v) { if (Change(m_roundY, v)) LookChanged(); }
+  void SetRoundY(int v) {
+    if (Change(m_roundY, v)) LookChanged();
+  }
   bool StaticButton() const { return m_staticButton; }
-  void SetStaticButton(bool v) { if (Change(m_staticButton, v)) LookChanged(); }
+  void SetStaticButton(bool v) {
+    if (Change(m_staticButton, v)) LookChanged();
+  }
   TKestoButtStyle Style() const { return m_style; }
   void SetStyle(TKestoButtStyle v);
   TKestoTextAlign TextAlign() const { return m_textAlign; }
-  void SetTextAlign(TKestoTextAlign v) { if (Change(m_textAlign, v)) LookChanged(); }
+  void SetTextAlign(TKestoTextAlign v) {
+    if (Change(m_textAlign, v)) LookChanged();
+  }
   TKestoTextVAlign TextVAlign() const { return m_textVAlign; }
-  void SetTextVAlign(TKestoTextVAlign v) { if (Change(m_textVAlign, v)) LookChanged(); }
+  void SetTextVAlign(TKestoTextVAlign v) {
+    if (Change(m_textVAlign, v)) LookChanged();
+  }
   bool TextApplyGlobalOpacity() const { return m_textApplyGlobalOpacity; }
-  void SetTextApplyGlobalOpacity(bool v) { if (Change(m_textApplyGlobalOpacity, v)) LookChanged(); }
+  void SetTextApplyGlobalOpacity(bool v) {
+    if (Change(m_textApplyGlobalOpacity, v)) LookChanged();
+  }
   bool TextCanvas() const { return m_textCanvas; }
-  void SetTextCanvas(bool v) { if (Change(m_textCanvas, v)) SizeChanged(); }
+  void SetTextCanvas(bool v) {
+    if (Change(m_textCanvas, v)) SizeChanged();
+  }
   bool TextShadow() const { return m_textShadow; }
-  void SetTextShadow(bool v) { if (Change(m_textShadow, v)) SizeChanged(); }
+  void SetTextShadow(bool v) {
+    if (Change(m_textShadow, v)) SizeChanged();
+  }
   TColor TextShadowColor() const { return m_textShadowColor; }
-  void SetTextShadowColor(TColor v) { if (Change(m_textShadowColor, v)) SizeChanged(); }
+  void SetTextShadowColor(TColor v) {
+    if (Change(m_textShadowColor, v)) SizeChanged();
+  }
   uint8_t TextShadowColorOpacity() const { return m_textShadowColorOpacity; }
-  void SetTextShadowColorOpacity(uint8_t v) { if (Change(m_textShadowColorOpacity, v)) SizeChanged(); }
+  void SetTextShadowColorOpacity(uint8_t v) {
+    if (Change(m_textShadowColorOpacity, v)) SizeChanged();
+  }
   int TextShadowOffsetX() const { return m_textShadowOffsetX; }
-  void SetTextShadowOffsetX(int v) { if (Change(m_textShadowOffsetX, v)) SizeChanged(); }
+  void SetTextShadowOffsetX(int v) {
+    if (Change(m_textShadowOffsetX, v)) SizeChanged();
+  }
   int TextShadowOffsetY() const { return m_textShadowOffsetY; }
-  void SetTextShadowOffsetY(int v) { if (Change(m_textShadowOffsetY, v)) SizeChanged(); }
+  void SetTextShadowOffsetY(int v) {
+    if (Change(m_textShadowOffsetY, v)) SizeChanged();
+  }
   int TextShadowRadius() const { return m_textShadowRadius; }
-  void SetTextShadowRadius(int v) { if (Change(m_textShadowRadius, v)) SizeChanged(); }
+  void SetTextShadowRadius(int v) {
+    if (Change(m_textShadowRadius, v)) SizeChanged();
+  }
   void SetEnabled(bool v) override;
 
   int ArrowSize() const { return m_arrowSize; }

@@ -9,8 +9,8 @@ void TCustomKestoButton::DrawBody(TKestoBitmap& Bitmap, const TBody& Body, const
                                   TRoundRectangleOptions Corners) const {
   TKestoBodyLook look;
   look.Style = Body.Style();
-  look.Border =
-      Body.BorderStyle() == bboNone ? KestoTransparent : ColorToPixelWithAlpha(Body.BorderColor(), Body.BorderColorOpacity());
+  look.Border = Body.BorderStyle() == bboNone ? KestoTransparent
+                                              : ColorToPixelWithAlpha(Body.BorderColor(), Body.BorderColorOpacity());
   look.Fill = ColorToPixelWithAlpha(ResolveDefaultColor(Body.Color(), clBtnFace), Body.ColorOpacity());
   look.Gradient1 = &Body.Gradient1();
   look.Gradient2 = &Body.Gradient2();

@@ -79,7 +79,8 @@ void TCustomKestoButton::DrawCaption(TKestoBitmap& Bitmap, TColor Colour, TFontS
   }
 
   if (!Caption().empty())
-    TextOut(Bitmap, float(tx), float(ty), Caption(), ColorToPixelWithAlpha(ResolveDefaultColor(Colour, clWindowText), 255));
+    TextOut(Bitmap, float(tx), float(ty), Caption(),
+            ColorToPixelWithAlpha(ResolveDefaultColor(Colour, clWindowText), 255));
 }
 
 } // namespace kesto

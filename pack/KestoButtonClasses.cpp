@@ -15,7 +15,10 @@ constexpr TIdent kButtStyleIdents[] = {{"bbtButton", bbtButton}, {"bbtDropDown",
 constexpr TIdent kTextAlignIdents[] = {{"btaLeft", btaLeft}, {"btaCenter", btaCenter}, {"btaRight", btaRight}};
 constexpr TIdent kTextVAlignIdents[] = {{"btvaTop", btvaTop}, {"btvaCenter", btvaCenter}, {"btvaBottom", btvaBottom}};
 
-template <class F> F TKestoButton::*Member(F TControl::*m) { return static_cast<F TKestoButton::*>(m); }
+template <class F>
+F TKestoButton::*Member(F TControl::*m) {
+  return static_cast<F TKestoButton::*>(m);
+}
 
 void RegisterOptions() {
   using O = TKestoBorderStyleOptions;

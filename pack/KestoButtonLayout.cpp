@@ -60,9 +60,7 @@ TKestoCaptionPlacement PlaceKestoCaption(const TKestoCaptionInput& in) {
       }
       break;
   }
-  if (in.Pressed) {
-    ++p.TextX, ++p.TextY, ++p.GlyphX, ++p.GlyphY;
-  }
+  if (in.Pressed) { ++p.TextX, ++p.TextY, ++p.GlyphX, ++p.GlyphY; }
   return p;
 }
 

@@ -7,15 +7,15 @@
 namespace kesto {
 
 struct TKestoCaptionInput {
-  int Width{0}, Height{0};   // client size
+  int Width{0}, Height{0}; // client size
   int BorderWidth{1};
-  int DropDownWidth{0};      // 0 for a one-part button
-  TSize Caption{};           // measured caption (cx, cy)
+  int DropDownWidth{0}; // 0 for a one-part button
+  TSize Caption{};      // measured caption (cx, cy)
   bool HasGlyph{false};
   int GlyphWidth{0}, GlyphHeight{0}, GlyphMargin{5};
   TKestoTextAlign Align{btaCenter};
   TKestoTextVAlign VAlign{btvaCenter};
-  bool Pressed{false};       // one pixel right and down
+  bool Pressed{false}; // one pixel right and down
 };
 
 struct TKestoCaptionPlacement {

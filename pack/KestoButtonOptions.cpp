@@ -7,7 +7,10 @@ namespace kesto {
 // --- corner options -----------------------------------------------------------------------------
 
 TRoundRectangleOptions TKestoBorderStyleOptions::RoundRectangleOptions() const {
-  struct TCornerFlags { TKestoBorderStyle TKestoBorderStyleValues::*corner; uint8_t bevel, square; };
+  struct TCornerFlags {
+    TKestoBorderStyle TKestoBorderStyleValues::*corner;
+    uint8_t bevel, square;
+  };
   static constexpr TCornerFlags kCorners[] = {
       {&TKestoBorderStyleValues::TopLeft, rrTopLeftBevel, rrTopLeftSquare},
       {&TKestoBorderStyleValues::TopRight, rrTopRightBevel, rrTopRightSquare},

@@ -111,7 +111,7 @@ protected:
   void Assigned(const TKestoOptions& Source) override;
 
 private:
-  friend class TCustomKestoButton;  // sets the hover border colour quietly at construction
+  friend class TCustomKestoButton; // sets the hover border colour quietly at construction
   void StoreObject(TPersistent& owned, const TPersistent& v);
   void FontChanged();
 

@@ -40,9 +40,10 @@ TPointF TKestoGradient::GradientPoint(const TRect& r, int which) const {
 }
 
 std::unique_ptr<TKestoGradientScanner> TKestoGradient::CreateGradientScanner(const TRect& rect) const {
-  return std::make_unique<TKestoGradientScanner>(
-      ColorToPixelWithAlpha(m_v.StartColor, m_v.StartColorOpacity), ColorToPixelWithAlpha(m_v.EndColor, m_v.EndColorOpacity),
-      m_v.GradientType, GradientPoint(rect, 1), GradientPoint(rect, 2), m_v.ColorCorrection, m_v.Sinus);
+  return std::make_unique<TKestoGradientScanner>(ColorToPixelWithAlpha(m_v.StartColor, m_v.StartColorOpacity),
+                                                 ColorToPixelWithAlpha(m_v.EndColor, m_v.EndColorOpacity),
+                                                 m_v.GradientType, GradientPoint(rect, 1), GradientPoint(rect, 2),
+                                                 m_v.ColorCorrection, m_v.Sinus);
 }
 
 namespace {

@@ -13,11 +13,12 @@
 
 namespace kesto {
 
-template <size_t N> class TKestoFaceCache {
+template <size_t N>
+class TKestoFaceCache {
   static_assert(N > 0 && N <= 32, "the stale set is one 32-bit word");
 
 public:
-  using TStates = uint32_t;  // a set of (1 << state)
+  using TStates = uint32_t; // a set of (1 << state)
   static constexpr TStates AllStates = N == 32 ? ~TStates{0} : (TStates{1} << N) - 1;
   // Draws the face of `state` into `bitmap` (sizing it as it needs).
   using TBuild = std::function<void(size_t state, TKestoBitmap& bitmap)>;

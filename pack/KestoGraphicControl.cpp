@@ -9,8 +9,7 @@ namespace {
 constexpr TKestoSurfaceFace kGraphicControlFace{bvNone, bvRaised, 1, 0, taCenter};
 } // namespace
 
-TKestoGraphicControl::TKestoGraphicControl(TComponent* AOwner)
-    : TKestoSurface(AOwner, kGraphicControlFace) {
+TKestoGraphicControl::TKestoGraphicControl(TComponent* AOwner) : TKestoSurface(AOwner, kGraphicControlFace) {
   SetColor(clWhite);
 }
 

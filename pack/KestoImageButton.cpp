@@ -9,9 +9,9 @@ namespace kesto {
 
 namespace {
 constexpr TIdent kResampleModeIdents[] = {{"rmSimpleStretch", rmSimpleStretch}, {"rmFineResample", rmFineResample}};
-constexpr TIdent kResampleFilterIdents[] = {{"rfLinear", rfLinear},       {"rfHalfCosine", rfHalfCosine},
-                                            {"rfCosine", rfCosine},       {"rfBicubic", rfBicubic},
-                                            {"rfMitchell", rfMitchell},   {"rfSpline", rfSpline},
+constexpr TIdent kResampleFilterIdents[] = {{"rfLinear", rfLinear},          {"rfHalfCosine", rfHalfCosine},
+                                            {"rfCosine", rfCosine},          {"rfBicubic", rfBicubic},
+                                            {"rfMitchell", rfMitchell},      {"rfSpline", rfSpline},
                                             {"rfBestQuality", rfBestQuality}};
 
 void RegisterResizeBitmap() {

@@ -120,8 +120,8 @@ private:
   float m_minValue{30};
   float m_maxValue{330};
   bool m_startFromBottom{true};
-  float m_lastPointerAngle{0};  // where the pointer pointed at the last press or move
-  TKestoBitmap m_face;          // body with marker, reused by every paint
+  float m_lastPointerAngle{0}; // where the pointer pointed at the last press or move
+  TKestoBitmap m_face;         // body with marker, reused by every paint
 };
 
 void RegisterKestoKnob();

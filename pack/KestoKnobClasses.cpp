@@ -27,8 +27,7 @@ void RegisterKestoKnob() {
       .Float("PositionWidth", &K::PositionWidth, &K::SetPositionWidth, 4)
       .Int("PositionOpacity", &K::PositionOpacity, &K::SetPositionOpacity, 192)
       .Float("PositionMargin", &K::PositionMargin, &K::SetPositionMargin, 4)
-      .Enum("PositionType", &K::PositionType, &K::SetPositionType, kptLineSquareCap, AlwaysStored,
-            kPositionTypeIdents)
+      .Enum("PositionType", &K::PositionType, &K::SetPositionType, kptLineSquareCap, AlwaysStored, kPositionTypeIdents)
       .Bool("UsePhongLighting", &K::UsePhongLighting, &K::SetUsePhongLighting, true)
       .Float("MinValue", &K::MinValue, &K::SetMinValue, 30)
       .Float("MaxValue", &K::MaxValue, &K::SetMaxValue, 330)

@@ -73,17 +73,15 @@ void TKestoKnob::RenderFace(TKestoBitmap& face) {
   px = px * scale + mx;
   py = py * scale + my;
   switch (m_positionType) {
-  case kptLineSquareCap:
-  case kptLineRoundCap:
-    DrawLineAntialias(face, mx, my, px, py, paint, m_positionWidth,
-                      m_positionType == kptLineSquareCap ? pecSquare : pecRound);
-    break;
-  case kptFilledCircle:
-    FillEllipseAntialias(face, px, py, m_positionWidth, m_positionWidth, paint);
-    break;
-  case kptHollowCircle:
-    EllipseAntialias(face, px, py, m_positionWidth * 2 / 3, m_positionWidth * 2 / 3, paint, m_positionWidth / 3);
-    break;
+    case kptLineSquareCap:
+    case kptLineRoundCap:
+      DrawLineAntialias(face, mx, my, px, py, paint, m_positionWidth,
+                        m_positionType == kptLineSquareCap ? pecSquare : pecRound);
+      break;
+    case kptFilledCircle: FillEllipseAntialias(face, px, py, m_positionWidth, m_positionWidth, paint); break;
+    case kptHollowCircle:
+      EllipseAntialias(face, px, py, m_positionWidth * 2 / 3, m_positionWidth * 2 / 3, paint, m_positionWidth / 3);
+      break;
   }
 }
 

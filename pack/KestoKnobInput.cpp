@@ -10,9 +10,7 @@ namespace kesto {
 namespace {
 
 // `a` wrapped into -pi..pi.
-float WrapAngle(float a) {
-  return float(std::remainder(double(a), 2 * std::numbers::pi));
-}
+float WrapAngle(float a) { return float(std::remainder(double(a), 2 * std::numbers::pi)); }
 
 } // namespace
 

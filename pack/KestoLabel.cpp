@@ -57,7 +57,7 @@ TKestoLabel::~TKestoLabel() = default;
 void TKestoLabel::Assign(const TPersistent& Source) {
   const auto* s = dynamic_cast<const TKestoLabel*>(&Source);
   if (!s) {
-    TGraphicControl::Assign(Source);  // fails with the class layer's "Cannot assign" error
+    TGraphicControl::Assign(Source); // fails with the class layer's "Cannot assign" error
     return;
   }
   m_look = s->m_look;

@@ -161,10 +161,12 @@ protected:
   void Paint() override;
 
 private:
-  template <class T> void Shown(T& field, const T& v) {
+  template <class T>
+  void Shown(T& field, const T& v) {
     if (Change(field, v)) Invalidate();
   }
-  template <class T> void Sized(T& field, const T& v) {
+  template <class T>
+  void Sized(T& field, const T& v) {
     if (!Change(field, v)) return;
     Invalidate();
     RefreshSize();

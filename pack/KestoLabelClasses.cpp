@@ -8,7 +8,8 @@
 namespace kesto {
 
 namespace {
-constexpr TIdent kBackgroundStyleIdents[] = {{"bbsClear", bbsClear}, {"bbsColor", bbsColor}, {"bbsGradient", bbsGradient}};
+constexpr TIdent kBackgroundStyleIdents[] = {
+    {"bbsClear", bbsClear}, {"bbsColor", bbsColor}, {"bbsGradient", bbsGradient}};
 constexpr TIdent kTextAlignIdents[] = {{"btaLeft", btaLeft}, {"btaCenter", btaCenter}, {"btaRight", btaRight}};
 constexpr TIdent kTextVAlignIdents[] = {{"btvaTop", btvaTop}, {"btvaCenter", btvaCenter}, {"btvaBottom", btvaBottom}};
 } // namespace
@@ -23,7 +24,8 @@ void RegisterKestoLabel() {
       .Int("ColorOpacity", &B::ColorOpacity, &B::SetColorOpacity, 255, 255)
       .Object("Gradient1", [](B& b) -> TKestoGradient& { return b.Gradient1(); })
       .Object("Gradient2", [](B& b) -> TKestoGradient& { return b.Gradient2(); })
-      .Float("Gradient1EndPercent", &B::Gradient1EndPercent, &B::SetGradient1EndPercent, 35, B::StoredGradient1EndPercent)
+      .Float("Gradient1EndPercent", &B::Gradient1EndPercent, &B::SetGradient1EndPercent, 35,
+             B::StoredGradient1EndPercent)
       .Enum("Style", &B::Style, &B::SetStyle, bbsClear, bbsClear, kBackgroundStyleIdents)
       .Int("LightWidth", &B::LightWidth, &B::SetLightWidth, 0)
       .Int("LightOpacity", &B::LightOpacity, &B::SetLightOpacity, 64);

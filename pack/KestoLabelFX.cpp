@@ -68,7 +68,8 @@ void TKestoLabelFX::Paint() {
   m_surface.SetSize(at.Surface.cx, at.Surface.cy);
   m_surface.FillTransparent();
   const TKestoTextEffectShadow& s = *m_shadow;
-  if (s.Visible()) m_textEffect->DrawShadow(m_surface, at.Shadow.X, at.Shadow.Y, s.Radius(), RawPixel(s.Color(), s.Alpha()));
+  if (s.Visible())
+    m_textEffect->DrawShadow(m_surface, at.Shadow.X, at.Shadow.Y, s.Radius(), RawPixel(s.Color(), s.Alpha()));
   const TKestoTextEffectOutline& o = *m_outline;
   if (o.Visible()) m_textEffect->DrawOutline(m_surface, at.Outline.X, at.Outline.Y, RawPixel(o.Color(), o.Alpha()));
   m_textEffect->Draw(m_surface, at.Text.X, at.Text.Y, RawPixel(Font().Color(), 255));

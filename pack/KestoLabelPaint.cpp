@@ -11,8 +11,8 @@
 namespace kesto {
 
 namespace {
-constexpr TTextAlign kAlignments[] = {taLeftJustify, taCenter, taRightJustify};  // by TKestoTextAlign
-constexpr TTextLayout kLayouts[] = {tlTop, tlCenter, tlBottom};                   // by TKestoTextVAlign
+constexpr TTextAlign kAlignments[] = {taLeftJustify, taCenter, taRightJustify}; // by TKestoTextAlign
+constexpr TTextLayout kLayouts[] = {tlTop, tlCenter, tlBottom};                 // by TKestoTextVAlign
 } // namespace
 
 void TKestoLabel::Paint() {
@@ -50,7 +50,8 @@ void TKestoLabel::DrawBackground(const TRect& r) {
   look.Gradient1EndPercent = b.Gradient1EndPercent();
   look.LightWidth = b.LightWidth();
   look.Light = KestoRGBA(255, 255, 255, b.LightOpacity());
-  DrawKestoBody(m_main, r, look, {m_look.RoundX, m_look.RoundY, m_look.BorderWidth, 0, {ClientWidth(), ClientHeight()}});
+  DrawKestoBody(m_main, r, look,
+                {m_look.RoundX, m_look.RoundY, m_look.BorderWidth, 0, {ClientWidth(), ClientHeight()}});
 }
 
 void TKestoLabel::DrawText(TColor Colour, TFontStyles FontStyle, const std::string& FontName) {

@@ -29,7 +29,8 @@ protected:
   // The message to the control and a repaint of it; nothing without a control.
   void Changed();
   // The setter shape: compare, store, notify.
-  template <class T> void Set(T& field, const T& v) {
+  template <class T>
+  void Set(T& field, const T& v) {
     if (Change(field, v)) Changed();
   }
 
@@ -38,7 +39,8 @@ private:
   uint32_t m_message{CM_CONTROLCHANGED};
 };
 
-template <class TValues> class TKestoOptions : public TKestoOptionsBase {
+template <class TValues>
+class TKestoOptions : public TKestoOptionsBase {
 public:
   using TKestoOptionsBase::TKestoOptionsBase;
 

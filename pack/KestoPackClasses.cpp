@@ -21,12 +21,12 @@ namespace kesto {
 void RegisterPackClasses() {
   using TRegistration = void (*)();
   static constexpr TRegistration kUnits[] = {
-      RegisterKestoControlsTypes, RegisterKestoVirtualScreen, RegisterKestoGraphicControl,
-      RegisterKestoPanel,         RegisterKestoButton,        RegisterKestoSpeedButton,
+      RegisterKestoControlsTypes, RegisterKestoVirtualScreen,    RegisterKestoGraphicControl,
+      RegisterKestoPanel,         RegisterKestoButton,           RegisterKestoSpeedButton,
       RegisterKestoImageList,     RegisterKestoFlashProgressBar, RegisterKestoWin7ToolBar,
       RegisterKestoLabel,         RegisterKestoTextFXTypes,      RegisterKestoLabelFX,
-      RegisterKestoKnob,          RegisterKestoImageButton,
-      RegisterKestoSpriteAnimation, RegisterKestoShape,
+      RegisterKestoKnob,          RegisterKestoImageButton,      RegisterKestoSpriteAnimation,
+      RegisterKestoShape,
   };
   for (TRegistration r : kUnits) r();
 }

@@ -74,7 +74,7 @@ void TKestoPanel::Loaded() {
 void TKestoPanel::Paint() {
   if (Constructing() || m_updateCount > 0) return;
   CopyKestoOpaque(Canvas(), 0, 0, m_bitmap);
-  TCustomControl::Paint();  // OnPaint; the panel's own bevels and caption are in the face already
+  TCustomControl::Paint(); // OnPaint; the panel's own bevels and caption are in the face already
 }
 
 void TKestoPanel::RenderBackground() {
@@ -127,11 +127,12 @@ void RegisterKestoPanel() {
   RegisterClass<P>("TKestoPanel", "TCustomPanel")
       .Defaults("DoubleBuffered", true, true)
       .Enum("BorderStyle", &P::BorderStyle, &P::SetBorderStyle, bsNone, bsNone, kKestoBorderStyleIdents)
-      .Int("ClientHeight", [](P& p) { return p.ClientHeight(); }, [](P& p, int h) { p.SetClientHeight(h); }, 50)
-      .Int("ClientWidth", [](P& p) { return p.ClientWidth(); }, [](P& p, int w) { p.SetClientWidth(w); }, 170)
+      .Int(
+          "ClientHeight", [](P& p) { return p.ClientHeight(); }, [](P& p, int h) { p.SetClientHeight(h); }, 50)
+      .Int(
+          "ClientWidth", [](P& p) { return p.ClientWidth(); }, [](P& p, int w) { p.SetClientWidth(w); }, 170)
       .Enum("BackgroundStyle", &P::BackgroundStyle, &P::SetBackgroundStyle, bpsGradient, bpsGradient, kBackStyleIdents)
-      .Enum("CaptionAlignment", &P::CaptionAlignment, &P::SetCaptionAlignment, taCenter, taCenter,
-            kAlignmentIdents)
+      .Enum("CaptionAlignment", &P::CaptionAlignment, &P::SetCaptionAlignment, taCenter, taCenter, kAlignmentIdents)
       .Enum("CaptionLayout", &P::CaptionLayout, &P::SetCaptionLayout, tlCenter, tlCenter, kTextLayoutIdents)
       .Int("CaptionOffsetX", &P::CaptionOffsetX, &P::SetCaptionOffsetX, 0, 0)
       .Int("CaptionOffsetY", &P::CaptionOffsetY, &P::SetCaptionOffsetY, 0, 0)

@@ -25,25 +25,45 @@ public:
   ~TKestoPanel() override;
 
   TKestoPanelBackStyle BackgroundStyle() const { return m_backgroundStyle; }
-  void SetBackgroundStyle(TKestoPanelBackStyle v) { if (Change(m_backgroundStyle, v)) NotifyControlChanged(this); }
+  void SetBackgroundStyle(TKestoPanelBackStyle v) {
+    if (Change(m_backgroundStyle, v)) NotifyControlChanged(this);
+  }
   TAlignment CaptionAlignment() const { return m_captionAlignment; }
-  void SetCaptionAlignment(TAlignment v) { if (Change(m_captionAlignment, v)) NotifyControlChanged(this); }
+  void SetCaptionAlignment(TAlignment v) {
+    if (Change(m_captionAlignment, v)) NotifyControlChanged(this);
+  }
   TTextLayout CaptionLayout() const { return m_captionLayout; }
-  void SetCaptionLayout(TTextLayout v) { if (Change(m_captionLayout, v)) NotifyControlChanged(this); }
+  void SetCaptionLayout(TTextLayout v) {
+    if (Change(m_captionLayout, v)) NotifyControlChanged(this);
+  }
   int CaptionOffsetX() const { return m_captionOffsetX; }
-  void SetCaptionOffsetX(int v) { if (Change(m_captionOffsetX, v)) NotifyControlChanged(this); }
+  void SetCaptionOffsetX(int v) {
+    if (Change(m_captionOffsetX, v)) NotifyControlChanged(this);
+  }
   int CaptionOffsetY() const { return m_captionOffsetY; }
-  void SetCaptionOffsetY(int v) { if (Change(m_captionOffsetY, v)) NotifyControlChanged(this); }
+  void SetCaptionOffsetY(int v) {
+    if (Change(m_captionOffsetY, v)) NotifyControlChanged(this);
+  }
   bool CaptionShadow() const { return m_captionShadow; }
-  void SetCaptionShadow(bool v) { if (Change(m_captionShadow, v)) NotifyControlChanged(this); }
+  void SetCaptionShadow(bool v) {
+    if (Change(m_captionShadow, v)) NotifyControlChanged(this);
+  }
   TColor CaptionShadowColor() const { return m_captionShadowColor; }
-  void SetCaptionShadowColor(TColor v) { if (Change(m_captionShadowColor, v)) NotifyControlChanged(this); }
+  void SetCaptionShadowColor(TColor v) {
+    if (Change(m_captionShadowColor, v)) NotifyControlChanged(this);
+  }
   int CaptionShadowRadius() const { return m_captionShadowRadius; }
-  void SetCaptionShadowRadius(int v) { if (Change(m_captionShadowRadius, v)) NotifyControlChanged(this); }
+  void SetCaptionShadowRadius(int v) {
+    if (Change(m_captionShadowRadius, v)) NotifyControlChanged(this);
+  }
   int CaptionShadowX() const { return m_captionShadowX; }
-  void SetCaptionShadowX(int v) { if (Change(m_captionShadowX, v)) NotifyControlChanged(this); }
+  void SetCaptionShadowX(int v) {
+    if (Change(m_captionShadowX, v)) NotifyControlChanged(this);
+  }
   int CaptionShadowY() const { return m_captionShadowY; }
-  void SetCaptionShadowY(int v) { if (Change(m_captionShadowY, v)) NotifyControlChanged(this); }
+  void SetCaptionShadowY(int v) {
+    if (Change(m_captionShadowY, v)) NotifyControlChanged(this);
+  }
 
   // The panel's own gradient (used with bpsGradient); setting copies the given one into it.
   TKestoGradient& Gradient() { return *m_gradient; }

@@ -13,7 +13,9 @@ namespace kesto {
 std::vector<TKestoPoint2D> RegularPolygonCorners(int n, float angle, const TKestoShapeBox& box) {
   if (n < 3) n = 3;
   constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
-  struct TUnit { float x, y; };
+  struct TUnit {
+    float x, y;
+  };
   std::vector<TUnit> unit;
   unit.reserve(size_t(n));
   for (int i = 0; i < n; ++i) {
@@ -32,7 +34,8 @@ std::vector<TKestoPoint2D> RegularPolygonCorners(int n, float angle, const TKest
   std::vector<TKestoPoint2D> corners;
   corners.reserve(size_t(n));
   for (const TUnit& u : unit)
-    corners.push_back({((u.x - minx) / sx - 0.5f) * 2.0f * box.rx + box.cx, ((u.y - miny) / sy - 0.5f) * 2.0f * box.ry + box.cy});
+    corners.push_back(
+        {((u.x - minx) / sx - 0.5f) * 2.0f * box.rx + box.cx, ((u.y - miny) / sy - 0.5f) * 2.0f * box.ry + box.cy});
   return corners;
 }
 

@@ -82,7 +82,8 @@ protected:
   void Paint() override;
 
 private:
-  template <class T> void Store(T& field, T v) {
+  template <class T>
+  void Store(T& field, T v) {
     if (Change(field, v)) Invalidate();
   }
   void CopyGradient(TKestoGradient& own, const TKestoGradient* v);

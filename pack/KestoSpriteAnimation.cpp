@@ -73,7 +73,7 @@ void TKestoSpriteAnimation::SetAnimStatic(bool v) {
 
 void TKestoSpriteAnimation::SetSprite(const TBitmap* v) {
   if (!v || v == m_sprite.get()) return;
-  m_sprite->Assign(*v);  // notifies, which repaints
+  m_sprite->Assign(*v); // notifies, which repaints
 }
 
 void TKestoSpriteAnimation::SetSpriteCount(uint32_t v) {
@@ -157,7 +157,8 @@ void RegisterKestoSpriteAnimation() {
       .Int("AnimRepeatLap", &S::AnimRepeatLap, &S::SetAnimRepeatLap, 0)
       .Int("AnimSpeed", &S::AnimSpeed, &S::SetAnimSpeed, 1000)
       .Bool("AnimStatic", &S::AnimStatic, &S::SetAnimStatic, false)
-      .Bool("AutoSize", [](S& s) { return s.AutoSize(); }, [](S& s, bool v) { s.SetAutoSize(v); }, false)
+      .Bool(
+          "AutoSize", [](S& s) { return s.AutoSize(); }, [](S& s, bool v) { s.SetAutoSize(v); }, false)
       .Bool("Center", &S::Center, &S::SetCenter, true)
       .Bool("Proportional", &S::Proportional, &S::SetProportional, true)
       .Picture("Sprite", [](S& s) -> TBitmap& { return s.Sprite(); })

@@ -99,7 +99,8 @@ protected:
 private:
   bool Designing() const { return HasState(csDesigning); }
   // Stores a look value; only the designer repaints at once (a running animation shows it next tick).
-  template <class T> void Store(T& field, T v) {
+  template <class T>
+  void Store(T& field, T v) {
     if (Change(field, v) && Designing()) Invalidate();
   }
   void UpdateTimer();

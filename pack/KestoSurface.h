@@ -16,7 +16,8 @@
 
 namespace kesto {
 
-template <class TBase> class TKestoSurface : public TBase {
+template <class TBase>
+class TKestoSurface : public TBase {
 public:
   // The cached face: empty (discarded) or the size it was last built at.
   TKestoBitmap& Bitmap() { return m_bitmap; }
@@ -53,7 +54,8 @@ protected:
   // `layout`, then OnRedraw; nothing on an empty face.
   void DrawSurface(TColor defaultFill, uint8_t alpha, TTextLayout layout);
   // A setter whose change discards the face.
-  template <class T> void Reset(T& field, const T& v) {
+  template <class T>
+  void Reset(T& field, const T& v) {
     if (Change(field, v)) ResetBitmap();
   }
 

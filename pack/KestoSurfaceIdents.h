@@ -14,7 +14,8 @@ inline constexpr TIdent kKestoBorderStyleIdents[] = {{"bsNone", bsNone}, {"bsSin
 
 // Alignment, the bevels and the border of a surface, in storage order; `face` (what the constructor
 // starts with) gives the construction values and the stored-value defaults. Alignment is always written.
-template <class C> TClassBuilder<C> PublishSurfaceFrame(TClassBuilder<C> b, const TKestoSurfaceFace& face) {
+template <class C>
+TClassBuilder<C> PublishSurfaceFrame(TClassBuilder<C> b, const TKestoSurfaceFace& face) {
   return b.Enum("Alignment", &C::Alignment, &C::SetAlignment, face.Alignment, AlwaysStored, kAlignmentIdents)
       .Enum("BevelInner", &C::BevelInner, &C::SetBevelInner, face.BevelInner, face.BevelInner, kBevelIdents)
       .Enum("BevelOuter", &C::BevelOuter, &C::SetBevelOuter, face.BevelOuter, face.BevelOuter, kBevelIdents)

@@ -8,7 +8,7 @@ namespace kesto {
 
 void TKestoTextEffectBase::Assign(const TPersistent& Source) {
   if (typeid(Source) != typeid(*this)) {
-    TPersistent::Assign(Source);  // fails with the class layer's "Cannot assign" error
+    TPersistent::Assign(Source); // fails with the class layer's "Cannot assign" error
     return;
   }
   TKestoOptions::Assign(Source);

@@ -17,7 +17,7 @@ struct TKestoTextEffectValues {
   TColor Color{clNone};
   int32_t OffsetX{0}, OffsetY{0};
   bool Visible{true};
-  int32_t Radius{0};  // published by the shadow only
+  int32_t Radius{0}; // published by the shadow only
   friend bool operator==(const TKestoTextEffectValues&, const TKestoTextEffectValues&) = default;
 };
 

@@ -34,8 +34,7 @@ void CopyKestoOpaque(TCanvas& canvas, int x, int y, const TKestoBitmap& bmp) {
   }
 }
 
-TCustomKestoVirtualScreen::TCustomKestoVirtualScreen(TComponent* AOwner)
-    : TKestoSurface(AOwner, TKestoSurfaceFace{}) {
+TCustomKestoVirtualScreen::TCustomKestoVirtualScreen(TComponent* AOwner) : TKestoSurface(AOwner, TKestoSurfaceFace{}) {
   // The panel's own frame would take room from the children; this control draws its frame itself.
   TCustomPanel::SetBevelOuter(bvNone);
   TCustomPanel::SetBevelInner(bvNone);
@@ -74,12 +73,14 @@ void RegisterKestoVirtualScreen() {
   if (registry.Contains("TKestoVirtualScreen")) return;
   RegisterClass<TCustomKestoVirtualScreen>("TCustomKestoVirtualScreen", "TCustomPanel");
   using V = TKestoVirtualScreen;
-  PublishSurfaceFrame(RegisterClass<V>("TKestoVirtualScreen", "TCustomKestoVirtualScreen")
-                          .Defaults("Color", clWhite, clDefault),
-                      TKestoSurfaceFace{})
+  PublishSurfaceFrame(
+      RegisterClass<V>("TKestoVirtualScreen", "TCustomKestoVirtualScreen").Defaults("Color", clWhite, clDefault),
+      TKestoSurfaceFace{})
       .Enum("BorderStyle", &V::BorderStyle, &V::SetBorderStyle, bsNone, bsNone, kKestoBorderStyleIdents)
-      .Int("ClientHeight", [](V& v) { return v.ClientHeight(); }, [](V& v, int h) { v.SetClientHeight(h); }, 50)
-      .Int("ClientWidth", [](V& v) { return v.ClientWidth(); }, [](V& v, int w) { v.SetClientWidth(w); }, 170)
+      .Int(
+          "ClientHeight", [](V& v) { return v.ClientHeight(); }, [](V& v, int h) { v.SetClientHeight(h); }, 50)
+      .Int(
+          "ClientWidth", [](V& v) { return v.ClientWidth(); }, [](V& v, int w) { v.SetClientWidth(w); }, 170)
       .Event("OnRedraw", static_cast<TKestoRedrawEvent V::*>(&V::OnRedraw));
 }
 

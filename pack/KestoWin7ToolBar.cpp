@@ -23,16 +23,26 @@ void Silver(TKestoBitmap& b, TAlign) { PaintSilverBackground(b); }
 
 // Indexed by TKestoSampleStyle. Green and blue buttons sit on the silver bar.
 constexpr TBackground kBackgrounds[SampleStyleCount] = {
-    Win7,   FlashPlayer, Win7,       Win7Smooth, Win7,  Win7,       Win7,   Win7,
+    Win7,   FlashPlayer, Win7,       Win7Smooth, Win7,       Win7,   Win7,   Win7,
     IOSBar, IOSToolBar,  IOSStripes, Black,      SilverFlat, Silver, Silver, Silver,
 };
 
 constexpr TIdent kSampleStyleIdents[] = {
-    {"ssDefault", ssDefault},         {"ssFlashPlayer", ssFlashPlayer},     {"ssWin7ToolBar", ssWin7ToolBar},
-    {"ssWin7ToolBarSmooth", ssWin7ToolBarSmooth}, {"ssWin7", ssWin7},       {"ssOffice2010", ssOffice2010},
-    {"ssMacOSXLion", ssMacOSXLion},   {"ssWin7Cristal", ssWin7Cristal},     {"ssiOSBar", ssiOSBar},
-    {"ssiOSToolBar", ssiOSToolBar},   {"ssiOSBackground", ssiOSBackground}, {"ssBlack", ssBlack},
-    {"ssSilverSquared", ssSilverSquared}, {"ssSilver", ssSilver},           {"ssGreen", ssGreen},
+    {"ssDefault", ssDefault},
+    {"ssFlashPlayer", ssFlashPlayer},
+    {"ssWin7ToolBar", ssWin7ToolBar},
+    {"ssWin7ToolBarSmooth", ssWin7ToolBarSmooth},
+    {"ssWin7", ssWin7},
+    {"ssOffice2010", ssOffice2010},
+    {"ssMacOSXLion", ssMacOSXLion},
+    {"ssWin7Cristal", ssWin7Cristal},
+    {"ssiOSBar", ssiOSBar},
+    {"ssiOSToolBar", ssiOSToolBar},
+    {"ssiOSBackground", ssiOSBackground},
+    {"ssBlack", ssBlack},
+    {"ssSilverSquared", ssSilverSquared},
+    {"ssSilver", ssSilver},
+    {"ssGreen", ssGreen},
     {"ssBlue", ssBlue},
 };
 
@@ -89,8 +99,10 @@ void RegisterKestoWin7ToolBar() {
       .Enum("Style", &T::Style, &T::SetStyle, ssDefault, AlwaysStored, kSampleStyleIdents)
       .Int("BorderWidth", &T::BorderWidth, &T::SetBorderWidth, 0, 0)
       .Enum("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, bsNone, bsNone, kKestoBorderStyleIdents)
-      .Int("ClientHeight", [](T& t) { return t.ClientHeight(); }, [](T& t, int h) { t.SetClientHeight(h); }, 50)
-      .Int("ClientWidth", [](T& t) { return t.ClientWidth(); }, [](T& t, int w) { t.SetClientWidth(w); }, 170)
+      .Int(
+          "ClientHeight", [](T& t) { return t.ClientHeight(); }, [](T& t, int h) { t.SetClientHeight(h); }, 50)
+      .Int(
+          "ClientWidth", [](T& t) { return t.ClientWidth(); }, [](T& t, int w) { t.SetClientWidth(w); }, 170)
       .Event("OnRedraw", static_cast<TKestoRedrawEvent T::*>(&T::OnRedraw));
 }
 

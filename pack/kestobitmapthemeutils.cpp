@@ -20,9 +20,10 @@ TKestoBitmapThemeUtil::TKestoBitmapThemeUtil(const TKestoBitmap& picture, int fr
   if (BH < 0 || 2 * int64_t(BH) > SH) BH = SH / 2;
   const int CW = SW - 2 * BW, CH = SH - 2 * BH;
   // The piece rectangles in storage order, relative to the frame's top-left corner.
-  const TRect cut[9] = {Box(0, 0, BW, BH),         Box(SW - BW, 0, BW, BH), Box(0, SH - BH, BW, BH),
-                        Box(SW - BW, SH - BH, BW, BH), Box(BW, BH, CW, CH),  Box(BW, 0, CW, BH),
-                        Box(0, BH, BW, CH),         Box(SW - BW, BH, BW, CH), Box(BW, SH - BH, CW, BH)};
+  const TRect cut[9] = {
+      Box(0, 0, BW, BH),       Box(SW - BW, 0, BW, BH), Box(0, SH - BH, BW, BH), Box(SW - BW, SH - BH, BW, BH),
+      Box(BW, BH, CW, CH),     Box(BW, 0, CW, BH),      Box(0, BH, BW, CH),      Box(SW - BW, BH, BW, CH),
+      Box(BW, SH - BH, CW, BH)};
   m_frames.resize(size_t(n));
   for (int i = 0; i < n; ++i)
     for (int k = 0; k < 9; ++k) {
@@ -51,7 +52,7 @@ void TKestoBitmapThemeUtil::DrawPiece(TKestoBitmap& target, const TKestoBitmap& 
                                       const TKestoFrameOptions& o) const {
   if (piece.Empty() || r.IsEmpty()) return;
   if (piece.Width() == r.Width() && piece.Height() == r.Height()) {
-    target.PutImage(r.Left, r.Top, piece, o.DrawMode, 255);  // a corner, or an edge at its own size
+    target.PutImage(r.Left, r.Top, piece, o.DrawMode, 255); // a corner, or an edge at its own size
     return;
   }
   TKestoBitmap b;
@@ -94,17 +95,17 @@ TKestoBitmap TKestoBitmapThemeUtil::GetFrame(int width, int height, int frame, c
 TKestoBitmap TKestoBitmapThemeUtil::GetFrame(int width, int height, int frame, bool fillLeft, bool fillTop,
                                              bool fillRight, bool fillBottom, bool fillCenter, TDrawMode drawMode,
                                              TResampleMode resampleMode, TResampleFilter resampleFilter) const {
-  return GetFrame(width, height, frame,
-                  TKestoFrameOptions{fillLeft, fillTop, fillRight, fillBottom, fillCenter, drawMode, resampleMode,
-                                     resampleFilter});
+  return GetFrame(
+      width, height, frame,
+      TKestoFrameOptions{fillLeft, fillTop, fillRight, fillBottom, fillCenter, drawMode, resampleMode, resampleFilter});
 }
 
-void TKestoBitmapThemeUtil::DrawFrame(TKestoBitmap& dest, int x, int y, int width, int height, int frame,
-                                      bool fillLeft, bool fillTop, bool fillRight, bool fillBottom, bool fillCenter,
+void TKestoBitmapThemeUtil::DrawFrame(TKestoBitmap& dest, int x, int y, int width, int height, int frame, bool fillLeft,
+                                      bool fillTop, bool fillRight, bool fillBottom, bool fillCenter,
                                       TDrawMode drawMode, TResampleMode resampleMode,
                                       TResampleFilter resampleFilter) const {
-  const TKestoBitmap f = GetFrame(width, height, frame, fillLeft, fillTop, fillRight, fillBottom, fillCenter,
-                                  drawMode, resampleMode, resampleFilter);
+  const TKestoBitmap f = GetFrame(width, height, frame, fillLeft, fillTop, fillRight, fillBottom, fillCenter, drawMode,
+                                  resampleMode, resampleFilter);
   dest.PutImage(x, y, f, drawMode, 255);
 }
 

@@ -19,7 +19,15 @@ namespace kesto {
 class TBitmap;
 
 enum TKestoThemePiece : uint8_t {
-  tpTopLeft, tpTopRight, tpBottomLeft, tpBottomRight, tpCenter, tpTop, tpLeft, tpRight, tpBottom
+  tpTopLeft,
+  tpTopRight,
+  tpBottomLeft,
+  tpBottomRight,
+  tpCenter,
+  tpTop,
+  tpLeft,
+  tpRight,
+  tpBottom
 };
 
 // How a frame is assembled: which parts repeat instead of stretching, and how pixels are put and resampled.
@@ -54,8 +62,8 @@ public:
 
   // A new width x height picture of frame `frame` (fully transparent for a frame that does not exist;
   // empty for a size below 1).
-  TKestoBitmap GetFrame(int width, int height, int frame, bool fillLeft, bool fillTop, bool fillRight,
-                        bool fillBottom, bool fillCenter, TDrawMode drawMode, TResampleMode resampleMode,
+  TKestoBitmap GetFrame(int width, int height, int frame, bool fillLeft, bool fillTop, bool fillRight, bool fillBottom,
+                        bool fillCenter, TDrawMode drawMode, TResampleMode resampleMode,
                         TResampleFilter resampleFilter) const;
   TKestoBitmap GetFrame(int width, int height, int frame, const TKestoFrameOptions& o) const;
   // The frame as GetFrame builds it, drawn onto `dest` at (x, y) with the draw mode at full opacity.

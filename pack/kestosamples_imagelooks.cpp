@@ -70,7 +70,7 @@ void PaintFacebookFace(TKestoBitmap& Bitmap, bool Pressed, TKestoPixel C, TKesto
 void PaintFacebookNormal(TKestoBitmap& Bitmap, TKestoPixel C) {
   const int W = Bitmap.Width(), H = Bitmap.Height();
   PaintFacebookBody(Bitmap, C);
-  Bitmap.DrawHorizLine(1, 1, W - 2, KestoRGBA(255, 255, 255, 50));  // inner highlight
+  Bitmap.DrawHorizLine(1, 1, W - 2, KestoRGBA(255, 255, 255, 50)); // inner highlight
   Bitmap.DrawHorizLine(1, H - 2, W, Black(100));                   // inner shadow, over the right border too
   Bitmap.DrawHorizLine(0, H - 1, W, Black(50));                    // outer shadow under the face
 }

@@ -8,10 +8,22 @@
 namespace kesto {
 
 const std::array<std::string_view, SampleStyleCount> SampleStyleNames = {
-    "Default",      "Flash Player",     "Windows 7 ToolBar", "Windows 7 ToolBar Smooth",
-    "Windows 7",    "Office 2010",      "Mac OSX Lion",      "Windows 7 Cristal",
-    "iOS Bar",      "iOS ToolBar",      "iOS Background",    "Black",
-    "Silver Squared", "Silver",         "Green",             "Blue",
+    "Default",
+    "Flash Player",
+    "Windows 7 ToolBar",
+    "Windows 7 ToolBar Smooth",
+    "Windows 7",
+    "Office 2010",
+    "Mac OSX Lion",
+    "Windows 7 Cristal",
+    "iOS Bar",
+    "iOS ToolBar",
+    "iOS Background",
+    "Black",
+    "Silver Squared",
+    "Silver",
+    "Green",
+    "Blue",
 };
 
 namespace {
@@ -98,7 +110,8 @@ char32_t SimpleLower(char32_t c) {
 
 bool IsCased(char32_t c) {
   if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-  if (locale_t l = UnicodeLocale()) return towlower_l(wint_t(c), l) != wint_t(c) || towupper_l(wint_t(c), l) != wint_t(c);
+  if (locale_t l = UnicodeLocale())
+    return towlower_l(wint_t(c), l) != wint_t(c) || towupper_l(wint_t(c), l) != wint_t(c);
   return FallbackLower(c) != c;
 }
 
@@ -108,7 +121,10 @@ std::string Utf8LowerCase(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   // Decoded first: the final form of sigma depends on the letter after it.
-  struct TUnit { char32_t c; size_t at, len; };
+  struct TUnit {
+    char32_t c;
+    size_t at, len;
+  };
   std::vector<TUnit> units;
   for (size_t i = 0; i < s.size();) {
     const size_t at = i;

@@ -9,8 +9,22 @@
 namespace kesto {
 
 enum TKestoSampleStyle : uint8_t {
-  ssDefault, ssFlashPlayer, ssWin7ToolBar, ssWin7ToolBarSmooth, ssWin7, ssOffice2010, ssMacOSXLion,
-  ssWin7Cristal, ssiOSBar, ssiOSToolBar, ssiOSBackground, ssBlack, ssSilverSquared, ssSilver, ssGreen, ssBlue
+  ssDefault,
+  ssFlashPlayer,
+  ssWin7ToolBar,
+  ssWin7ToolBarSmooth,
+  ssWin7,
+  ssOffice2010,
+  ssMacOSXLion,
+  ssWin7Cristal,
+  ssiOSBar,
+  ssiOSToolBar,
+  ssiOSBackground,
+  ssBlack,
+  ssSilverSquared,
+  ssSilver,
+  ssGreen,
+  ssBlue
 };
 inline constexpr int SampleStyleCount = 16;
 

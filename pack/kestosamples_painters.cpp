@@ -15,8 +15,8 @@ constexpr TKestoPixel Rgb(uint8_t r, uint8_t g, uint8_t b) { return KestoRGBA(r,
 
 // Vertical gradient over r, replacing the pixels, from c1 at the top edge to c2 at the bottom edge.
 void VerticalFill(TKestoBitmap& bmp, const TRect& r, TKestoPixel c1, TKestoPixel c2) {
-  GradientFill(bmp, r, c1, c2, gtLinear, TPointF{float(r.Left), float(r.Top)},
-               TPointF{float(r.Left), float(r.Bottom)}, dmSet, true, false);
+  GradientFill(bmp, r, c1, c2, gtLinear, TPointF{float(r.Left), float(r.Top)}, TPointF{float(r.Left), float(r.Bottom)},
+               dmSet, true, false);
 }
 
 void TwoPart(TKestoBitmap& bmp, const TRect& r, TKestoPixel a, TKestoPixel b, TKestoPixel c, TKestoPixel d,
@@ -77,8 +77,7 @@ void PaintWin7ToolBarBackground(TKestoBitmap& Bitmap, TAlign Align, bool Smooth)
       Bitmap.SetVertLine(0, 0, h, dark);
       Bitmap.SetVertLine(1, 0, h, light);
       break;
-    default:
-      break;
+    default: break;
   }
   if (!Smooth) Bitmap.Rectangle(frame, KestoRGBA(255, 255, 255, 100), dmDrawWithTransparency);
 }
@@ -86,8 +85,8 @@ void PaintWin7ToolBarBackground(TKestoBitmap& Bitmap, TAlign Align, bool Smooth)
 void PaintiOSBarBackground(TKestoBitmap& Bitmap) {
   const int w = Bitmap.Width(), h = Bitmap.Height();
   VerticalFill(Bitmap, {0, 0, w, h - 4}, Rgb(238, 245, 248), Rgb(196, 204, 208));
-  SetRows(Bitmap, {{-4, Rgb(190, 198, 202)}, {-3, Rgb(201, 209, 213)}, {-2, Rgb(134, 142, 147)},
-                   {-1, Rgb(177, 180, 182)}});
+  SetRows(Bitmap,
+          {{-4, Rgb(190, 198, 202)}, {-3, Rgb(201, 209, 213)}, {-2, Rgb(134, 142, 147)}, {-1, Rgb(177, 180, 182)}});
 }
 
 void PaintiOSToolBarBackground(TKestoBitmap& Bitmap, bool Shadow) {
@@ -99,8 +98,12 @@ void PaintiOSToolBarBackground(TKestoBitmap& Bitmap, bool Shadow) {
     SetRows(Bitmap, {{-3, Rgb(107, 129, 158)}, {-2, Rgb(116, 139, 170)}, {-1, Rgb(48, 54, 62)}});
     return;
   }
-  SetRows(Bitmap, {{-6, Rgb(107, 129, 158)}, {-5, Rgb(116, 139, 170)}, {-4, Rgb(48, 54, 62)},
-                   {-3, KestoRGBA(0, 0, 0, 75)}, {-2, KestoRGBA(255, 255, 255, 50)}, {-1, KestoRGBA(0, 0, 0, 10)}});
+  SetRows(Bitmap, {{-6, Rgb(107, 129, 158)},
+                   {-5, Rgb(116, 139, 170)},
+                   {-4, Rgb(48, 54, 62)},
+                   {-3, KestoRGBA(0, 0, 0, 75)},
+                   {-2, KestoRGBA(255, 255, 255, 50)},
+                   {-1, KestoRGBA(0, 0, 0, 10)}});
 }
 
 void PaintiOSStripes(TKestoBitmap& Bitmap) {

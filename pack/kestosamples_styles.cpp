@@ -17,8 +17,16 @@ constexpr int64_t C(uint8_t r, uint8_t g, uint8_t b) { return RGBToColor(r, g, b
 constexpr int64_t Grey(uint8_t v) { return C(v, v, v); }
 
 enum TButtonField : uint8_t {
-  bfTextCanvas, bfTextShadow, bfShadowColor, bfShadowX, bfShadowY, bfShadowRadius, bfRoundX, bfRoundY,
-  bfSquareCorners, bfSquareDropDownCorners
+  bfTextCanvas,
+  bfTextShadow,
+  bfShadowColor,
+  bfShadowX,
+  bfShadowY,
+  bfShadowRadius,
+  bfRoundX,
+  bfRoundY,
+  bfSquareCorners,
+  bfSquareDropDownCorners
 };
 struct TButtonStep {
   TButtonField field;
@@ -26,12 +34,26 @@ struct TButtonStep {
 };
 
 enum TBodyField : uint8_t {
-  bdBorderColor, bdBorderStyle, bdFontColor, bdFontBold, bdColor, bdStyle, bdLightOpacity, bdLightWidth,
-  bdLightColor, bdG1Start, bdG1End, bdG1Point1Y, bdG1EndPercent, bdG2Start, bdG2End, bdG2Point1Y
+  bdBorderColor,
+  bdBorderStyle,
+  bdFontColor,
+  bdFontBold,
+  bdColor,
+  bdStyle,
+  bdLightOpacity,
+  bdLightWidth,
+  bdLightColor,
+  bdG1Start,
+  bdG1End,
+  bdG1Point1Y,
+  bdG1EndPercent,
+  bdG2Start,
+  bdG2End,
+  bdG2Point1Y
 };
 struct TBodyStep {
   TBodyField field;
-  std::array<int64_t, 3> v;  // normal, hover, clicked
+  std::array<int64_t, 3> v; // normal, hover, clicked
 };
 constexpr TBodyStep All(TBodyField f, int64_t v) { return {f, {v, v, v}}; }
 
@@ -42,23 +64,28 @@ struct TStyleData {
 
 // --- the styles ----------------------------------------------------------------------------------
 
-constexpr TButtonStep kNoShadowRound2[] = {{bfTextCanvas, 1}, {bfTextShadow, 0}, {bfShadowX, 0}, {bfShadowY, 0},
-                                           {bfShadowRadius, 0}, {bfRoundX, 2}, {bfRoundY, 2}};
-constexpr TButtonStep kNoShadowRound3[] = {{bfTextCanvas, 1}, {bfTextShadow, 0}, {bfShadowX, 0}, {bfShadowY, 0},
-                                           {bfShadowRadius, 0}, {bfRoundX, 3}, {bfRoundY, 3}};
-constexpr TButtonStep kOfficeHead[] = {{bfTextCanvas, 1}, {bfRoundX, 3}, {bfRoundY, 3}, {bfTextShadow, 0},
-                                       {bfShadowX, 0}, {bfShadowY, 0}, {bfShadowRadius, 0}};
-constexpr TButtonStep kSquareSoftShadow[] = {{bfTextCanvas, 1}, {bfShadowX, 1}, {bfShadowY, 1},
-                                             {bfShadowRadius, 1}, {bfSquareCorners}};
-constexpr TButtonStep kBlackHead[] = {{bfTextCanvas, 1}, {bfTextShadow, 0}, {bfShadowX, 0}, {bfShadowY, 0},
+constexpr TButtonStep kNoShadowRound2[] = {{bfTextCanvas, 1},   {bfTextShadow, 0}, {bfShadowX, 0}, {bfShadowY, 0},
+                                           {bfShadowRadius, 0}, {bfRoundX, 2},     {bfRoundY, 2}};
+constexpr TButtonStep kNoShadowRound3[] = {{bfTextCanvas, 1},   {bfTextShadow, 0}, {bfShadowX, 0}, {bfShadowY, 0},
+                                           {bfShadowRadius, 0}, {bfRoundX, 3},     {bfRoundY, 3}};
+constexpr TButtonStep kOfficeHead[] = {{bfTextCanvas, 1}, {bfRoundX, 3},  {bfRoundY, 3},      {bfTextShadow, 0},
+                                       {bfShadowX, 0},    {bfShadowY, 0}, {bfShadowRadius, 0}};
+constexpr TButtonStep kSquareSoftShadow[] = {
+    {bfTextCanvas, 1}, {bfShadowX, 1}, {bfShadowY, 1}, {bfShadowRadius, 1}, {bfSquareCorners}};
+constexpr TButtonStep kBlackHead[] = {{bfTextCanvas, 1},   {bfTextShadow, 0}, {bfShadowX, 0},           {bfShadowY, 0},
                                       {bfShadowRadius, 0}, {bfSquareCorners}, {bfSquareDropDownCorners}};
 constexpr TButtonStep kEngravedUp[] = {{bfShadowColor, clBlack}, {bfShadowX, 0}, {bfShadowY, -1},
-                                       {bfShadowRadius, 0}, {bfRoundX, 3}, {bfRoundY, 3}};
+                                       {bfShadowRadius, 0},      {bfRoundX, 3},  {bfRoundY, 3}};
 constexpr TButtonStep kSilverHead[] = {{bfShadowColor, clWhite}, {bfShadowX, 0}, {bfShadowY, 1},
-                                       {bfShadowRadius, 0}, {bfRoundX, 3}, {bfRoundY, 3}};
-constexpr TButtonStep kSilverSquaredHead[] = {{bfShadowColor, clWhite}, {bfShadowX, 0}, {bfShadowY, 1},
-                                              {bfShadowRadius, 0}, {bfRoundX, 3}, {bfRoundY, 3},
-                                              {bfSquareCorners}, {bfSquareDropDownCorners}};
+                                       {bfShadowRadius, 0},      {bfRoundX, 3},  {bfRoundY, 3}};
+constexpr TButtonStep kSilverSquaredHead[] = {{bfShadowColor, clWhite},
+                                              {bfShadowX, 0},
+                                              {bfShadowY, 1},
+                                              {bfShadowRadius, 0},
+                                              {bfRoundX, 3},
+                                              {bfRoundY, 3},
+                                              {bfSquareCorners},
+                                              {bfSquareDropDownCorners}};
 
 constexpr TBodyStep kFlashPlayer[] = {
     All(bdBorderColor, Grey(24)),

@@ -7,7 +7,8 @@
 namespace kesto {
 namespace {
 
-template <class T, class Apply> void ForEachUnder(TControl* Control, Apply apply) {
+template <class T, class Apply>
+void ForEachUnder(TControl* Control, Apply apply) {
   if (!Control) return;
   if (auto* t = dynamic_cast<T*>(Control)) apply(*t);
   if (auto* w = dynamic_cast<TWinControl*>(Control))

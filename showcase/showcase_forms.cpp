@@ -17,12 +17,17 @@
 namespace kesto {
 namespace {
 
-template <class T, T*& Ref> TCustomForm* CreateInto() {
+template <class T, T*& Ref>
+TCustomForm* CreateInto() {
   Application.CreateForm(Ref);
   return Ref;
 }
-template <class T, T*& Ref> TCustomForm* InstanceOf() { return Ref; }
-template <class T, T*& Ref> constexpr TShowcaseFormInfo Entry(const char* name, bool afterScaling = false) {
+template <class T, T*& Ref>
+TCustomForm* InstanceOf() {
+  return Ref;
+}
+template <class T, T*& Ref>
+constexpr TShowcaseFormInfo Entry(const char* name, bool afterScaling = false) {
   return {name, &CreateInto<T, Ref>, &InstanceOf<T, Ref>, afterScaling};
 }
 

@@ -11,9 +11,9 @@ namespace kesto {
 
 struct TShowcaseFormInfo {
   const char* Name;
-  TCustomForm* (*Create)();    // Application.CreateForm into the global reference
-  TCustomForm* (*Instance)();  // the global reference (null until created)
-  bool AfterScaling;           // created after resolution scaling and double buffering
+  TCustomForm* (*Create)();   // Application.CreateForm into the global reference
+  TCustomForm* (*Instance)(); // the global reference (null until created)
+  bool AfterScaling;          // created after resolution scaling and double buffering
 };
 
 std::span<const TShowcaseFormInfo> ShowcaseForms();

@@ -15,7 +15,10 @@ TfrmAnimation::TfrmAnimation(TComponent* AOwner) : TForm(AOwner) {
   using F = TfrmAnimation;
   TFormBindings b;
   b.BaseClass("TForm")
-      .Bind("Label1", Label1).Bind("Label2", Label2).Bind("test", test).Bind("test1", test1)
+      .Bind("Label1", Label1)
+      .Bind("Label2", Label2)
+      .Bind("test", test)
+      .Bind("test1", test1)
       .Handler("FormCreate", this, &F::FormCreate)
       .Handler("FormShow", this, &F::FormShow)
       .Handler("FormClose", this, &F::FormClose)
@@ -40,9 +43,7 @@ void TfrmAnimation::FormClose(TObject*, TCloseAction&) {
 
 void TfrmAnimation::testLapChanged(TObject*) { Label1->SetCaption("Lap " + std::to_string(test->AnimRepeatLap())); }
 
-void TfrmAnimation::testPositionChanged(TObject*) {
-  Label2->SetCaption("Pos " + std::to_string(test->AnimPosition()));
-}
+void TfrmAnimation::testPositionChanged(TObject*) { Label2->SetCaption("Pos " + std::to_string(test->AnimPosition())); }
 
 // Written on the frame before it is scaled, so the numbers grow with the sprite.
 void TfrmAnimation::testRedrawAfter(TObject*, TKestoBitmap& Bitmap) {

@@ -16,10 +16,16 @@ TfrmFlashPlayerSetup::TfrmFlashPlayerSetup(TComponent* AOwner) : TForm(AOwner) {
   using F = TfrmFlashPlayerSetup;
   TFormBindings b;
   b.BaseClass("TForm")
-      .Bind("vsButtonPanel", vsButtonPanel).Bind("btnQuit", btnQuit).Bind("btnInstall", btnInstall)
-      .Bind("vsBody", vsBody).Bind("LabelPosShadow", LabelPosShadow).Bind("FlashProgressbar", FlashProgressbar)
-      .Bind("LabelPos", LabelPos).Bind("LabelPercentShadow", LabelPercentShadow)
-      .Bind("LabelPercent", LabelPercent).Bind("Timer1", Timer1)
+      .Bind("vsButtonPanel", vsButtonPanel)
+      .Bind("btnQuit", btnQuit)
+      .Bind("btnInstall", btnInstall)
+      .Bind("vsBody", vsBody)
+      .Bind("LabelPosShadow", LabelPosShadow)
+      .Bind("FlashProgressbar", FlashProgressbar)
+      .Bind("LabelPos", LabelPos)
+      .Bind("LabelPercentShadow", LabelPercentShadow)
+      .Bind("LabelPercent", LabelPercent)
+      .Bind("Timer1", Timer1)
       .Handler("FormCreate", this, &F::FormCreate)
       .Handler("vsBodyRedraw", this, &F::vsBodyRedraw)
       .Handler("vsButtonPanelRedraw", this, &F::vsButtonPanelRedraw)
@@ -33,9 +39,7 @@ void TfrmFlashPlayerSetup::FormCreate(TObject*) { ApplySampleStyle(vsButtonPanel
 
 void TfrmFlashPlayerSetup::vsBodyRedraw(TObject*, TKestoBitmap& Bitmap) { PaintFlashPlayerPanel(Bitmap); }
 
-void TfrmFlashPlayerSetup::vsButtonPanelRedraw(TObject*, TKestoBitmap& Bitmap) {
-  PaintFlashPlayerButtonPanel(Bitmap);
-}
+void TfrmFlashPlayerSetup::vsButtonPanelRedraw(TObject*, TKestoBitmap& Bitmap) { PaintFlashPlayerButtonPanel(Bitmap); }
 
 // The timer goes on while the window is hidden: a running download finishes unseen.
 void TfrmFlashPlayerSetup::Quit(TObject*) { Close(); }

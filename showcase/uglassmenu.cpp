@@ -16,9 +16,12 @@ TfrmGlassMenu::TfrmGlassMenu(TComponent* AOwner) : TForm(AOwner) {
   using F = TfrmGlassMenu;
   TFormBindings b;
   b.BaseClass("TForm")
-      .Bind("vsBackground", vsBackground).Bind("btnBackground", btnBackground)
-      .Bind("btnTextOpacity", btnTextOpacity).Bind("knbButtonOpacity", knbButtonOpacity)
-      .Bind("btnShowBkg", btnShowBkg).Bind("dlgOpenBackground", dlgOpenBackground)
+      .Bind("vsBackground", vsBackground)
+      .Bind("btnBackground", btnBackground)
+      .Bind("btnTextOpacity", btnTextOpacity)
+      .Bind("knbButtonOpacity", knbButtonOpacity)
+      .Bind("btnShowBkg", btnShowBkg)
+      .Bind("dlgOpenBackground", dlgOpenBackground)
       .Handler("FormCreate", this, &F::FormCreate)
       .Handler("FormDestroy", this, &F::FormDestroy)
       .Handler("vsBackgroundRedraw", this, &F::vsBackgroundRedraw)

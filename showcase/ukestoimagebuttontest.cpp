@@ -13,10 +13,17 @@ Tfrmibtest::Tfrmibtest(TComponent* AOwner) : TForm(AOwner) {
   using F = Tfrmibtest;
   TFormBindings b;
   b.BaseClass("TForm")
-      .Bind("sample_2", sample_2).Bind("sample_1", sample_1).Bind("sample_4", sample_4)
-      .Bind("sample_3", sample_3).Bind("sample_5", sample_5).Bind("sample_6", sample_6)
-      .Bind("sample_7", sample_7).Bind("android_normal", android_normal).Bind("android_dark", android_dark)
-      .Bind("android_14_normal", android_14_normal).Bind("android_14_dark", android_14_dark)
+      .Bind("sample_2", sample_2)
+      .Bind("sample_1", sample_1)
+      .Bind("sample_4", sample_4)
+      .Bind("sample_3", sample_3)
+      .Bind("sample_5", sample_5)
+      .Bind("sample_6", sample_6)
+      .Bind("sample_7", sample_7)
+      .Bind("android_normal", android_normal)
+      .Bind("android_dark", android_dark)
+      .Bind("android_14_normal", android_14_normal)
+      .Bind("android_14_dark", android_14_dark)
       .Handler("FormCreate", this, &F::FormCreate)
       .Handler("sample_2Click", this, &F::sample_2Click);
   LoadEmbeddedFormFile(*this, "ukestoimagebuttontest.lfm", b);
@@ -26,7 +33,8 @@ Tfrmibtest::Tfrmibtest(TComponent* AOwner) : TForm(AOwner) {
 void Tfrmibtest::FormCreate(TObject*) {
   SetDoubleBuffered(true);
   for (int i = 0; i < ControlCount(); ++i)
-    if (auto* button = dynamic_cast<TKestoImageButton*>(Controls(i))) button->LoadBitmapFromFile(button->Name() + ".png");
+    if (auto* button = dynamic_cast<TKestoImageButton*>(Controls(i)))
+      button->LoadBitmapFromFile(button->Name() + ".png");
   DrawFacebookImageButton(sample_6);
 }
 

@@ -33,13 +33,25 @@ TfrmJuego::TfrmJuego(TComponent* AOwner) : TForm(AOwner) {
   using F = TfrmJuego;
   TFormBindings b;
   b.BaseClass("TForm")
-      .Bind("vsFondo", vsFondo).Bind("vsBarraEcuacion", vsBarraEcuacion)
-      .Bind("btnVariable1", btnVariable1).Bind("btnOperador", btnOperador).Bind("btnVariable2", btnVariable2)
-      .Bind("btnIgualdad", btnIgualdad).Bind("btnResultado", btnResultado)
-      .Bind("vsBarraOpciones", vsBarraOpciones).Bind("Opcion1", Opcion1).Bind("Opcion2", Opcion2)
-      .Bind("Opcion3", Opcion3).Bind("Opcion4", Opcion4).Bind("Opcion5", Opcion5)
-      .Bind("lblAciertos", lblAciertos).Bind("lblIntentos", lblIntentos).Bind("n_aciertos", n_aciertos)
-      .Bind("n_intentos", n_intentos).Bind("n_tiempo", n_tiempo).Bind("btnIniciar", btnIniciar)
+      .Bind("vsFondo", vsFondo)
+      .Bind("vsBarraEcuacion", vsBarraEcuacion)
+      .Bind("btnVariable1", btnVariable1)
+      .Bind("btnOperador", btnOperador)
+      .Bind("btnVariable2", btnVariable2)
+      .Bind("btnIgualdad", btnIgualdad)
+      .Bind("btnResultado", btnResultado)
+      .Bind("vsBarraOpciones", vsBarraOpciones)
+      .Bind("Opcion1", Opcion1)
+      .Bind("Opcion2", Opcion2)
+      .Bind("Opcion3", Opcion3)
+      .Bind("Opcion4", Opcion4)
+      .Bind("Opcion5", Opcion5)
+      .Bind("lblAciertos", lblAciertos)
+      .Bind("lblIntentos", lblIntentos)
+      .Bind("n_aciertos", n_aciertos)
+      .Bind("n_intentos", n_intentos)
+      .Bind("n_tiempo", n_tiempo)
+      .Bind("btnIniciar", btnIniciar)
       .Bind("temporizador", temporizador)
       .Handler("FormCreate", this, &F::FormCreate)
       .Handler("FormShow", this, &F::FormShow)
@@ -100,8 +112,7 @@ std::string TfrmJuego::SummaryText() const {
   const TMathGameStrings& s = MathGameStrings();
   const int rate = m_hits == 0 ? 0 : int(double(m_hits) / m_attempts * 100.0);
   return s.txtjuegoterminado + ".\n" + std::to_string(m_hits) + " " + s.txtaciertos + ".\n" +
-         std::to_string(m_attempts) + " " + s.txtintentos + ".\n" + std::to_string(rate) + "% " + s.txteficacia +
-         ".";
+         std::to_string(m_attempts) + " " + s.txtintentos + ".\n" + std::to_string(rate) + "% " + s.txteficacia + ".";
 }
 
 TKestoImageButton* TfrmJuego::Option(int i) const {
@@ -113,10 +124,26 @@ void TfrmJuego::GenerateEquation() {
   m_op = m_random.Random(4);
   auto in = [this](int lo, int hi) { return lo + m_random.Random(hi - lo); };
   switch (m_op) {
-    case 0: m_a = in(1, 50); m_b = in(1, 50); m_r = m_a + m_b; break;
-    case 1: m_a = in(1, 50); m_b = in(1, 50); m_r = m_a - m_b; break;
-    case 2: m_a = in(1, 9); m_b = in(1, 9); m_r = m_a * m_b; break;
-    default: m_r = in(1, 9); m_b = in(1, 9); m_a = m_r * m_b; break;  // a / b = r exactly
+    case 0:
+      m_a = in(1, 50);
+      m_b = in(1, 50);
+      m_r = m_a + m_b;
+      break;
+    case 1:
+      m_a = in(1, 50);
+      m_b = in(1, 50);
+      m_r = m_a - m_b;
+      break;
+    case 2:
+      m_a = in(1, 9);
+      m_b = in(1, 9);
+      m_r = m_a * m_b;
+      break;
+    default:
+      m_r = in(1, 9);
+      m_b = in(1, 9);
+      m_a = m_r * m_b;
+      break; // a / b = r exactly
   }
 }
 

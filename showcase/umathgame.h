@@ -71,7 +71,7 @@ public:
   int Attempts() const { return m_attempts; }
   int Answer() const { return m_answer; }
   int SecondsLeft() const { return m_secondsLeft; }
-  int Operator() const { return m_op; }  // 0 "+", 1 "-", 2 "*", 3 "/"
+  int Operator() const { return m_op; } // 0 "+", 1 "-", 2 "*", 3 "/"
   // The five option buttons in screen order.
   TKestoImageButton* Option(int i) const;
   // The summary shown when the time is up.

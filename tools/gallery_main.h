@@ -30,7 +30,7 @@ inline bool ParseGalleryMs(std::string_view s, uint64_t& v) {
 template <class TGalleryForm>
 int GalleryMain(int argc, char** argv, const char* tool, const char* title,
                 std::initializer_list<std::string_view> formOptions = {}) {
-  constexpr bool kCanStill = requires(TGalleryForm& f) { f.StopAnimations(); };
+  constexpr bool kCanStill = requires(TGalleryForm & f) { f.StopAnimations(); };
   std::string snapshot;
   uint64_t afterMs = 0;
   bool still = false;
@@ -51,7 +51,8 @@ int GalleryMain(int argc, char** argv, const char* tool, const char* title,
     } else if (kCanStill && a == "--still") {
       still = true;
     } else {
-      std::string usage = kCanStill ? "[--still] [--snapshot OUT.png [--after MS]]" : "[--snapshot OUT.png [--after MS]]";
+      std::string usage =
+          kCanStill ? "[--still] [--snapshot OUT.png [--after MS]]" : "[--snapshot OUT.png [--after MS]]";
       for (std::string_view o : formOptions) usage += " [--" + std::string(o) + " VALUE]";
       std::fprintf(stderr, "usage: %s %s\n", tool, usage.c_str());
       return 2;
@@ -88,7 +89,7 @@ int GalleryMain(int argc, char** argv, const char* tool, const char* title,
     }
     picture.SaveToFile(snapshot);
     return 0;
-  } catch (const std::exception& e) {  // no display, or a picture that cannot be written
+  } catch (const std::exception& e) { // no display, or a picture that cannot be written
     std::fprintf(stderr, "%s: %s\n", tool, e.what());
     return 1;
   }

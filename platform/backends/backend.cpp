@@ -29,9 +29,7 @@ std::unique_ptr<TBackend> CreateBackend(std::string_view name) {
   auto& r = Registry();
   if (auto it = r.factories.find(name); it != r.factories.end()) return it->second();
   if (name == "headless") return std::make_unique<THeadlessBackend>();
-  if (name == "sdl") {
-    return CreateSdlBackend();
-  }
+  if (name == "sdl") { return CreateSdlBackend(); }
   throw EKestoError("Unknown backend \"" + std::string(name) + "\".");
 }
 

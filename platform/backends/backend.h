@@ -37,21 +37,21 @@ struct TNativeWindowParams {
 
 enum TBackendEventKind : uint8_t {
   bevNone,
-  bevMouseMove,   // X, Y, Shift
-  bevMouseDown,   // X, Y, Button, Shift, ClickCount (2 on a native double click)
-  bevMouseUp,     // X, Y, Button, Shift
-  bevMouseWheel,  // X, Y, WheelDelta (+120 per notch away from the user), Shift
-  bevMouseLeave,  // the pointer left the window's client area
-  bevKeyDown,     // Key, Shift
-  bevKeyUp,       // Key, Shift
-  bevText,        // Text (UTF-8 of one typed character or an input-method string)
-  bevClose,       // the user asked to close the window
-  bevResize,      // Width, Height: new client size
-  bevMove,        // X, Y: new client-area position on the screen
-  bevExpose,      // the window needs its last presented pixels again
-  bevFocusIn,     // the window became the active one
+  bevMouseMove,  // X, Y, Shift
+  bevMouseDown,  // X, Y, Button, Shift, ClickCount (2 on a native double click)
+  bevMouseUp,    // X, Y, Button, Shift
+  bevMouseWheel, // X, Y, WheelDelta (+120 per notch away from the user), Shift
+  bevMouseLeave, // the pointer left the window's client area
+  bevKeyDown,    // Key, Shift
+  bevKeyUp,      // Key, Shift
+  bevText,       // Text (UTF-8 of one typed character or an input-method string)
+  bevClose,      // the user asked to close the window
+  bevResize,     // Width, Height: new client size
+  bevMove,       // X, Y: new client-area position on the screen
+  bevExpose,     // the window needs its last presented pixels again
+  bevFocusIn,    // the window became the active one
   bevFocusOut,
-  bevQuit         // the session asks the application to end
+  bevQuit // the session asks the application to end
 };
 
 struct TBackendEvent {
@@ -84,7 +84,10 @@ public:
   // Raises the window and gives it the keyboard focus.
   virtual void FocusWindow(TNativeWindow w) { RaiseWindow(w); }
   // While a modal window runs, the others stop taking input (the loop also filters their events).
-  virtual void SetWindowEnabled(TNativeWindow w, bool enabled) { (void)w; (void)enabled; }
+  virtual void SetWindowEnabled(TNativeWindow w, bool enabled) {
+    (void)w;
+    (void)enabled;
+  }
 
   // Shows `dirty` (clipped to the buffer) of the window's back buffer; the buffer is at client size.
   virtual void Present(TNativeWindow w, const TKestoBitmap& buffer, const TRect& dirty) = 0;
@@ -93,7 +96,10 @@ public:
   // The pointer position in screen pixels.
   virtual void CursorPos(int& x, int& y) const = 0;
   // Holds pointer events for `w` even when the pointer leaves it (while a button is down).
-  virtual void CapturePointer(TNativeWindow w, bool on) { (void)w; (void)on; }
+  virtual void CapturePointer(TNativeWindow w, bool on) {
+    (void)w;
+    (void)on;
+  }
 
   // Takes the next event; waits up to timeoutMs for one (0: just poll, negative: wait without limit).
   // Returns false when no event came.

@@ -158,8 +158,7 @@ void THeadlessBackend::MouseMove(TCustomForm& form, int x, int y, TShiftState sh
 void THeadlessBackend::MouseDown(TCustomForm& form, int x, int y, TMouseButton button, TShiftState shift,
                                  int clickCount) {
   MoveCursorTo(form, x, y);
-  Inject({.Kind = bevMouseDown, .X = x, .Y = y, .Button = button, .Shift = shift, .ClickCount = clickCount},
-         form);
+  Inject({.Kind = bevMouseDown, .X = x, .Y = y, .Button = button, .Shift = shift, .ClickCount = clickCount}, form);
 }
 
 void THeadlessBackend::MouseUp(TCustomForm& form, int x, int y, TMouseButton button, TShiftState shift) {
@@ -178,9 +177,7 @@ void THeadlessBackend::MouseWheel(TCustomForm& form, int x, int y, int delta, TS
   Inject({.Kind = bevMouseWheel, .X = x, .Y = y, .Shift = shift, .WheelDelta = delta}, form);
 }
 
-void THeadlessBackend::MouseLeaveWindow(TCustomForm& form) {
-  Inject({.Kind = bevMouseLeave}, form);
-}
+void THeadlessBackend::MouseLeaveWindow(TCustomForm& form) { Inject({.Kind = bevMouseLeave}, form); }
 
 void THeadlessBackend::KeyDown(TCustomForm& form, uint16_t key, TShiftState shift) {
   Inject({.Kind = bevKeyDown, .Shift = shift, .Key = key}, form);
@@ -199,9 +196,7 @@ void THeadlessBackend::Text(TCustomForm& form, const std::string& utf8) {
   Inject({.Kind = bevText, .Text = utf8}, form);
 }
 
-void THeadlessBackend::CloseWindow(TCustomForm& form) {
-  Inject({.Kind = bevClose}, form);
-}
+void THeadlessBackend::CloseWindow(TCustomForm& form) { Inject({.Kind = bevClose}, form); }
 
 void THeadlessBackend::ResizeWindow(TCustomForm& form, int width, int height) {
   Inject({.Kind = bevResize, .Width = width, .Height = height}, form);
@@ -227,9 +222,7 @@ void THeadlessBackend::ClickControl(TControl& c, TMouseButton button, TShiftStat
   Click(f, p.X, p.Y, button, shift);
 }
 
-const TKestoBitmap& THeadlessBackend::FormPixels(TCustomForm& form) {
-  return Client().FormPixels(form);
-}
+const TKestoBitmap& THeadlessBackend::FormPixels(TCustomForm& form) { return Client().FormPixels(form); }
 
 // --- session ------------------------------------------------------------------------------------
 

@@ -68,7 +68,10 @@ public:
   void SetWindowEnabled(TNativeWindow w, bool enabled) override;
   void Present(TNativeWindow w, const TKestoBitmap& buffer, const TRect& dirty) override;
   void SetCursor(TNativeWindow w, TCursor c) override;
-  void CursorPos(int& x, int& y) const override { x = m_cursorX; y = m_cursorY; }
+  void CursorPos(int& x, int& y) const override {
+    x = m_cursorX;
+    y = m_cursorY;
+  }
   void CapturePointer(TNativeWindow w, bool on) override;
   bool WaitEvent(TBackendEvent& e, int timeoutMs) override;
   uint64_t NowMs() const override { return m_now; }
@@ -78,7 +81,10 @@ public:
 
   // --- screen and clock -----------------------------------------------------------------------
   void SetScreenPixelsPerInch(int ppi) { m_config.PixelsPerInch = ppi; }
-  void SetScreenSize(int width, int height) { m_config.ScreenWidth = width; m_config.ScreenHeight = height; }
+  void SetScreenSize(int width, int height) {
+    m_config.ScreenWidth = width;
+    m_config.ScreenHeight = height;
+  }
   // Moves virtual time forward by `ms`, firing due timers in due order (the clock reads each
   // timer's due time while it fires), then handles what the ticks queued and paints.
   void AdvanceTime(uint64_t ms);
@@ -121,7 +127,7 @@ public:
     bool Captured{false};
     int MinW{0}, MinH{0}, MaxW{0}, MaxH{0};
     TCursor Cursor{0};
-    TKestoBitmap Pixels;  // what was last presented, at client size
+    TKestoBitmap Pixels; // what was last presented, at client size
     int PresentCount{0};
     TRect LastDirty{};
   };

@@ -20,28 +20,35 @@
 namespace kesto {
 namespace {
 
-struct CursorShape { TCursor cursor; SDL_SystemCursor shape; };
+struct CursorShape {
+  TCursor cursor;
+  SDL_SystemCursor shape;
+};
 constexpr CursorShape kCursorShapes[] = {
-    {crDefault, SDL_SYSTEM_CURSOR_ARROW},    {crArrow, SDL_SYSTEM_CURSOR_ARROW},
-    {crCross, SDL_SYSTEM_CURSOR_CROSSHAIR},  {crIBeam, SDL_SYSTEM_CURSOR_IBEAM},
-    {crSizeNESW, SDL_SYSTEM_CURSOR_SIZENESW}, {crSizeNS, SDL_SYSTEM_CURSOR_SIZENS},
-    {crSizeNWSE, SDL_SYSTEM_CURSOR_SIZENWSE}, {crSizeWE, SDL_SYSTEM_CURSOR_SIZEWE},
-    {crSizeAll, SDL_SYSTEM_CURSOR_SIZEALL},  {crUpArrow, SDL_SYSTEM_CURSOR_ARROW},
-    {crHourGlass, SDL_SYSTEM_CURSOR_WAIT},   {crSQLWait, SDL_SYSTEM_CURSOR_WAIT},
+    {crDefault, SDL_SYSTEM_CURSOR_ARROW},      {crArrow, SDL_SYSTEM_CURSOR_ARROW},
+    {crCross, SDL_SYSTEM_CURSOR_CROSSHAIR},    {crIBeam, SDL_SYSTEM_CURSOR_IBEAM},
+    {crSizeNESW, SDL_SYSTEM_CURSOR_SIZENESW},  {crSizeNS, SDL_SYSTEM_CURSOR_SIZENS},
+    {crSizeNWSE, SDL_SYSTEM_CURSOR_SIZENWSE},  {crSizeWE, SDL_SYSTEM_CURSOR_SIZEWE},
+    {crSizeAll, SDL_SYSTEM_CURSOR_SIZEALL},    {crUpArrow, SDL_SYSTEM_CURSOR_ARROW},
+    {crHourGlass, SDL_SYSTEM_CURSOR_WAIT},     {crSQLWait, SDL_SYSTEM_CURSOR_WAIT},
     {crAppStart, SDL_SYSTEM_CURSOR_WAITARROW}, {crNo, SDL_SYSTEM_CURSOR_NO},
-    {crNoDrop, SDL_SYSTEM_CURSOR_NO},        {crHSplit, SDL_SYSTEM_CURSOR_SIZEWE},
-    {crVSplit, SDL_SYSTEM_CURSOR_SIZENS},    {crHandPoint, SDL_SYSTEM_CURSOR_HAND},
-    {crDrag, SDL_SYSTEM_CURSOR_ARROW},       {crMultiDrag, SDL_SYSTEM_CURSOR_ARROW},
+    {crNoDrop, SDL_SYSTEM_CURSOR_NO},          {crHSplit, SDL_SYSTEM_CURSOR_SIZEWE},
+    {crVSplit, SDL_SYSTEM_CURSOR_SIZENS},      {crHandPoint, SDL_SYSTEM_CURSOR_HAND},
+    {crDrag, SDL_SYSTEM_CURSOR_ARROW},         {crMultiDrag, SDL_SYSTEM_CURSOR_ARROW},
     {crHelp, SDL_SYSTEM_CURSOR_ARROW},
 };
 
 bool IsInput(TBackendEventKind k) {
   switch (k) {
-    case bevMouseMove: case bevMouseDown: case bevMouseUp: case bevMouseWheel:
-    case bevKeyDown: case bevKeyUp: case bevText: case bevClose:
-      return true;
-    default:
-      return false;
+    case bevMouseMove:
+    case bevMouseDown:
+    case bevMouseUp:
+    case bevMouseWheel:
+    case bevKeyDown:
+    case bevKeyUp:
+    case bevText:
+    case bevClose: return true;
+    default: return false;
   }
 }
 
@@ -221,7 +228,7 @@ private:
     bool enabled{true};
     bool hadMax{false};
     TCursor cursor{crDefault};
-    TNativeWindow focusBefore{0};  // tooltips: who had the keyboard when it showed
+    TNativeWindow focusBefore{0}; // tooltips: who had the keyboard when it showed
   };
 
   Slot* Find(TNativeWindow w) {
@@ -241,10 +248,11 @@ private:
       return false;
     }
     Slot* s = t.Window ? Find(t.Window) : nullptr;
-    if (t.Window && !s) return false;  // a window already destroyed
+    if (t.Window && !s) return false; // a window already destroyed
     if (t.Kind == bevExpose) s->window->Redraw();
-    if ((t.Kind == bevFocusIn || t.Kind == bevFocusOut) && (s->kind == nwkTooltip || (t.Kind == bevFocusOut && TooltipShowing())))
-      return false;  // a tooltip never takes the focus from a form, whatever the X server did
+    if ((t.Kind == bevFocusIn || t.Kind == bevFocusOut) &&
+        (s->kind == nwkTooltip || (t.Kind == bevFocusOut && TooltipShowing())))
+      return false; // a tooltip never takes the focus from a form, whatever the X server did
     if (s && !s->enabled && IsInput(t.Kind)) {
       // A press elsewhere is a press outside a showing popup (its owner is disabled while it runs):
       // it goes to the popup in the popup's coordinates, as a pointer grab would report it.
@@ -306,7 +314,8 @@ private:
     const TNativeWindow before = std::exchange(tip.focusBefore, 0);
     const TNativeWindow now = KeyboardFocus();
     if (now != 0 && now != tipId) return;
-    if (Slot* b = before ? Find(before) : nullptr; b && b->window->Visible()) SDL_SetWindowInputFocus(b->window->Handle());
+    if (Slot* b = before ? Find(before) : nullptr; b && b->window->Visible())
+      SDL_SetWindowInputFocus(b->window->Handle());
   }
 
   // The popup that runs modally (a menu), or 0.
@@ -323,7 +332,10 @@ private:
   }
 
   void ApplyCursor(TCursor c) {
-    if (c == crNone) { SDL_ShowCursor(SDL_DISABLE); return; }
+    if (c == crNone) {
+      SDL_ShowCursor(SDL_DISABLE);
+      return;
+    }
     SDL_ShowCursor(SDL_ENABLE);
     SDL_SystemCursor shape = SDL_SYSTEM_CURSOR_ARROW;
     for (const CursorShape& k : kCursorShapes)
@@ -336,7 +348,7 @@ private:
   std::map<TNativeWindow, Slot> m_windows;
   std::map<SDL_SystemCursor, SDL_Cursor*> m_cursors;
   TNativeWindow m_captured{0};
-  uint32_t m_heldButtons{0};  // SDL button mask pressed since the capture began
+  uint32_t m_heldButtons{0}; // SDL button mask pressed since the capture began
   std::deque<TBackendEvent> m_pending;
   uint32_t m_wakeType{0};
 };

@@ -14,8 +14,15 @@ uint16_t VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scan);
 
 // Modifier bits of the class layer's shift state, independent of its enum's declaration.
 enum SdlShiftBit : uint32_t {
-  sbShift = 1, sbAlt = 2, sbCtrl = 4, sbLeft = 8, sbRight = 16, sbMiddle = 32, sbMeta = 64,
-  sbExtra1 = 128, sbExtra2 = 256
+  sbShift = 1,
+  sbAlt = 2,
+  sbCtrl = 4,
+  sbLeft = 8,
+  sbRight = 16,
+  sbMiddle = 32,
+  sbMeta = 64,
+  sbExtra1 = 128,
+  sbExtra2 = 256
 };
 uint32_t ShiftBitsFromSdl(uint16_t keymod, uint32_t mouseButtons);
 

@@ -86,14 +86,17 @@ bool TranslateEvent(const SDL_Event& ev, const SdlInputState& st, TBackendEvent&
       e.Kind = WindowEventKind(ev.window.event);
       if (e.Kind == bevNone) return false;
       e.Window = ev.window.windowID;
-      if (e.Kind == bevResize) { e.Width = ev.window.data1; e.Height = ev.window.data2; }
-      if (e.Kind == bevMove) { e.X = ev.window.data1; e.Y = ev.window.data2; }
+      if (e.Kind == bevResize) {
+        e.Width = ev.window.data1;
+        e.Height = ev.window.data2;
+      }
+      if (e.Kind == bevMove) {
+        e.X = ev.window.data1;
+        e.Y = ev.window.data2;
+      }
       break;
-    case SDL_QUIT:
-      e.Kind = bevQuit;
-      break;
-    default:
-      return false;
+    case SDL_QUIT: e.Kind = bevQuit; break;
+    default: return false;
   }
   out = std::move(e);
   return true;

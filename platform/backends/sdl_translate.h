@@ -10,8 +10,8 @@
 namespace kesto::sdl {
 
 struct SdlInputState {
-  uint16_t KeyMod{0};   // SDL_GetModState()
-  uint32_t Buttons{0};  // SDL_GetMouseState() button mask, before this event
+  uint16_t KeyMod{0};  // SDL_GetModState()
+  uint32_t Buttons{0}; // SDL_GetMouseState() button mask, before this event
 };
 
 // Fills `out` and returns true for events the class layer uses; false (out untouched) for the rest.

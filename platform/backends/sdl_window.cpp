@@ -74,20 +74,20 @@ void SdlWindow::Present(const TKestoPixel* pixels, int width, int height, const 
   }
   if (r.IsEmpty()) return;
   for (int y = r.Top; y < r.Bottom; ++y)
-    std::memcpy(&m_shown[size_t(y) * size_t(width) + size_t(r.Left)], pixels + size_t(y) * size_t(width) + size_t(r.Left),
-                size_t(r.Width()) * sizeof(TKestoPixel));
+    std::memcpy(&m_shown[size_t(y) * size_t(width) + size_t(r.Left)],
+                pixels + size_t(y) * size_t(width) + size_t(r.Left), size_t(r.Width()) * sizeof(TKestoPixel));
   m_uploaded += uint64_t(r.Width()) * uint64_t(r.Height());
   Push(r);
 }
 
 void SdlWindow::Redraw() {
-  m_surface = nullptr;  // whatever the surface holds now, fill it again
+  m_surface = nullptr; // whatever the surface holds now, fill it again
   Push(Rect(0, 0, m_shownW, m_shownH));
 }
 
 void SdlWindow::Push(const TRect& dirty) {
   SDL_Surface* s = SDL_GetWindowSurface(m_window);
-  if (!s) return;  // the window cannot show pixels (it is gone or SDL has no framebuffer for it)
+  if (!s) return; // the window cannot show pixels (it is gone or SDL has no framebuffer for it)
   TRect r = dirty;
   if (s != m_surface) {
     // A new surface (first use, resize, expose): clear it and send everything.
@@ -99,10 +99,10 @@ void SdlWindow::Push(const TRect& dirty) {
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
   if (!v.IsEmpty()) {
     const int bpp = s->format->BytesPerPixel;
-    SDL_ConvertPixels(v.Width(), v.Height(), SDL_PIXELFORMAT_ARGB8888,
-                      &m_shown[size_t(v.Top) * size_t(m_shownW) + size_t(v.Left)], m_shownW * int(sizeof(TKestoPixel)),
-                      s->format->format, static_cast<uint8_t*>(s->pixels) + size_t(v.Top) * size_t(s->pitch) + size_t(v.Left * bpp),
-                      s->pitch);
+    SDL_ConvertPixels(
+        v.Width(), v.Height(), SDL_PIXELFORMAT_ARGB8888, &m_shown[size_t(v.Top) * size_t(m_shownW) + size_t(v.Left)],
+        m_shownW * int(sizeof(TKestoPixel)), s->format->format,
+        static_cast<uint8_t*>(s->pixels) + size_t(v.Top) * size_t(s->pitch) + size_t(v.Left * bpp), s->pitch);
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   const TRect send = IntersectRect(r, Rect(0, 0, s->w, s->h));

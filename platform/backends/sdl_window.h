@@ -20,11 +20,11 @@ enum SdlWindowKind : uint8_t { wkNormal, wkTooltip, wkPopup };
 
 struct SdlWindowOptions {
   std::string Title;
-  int X{0}, Y{0}, Width{1}, Height{1};  // client area in screen pixels
+  int X{0}, Y{0}, Width{1}, Height{1}; // client area in screen pixels
   bool Resizable{true};
   bool Borderless{false};
   SdlWindowKind Kind{wkNormal};
-  uint32_t ParentId{0};                 // for tooltips and popups: the window they belong to
+  uint32_t ParentId{0}; // for tooltips and popups: the window they belong to
 };
 
 class SdlWindow {
@@ -40,8 +40,8 @@ public:
 
   void SetTitle(const std::string& title);
   void SetResizable(bool on);
-  void SetMinimumSize(int w, int h);  // 0 = no limit
-  void SetMaximumSize(int w, int h);  // 0 = no limit
+  void SetMinimumSize(int w, int h); // 0 = no limit
+  void SetMaximumSize(int w, int h); // 0 = no limit
   void SetBounds(int x, int y, int w, int h);
   void Show();
   void Hide();
@@ -69,7 +69,7 @@ private:
   uint32_t m_id{0};
   int m_shownW{0}, m_shownH{0};
   std::vector<TKestoPixel> m_shown;
-  void* m_surface{nullptr};  // the surface the last push wrote into; a new one is cleared first
+  void* m_surface{nullptr}; // the surface the last push wrote into; a new one is cleared first
   uint64_t m_uploaded{0};
 };
 

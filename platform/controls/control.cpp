@@ -185,8 +185,8 @@ void TControl::InvalidateArea(const TRect& parentRect) {
   for (const TControl* c = this; c; c = c->m_parent)
     if (!c->m_visible && c != top) return;
   TPoint o = m_parent->ClientToParent(Point(0, 0), nullptr);
-  top->AsHost()->InvalidateClientRect(Rect(parentRect.Left + o.X, parentRect.Top + o.Y, parentRect.Right + o.X,
-                               parentRect.Bottom + o.Y));
+  top->AsHost()->InvalidateClientRect(
+      Rect(parentRect.Left + o.X, parentRect.Top + o.Y, parentRect.Right + o.X, parentRect.Bottom + o.Y));
 }
 
 void TControl::Invalidate() { InvalidateArea(BoundsRect()); }
@@ -219,62 +219,55 @@ intptr_t TControl::Perform(uint32_t Msg, intptr_t WParam, intptr_t LParam) {
 void TControl::WndProc(TMessage& Message) {
   // The named handler runs first, then the reaction every control needs.
   switch (Message.Msg) {
-  case CM_CHANGED:
-    CMChanged(Message);
-    break;
-  case CM_TEXTCHANGED:
-    TextChanged();
-    InvalidatePreferredSize();
-    AdjustSize();
-    Invalidate();
-    break;
-  case CM_FONTCHANGED:
-    FontChanged();
-    InvalidatePreferredSize();
-    AdjustSize();
-    Invalidate();
-    break;
-  case CM_COLORCHANGED:
-    ColorChanged();
-    Invalidate();
-    break;
-  case CM_ENABLEDCHANGED:
-    EnabledChanged();
-    Invalidate();
-    break;
-  case CM_VISIBLECHANGED:
-    VisibleChanged();
-    // Visible is already the new value; repaint the area either way.
-    if (!m_visible)
-      if (TControl* top = HostControl(); top && top != this) top->AsHost()->ControlHidden(this);
-    if (m_parent) {
-      bool v = m_visible;
-      m_visible = true;
+    case CM_CHANGED: CMChanged(Message); break;
+    case CM_TEXTCHANGED:
+      TextChanged();
+      InvalidatePreferredSize();
+      AdjustSize();
       Invalidate();
-      m_visible = v;
-      RequestParentRealign();
-    }
-    break;
-  case CM_PARENTFONTCHANGED:
-    if (m_parentFont) TakeParentLook();
-    ParentFontChanged();
-    break;
-  case CM_PARENTCOLORCHANGED:
-    if (m_parentColor && m_parent) StoreColor(m_parent->Color());
-    ParentColorChanged();
-    break;
-  case CM_PARENTSHOWHINTCHANGED:
-    if (m_parentShowHint && m_parent) m_showHint = m_parent->EffectiveShowHint();
-    ParentShowHintChanged();
-    break;
-  case CM_MOUSEENTER:
-    MouseEnter();
-    break;
-  case CM_MOUSELEAVE:
-    MouseLeave();
-    break;
-  default:
-    break;
+      break;
+    case CM_FONTCHANGED:
+      FontChanged();
+      InvalidatePreferredSize();
+      AdjustSize();
+      Invalidate();
+      break;
+    case CM_COLORCHANGED:
+      ColorChanged();
+      Invalidate();
+      break;
+    case CM_ENABLEDCHANGED:
+      EnabledChanged();
+      Invalidate();
+      break;
+    case CM_VISIBLECHANGED:
+      VisibleChanged();
+      // Visible is already the new value; repaint the area either way.
+      if (!m_visible)
+        if (TControl* top = HostControl(); top && top != this) top->AsHost()->ControlHidden(this);
+      if (m_parent) {
+        bool v = m_visible;
+        m_visible = true;
+        Invalidate();
+        m_visible = v;
+        RequestParentRealign();
+      }
+      break;
+    case CM_PARENTFONTCHANGED:
+      if (m_parentFont) TakeParentLook();
+      ParentFontChanged();
+      break;
+    case CM_PARENTCOLORCHANGED:
+      if (m_parentColor && m_parent) StoreColor(m_parent->Color());
+      ParentColorChanged();
+      break;
+    case CM_PARENTSHOWHINTCHANGED:
+      if (m_parentShowHint && m_parent) m_showHint = m_parent->EffectiveShowHint();
+      ParentShowHintChanged();
+      break;
+    case CM_MOUSEENTER: MouseEnter(); break;
+    case CM_MOUSELEAVE: MouseLeave(); break;
+    default: break;
   }
 }
 

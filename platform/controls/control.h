@@ -52,25 +52,25 @@ private:
 
 // Behaviour flags of a control class (ControlStyle).
 enum TControlStyleFlag : uint32_t {
-  csAcceptsControls = 1,   // may be the parent of other controls
-  csCaptureMouse = 2,      // takes the pointer capture on a press (on by default)
-  csClickEvents = 4,       // raises Click for a press and release over it (on by default)
-  csSetCaption = 8,        // the name becomes the caption while the caption is untouched (on by default)
-  csOpaque = 16,           // paints every pixel of its client area
-  csDoubleClicks = 32,     // raises DblClick (on by default)
-  csNoFocus = 64,          // never takes the keyboard focus
+  csAcceptsControls = 1, // may be the parent of other controls
+  csCaptureMouse = 2,    // takes the pointer capture on a press (on by default)
+  csClickEvents = 4,     // raises Click for a press and release over it (on by default)
+  csSetCaption = 8,      // the name becomes the caption while the caption is untouched (on by default)
+  csOpaque = 16,         // paints every pixel of its client area
+  csDoubleClicks = 32,   // raises DblClick (on by default)
+  csNoFocus = 64,        // never takes the keyboard focus
   csParentBackground = 128,
   csFixedWidth = 256,
   csFixedHeight = 512,
-  csNoStdEvents = 1024     // the standard pointer events are not raised
+  csNoStdEvents = 1024 // the standard pointer events are not raised
 };
 using TControlStyle = uint32_t;
 
 // Run-time state flags (ControlState).
 enum TControlStateFlag : uint32_t {
-  csLButtonDown = 1,  // the left button went down on this control and is still down
-  csClicked = 2,      // a press that may become a click
-  csCreating = 4,     // inside the constructor of a subclass that set it
+  csLButtonDown = 1, // the left button went down on this control and is still down
+  csClicked = 2,     // a press that may become a click
+  csCreating = 4,    // inside the constructor of a subclass that set it
   csAligning = 8,
   csFocusing = 16
 };
@@ -120,7 +120,10 @@ public:
   virtual int ClientHeight() const { return m_height; }
   virtual void SetClientWidth(int v) { SetWidth(v + m_width - ClientWidth()); }
   virtual void SetClientHeight(int v) { SetHeight(v + m_height - ClientHeight()); }
-  void SetClientSize(int w, int h) { SetClientWidth(w); SetClientHeight(h); }
+  void SetClientSize(int w, int h) {
+    SetClientWidth(w);
+    SetClientHeight(h);
+  }
 
   // Screen position of the client area's top-left corner.
   virtual TPoint ClientOrigin() const;
@@ -268,20 +271,19 @@ protected:
   virtual void DoOnChangeBounds();
 
   // Default message handlers.
-  virtual void TextChanged();                    // CM_TEXTCHANGED
-  virtual void FontChanged();                    // CM_FONTCHANGED
-  virtual void ColorChanged();                   // CM_COLORCHANGED
-  virtual void EnabledChanged();                 // CM_ENABLEDCHANGED
-  virtual void VisibleChanged();                 // CM_VISIBLECHANGED
-  virtual void ParentFontChanged();              // CM_PARENTFONTCHANGED
-  virtual void ParentColorChanged();             // CM_PARENTCOLORCHANGED
-  virtual void ParentShowHintChanged();          // CM_PARENTSHOWHINTCHANGED
-  virtual void CMChanged(TMessage& Message) { (void)Message; }  // CM_CHANGED (0xB037)
+  virtual void TextChanged();                                  // CM_TEXTCHANGED
+  virtual void FontChanged();                                  // CM_FONTCHANGED
+  virtual void ColorChanged();                                 // CM_COLORCHANGED
+  virtual void EnabledChanged();                               // CM_ENABLEDCHANGED
+  virtual void VisibleChanged();                               // CM_VISIBLECHANGED
+  virtual void ParentFontChanged();                            // CM_PARENTFONTCHANGED
+  virtual void ParentColorChanged();                           // CM_PARENTCOLORCHANGED
+  virtual void ParentShowHintChanged();                        // CM_PARENTSHOWHINTCHANGED
+  virtual void CMChanged(TMessage& Message) { (void)Message; } // CM_CHANGED (0xB037)
   // Stores the caption; every caption change passes here (overridden to react to the text store).
   virtual void RealSetText(const std::string& v);
   // The constraints changed: the current size is re-applied within them.
   virtual void ConstraintsChanged();
-
 
   // The size the control would like; default: keep the current size when AutoSize is off, else 0.
   virtual void CalculatePreferredSize(int& PreferredWidth, int& PreferredHeight, bool WithThemeSpace);

@@ -5,7 +5,8 @@
 namespace kesto {
 
 // Each Assign copies every field and notifies once, so a copied part triggers one re-layout.
-template <class P> static bool AssignPart(const TPersistent& source, auto& values) {
+template <class P>
+static bool AssignPart(const TPersistent& source, auto& values) {
   auto* s = dynamic_cast<const P*>(&source);
   if (!s) return false;
   values = s->Values();

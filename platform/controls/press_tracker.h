@@ -15,8 +15,8 @@ namespace kesto {
 class TPressTracker {
 public:
   struct TRelease {
-    bool Ended{false};    // a held press ended
-    bool Clicked{false};  // ... over the control, still enabled
+    bool Ended{false};   // a held press ended
+    bool Clicked{false}; // ... over the control, still enabled
   };
 
   bool Hovered() const { return m_hovered; }

@@ -86,8 +86,8 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool AllowDisabled, bool AllowWinC
     auto* wc = dynamic_cast<TWinControl*>(c);
     if (wc && !AllowWinControls) continue;
     if (wc && Recursive) {
-      if (TControl* inner = wc->ControlAtPos(Point(p.X - c->Left(), p.Y - c->Top()), AllowDisabled,
-                                             AllowWinControls, true))
+      if (TControl* inner =
+              wc->ControlAtPos(Point(p.X - c->Left(), p.Y - c->Top()), AllowDisabled, AllowWinControls, true))
         return inner;
     }
     return c;
@@ -249,11 +249,11 @@ void TWinControl::WndProc(TMessage& Message) {
   TControl::WndProc(Message);
   uint32_t toChildren = 0;
   switch (Message.Msg) {
-  case CM_FONTCHANGED: toChildren = CM_PARENTFONTCHANGED; break;
-  case CM_COLORCHANGED: toChildren = CM_PARENTCOLORCHANGED; break;
-  case CM_SHOWHINTCHANGED:
-  case CM_PARENTSHOWHINTCHANGED: toChildren = CM_PARENTSHOWHINTCHANGED; break;
-  default: break;
+    case CM_FONTCHANGED: toChildren = CM_PARENTFONTCHANGED; break;
+    case CM_COLORCHANGED: toChildren = CM_PARENTCOLORCHANGED; break;
+    case CM_SHOWHINTCHANGED:
+    case CM_PARENTSHOWHINTCHANGED: toChildren = CM_PARENTSHOWHINTCHANGED; break;
+    default: break;
   }
   if (toChildren)
     for (size_t i = 0; i < m_controls.size(); ++i) m_controls[i]->Perform(toChildren);
@@ -262,8 +262,7 @@ void TWinControl::WndProc(TMessage& Message) {
 void TWinControl::EnabledChanged() {
   if (!Enabled()) {
     if (TControlHost* h = Host())
-      if (h->ActiveControl() && IsParentOf(h->ActiveControl()) && HostControl() != this)
-        h->SetActiveControl(nullptr);
+      if (h->ActiveControl() && IsParentOf(h->ActiveControl()) && HostControl() != this) h->SetActiveControl(nullptr);
   }
 }
 

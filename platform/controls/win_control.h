@@ -30,7 +30,7 @@ public:
   int ControlCount() const { return int(m_controls.size()); }
   TControl* Controls(int i) const { return m_controls.at(size_t(i)); }
   int GetControlIndex(const TControl* c) const;
-  void SetControlIndex(TControl* c, int index);  // z-order position
+  void SetControlIndex(TControl* c, int index); // z-order position
   // Called through TControl::SetParent.
   void InsertControl(TControl* c);
   void RemoveControl(TControl* c);

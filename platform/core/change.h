@@ -10,7 +10,8 @@
 
 namespace kesto {
 
-template <class T> bool Change(T& field, const T& v) {
+template <class T>
+bool Change(T& field, const T& v) {
   if constexpr (std::is_floating_point_v<T>) {
     if (std::isnan(v)) return false;
   }

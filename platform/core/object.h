@@ -23,8 +23,8 @@ public:
 };
 
 // Declares a class's run-time name; place it in the public section of every class.
-#define KESTO_CLASS(Name)                                                   \
-  static constexpr std::string_view StaticClassName() { return #Name; }    \
+#define KESTO_CLASS(Name)                                               \
+  static constexpr std::string_view StaticClassName() { return #Name; } \
   std::string_view ClassName() const override { return #Name; }
 
 class TObject {
@@ -32,7 +32,10 @@ public:
   virtual ~TObject() = default;
   static constexpr std::string_view StaticClassName() { return "TObject"; }
   virtual std::string_view ClassName() const { return "TObject"; }
-  template <class T> bool Is() const { return dynamic_cast<const T*>(this) != nullptr; }
+  template <class T>
+  bool Is() const {
+    return dynamic_cast<const T*>(this) != nullptr;
+  }
   // Run once the whole constructor chain is done (Create<T>, AddComponent, CreateForm) and right
   // before the destructor chain starts (Free, an owner freeing what it owns), while the object is
   // still complete: the places for creation and destruction handlers.
@@ -41,7 +44,8 @@ public:
 };
 
 // new + AfterConstruction.
-template <class T, class... A> T* Create(A&&... args) {
+template <class T, class... A>
+T* Create(A&&... args) {
   T* p = new T(std::forward<A>(args)...);
   p->AfterConstruction();
   return p;
@@ -108,7 +112,8 @@ public:
   std::weak_ptr<void> AliveToken() const { return m_alive; }
 
   // Fires an event handler when set; returns false when the handler freed this component.
-  template <class F, class... A> bool Fire(const F& handler, A&&... args) {
+  template <class F, class... A>
+  bool Fire(const F& handler, A&&... args) {
     if (!handler) return true;
     std::weak_ptr<void> alive = m_alive;
     F copy = handler; // the handler may replace itself
@@ -137,7 +142,8 @@ private:
 };
 
 // Creates a component owned by `owner` and returns it; the owner frees it.
-template <class T, class... A> T& AddComponent(TComponent& owner, A&&... args) {
+template <class T, class... A>
+T& AddComponent(TComponent& owner, A&&... args) {
   return *Create<T>(&owner, std::forward<A>(args)...);
 }
 

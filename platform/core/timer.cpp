@@ -76,9 +76,8 @@ bool FireDueTimers(uint64_t now) {
   for (TTimer* t : l.armed)
     if (t->m_due <= now) due.push_back(t);
   if (due.empty()) return false;
-  std::sort(due.begin(), due.end(), [](TTimer* a, TTimer* b) {
-    return a->m_due != b->m_due ? a->m_due < b->m_due : a->m_seq < b->m_seq;
-  });
+  std::sort(due.begin(), due.end(),
+            [](TTimer* a, TTimer* b) { return a->m_due != b->m_due ? a->m_due < b->m_due : a->m_seq < b->m_seq; });
   for (TTimer* t : due) {
     // An earlier handler may have freed, stopped or restarted this one.
     if (std::find(l.armed.begin(), l.armed.end(), t) == l.armed.end() || t->m_due > now) continue;

@@ -31,7 +31,7 @@ public:
   void Loaded() override;
 
 protected:
-  virtual void Timer();  // raises OnTimer
+  virtual void Timer(); // raises OnTimer
 
 private:
   friend bool FireDueTimers(uint64_t now);

@@ -96,8 +96,7 @@ void TApplication::LeaveModal(TCustomForm* f) {
   TCustomForm* top = InputForm();
   for (int i = 0; i < Screen.FormCount(); ++i) {
     TCustomForm* other = Screen.Forms(i);
-    if (other->FormHandleAllocated() && HasBackend())
-      Backend().SetWindowEnabled(other->Handle(), !top || other == top);
+    if (other->FormHandleAllocated() && HasBackend()) Backend().SetWindowEnabled(other->Handle(), !top || other == top);
   }
 }
 

@@ -29,7 +29,8 @@ public:
   void Initialize();
   // Creates a form owned by the application, runs its OnCreate, and stores it in `ref` before the
   // creation handler runs (so the handler can already reach the global reference).
-  template <class T> void CreateForm(T*& ref) {
+  template <class T>
+  void CreateForm(T*& ref) {
     T* form = new T(this);
     ref = form;
     RegisterCreatedForm(form);

@@ -128,23 +128,20 @@ void TCustomForm::PlaceOnScreen() {
   TCustomForm* main = Application.MainForm();
   auto* ownerForm = dynamic_cast<TCustomForm*>(Owner());
   switch (m_position) {
-  case poScreenCenter:
-  case poDesktopCenter:
-  case poWorkAreaCenter:
-    centreOn(0, 0, sw, sh);
-    break;
-  case poOwnerFormCenter:
-    if (ownerForm && ownerForm != this) {
-      centreOn(ownerForm->Left(), ownerForm->Top(), ownerForm->Width(), ownerForm->Height());
+    case poScreenCenter:
+    case poDesktopCenter:
+    case poWorkAreaCenter: centreOn(0, 0, sw, sh); break;
+    case poOwnerFormCenter:
+      if (ownerForm && ownerForm != this) {
+        centreOn(ownerForm->Left(), ownerForm->Top(), ownerForm->Width(), ownerForm->Height());
+        break;
+      }
+      [[fallthrough]];
+    case poMainFormCenter:
+      if (main && main != this) centreOn(main->Left(), main->Top(), main->Width(), main->Height());
+      else centreOn(0, 0, sw, sh);
       break;
-    }
-    [[fallthrough]];
-  case poMainFormCenter:
-    if (main && main != this) centreOn(main->Left(), main->Top(), main->Width(), main->Height());
-    else centreOn(0, 0, sw, sh);
-    break;
-  default:
-    break;
+    default: break;
   }
 }
 

@@ -15,8 +15,15 @@
 namespace kesto {
 
 enum TPosition : uint8_t {
-  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
-  poMainFormCenter, poOwnerFormCenter, poWorkAreaCenter
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter,
+  poWorkAreaCenter
 };
 enum TBorderIcon : uint8_t { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 using TBorderIcons = uint8_t;
@@ -46,9 +53,13 @@ public:
   void SetBorderIcons(TBorderIcons v) { m_borderIcons = v; }
   // Screen resolution the form's bounds are meant for, and the one its designed values assume.
   int PixelsPerInch() const { return m_pixelsPerInch; }
-  void SetPixelsPerInch(int v) { if (v > 0) m_pixelsPerInch = v; }
+  void SetPixelsPerInch(int v) {
+    if (v > 0) m_pixelsPerInch = v;
+  }
   int DesignTimePPI() const { return m_designTimePPI; }
-  void SetDesignTimePPI(int v) { if (v > 0) m_designTimePPI = v; }
+  void SetDesignTimePPI(int v) {
+    if (v > 0) m_designTimePPI = v;
+  }
 
   // --- showing --------------------------------------------------------------------------------
   void SetVisible(bool v) override;

@@ -32,9 +32,7 @@ TControl* TFormInput::ControlAt(int x, int y) const {
   return c;
 }
 
-TPoint TFormInput::ToLocal(const TControl* c, int x, int y) const {
-  return c->ParentToClient(Point(x, y), nullptr);
-}
+TPoint TFormInput::ToLocal(const TControl* c, int x, int y) const { return c->ParentToClient(Point(x, y), nullptr); }
 
 void TFormInput::SetHover(TControl* c) {
   if (c == m_hover) return;
@@ -42,7 +40,7 @@ void TFormInput::SetHover(TControl* c) {
   m_hover = c;
   Screen.SetMouseControl(c);
   if (TControl* o = old.get()) o->Perform(CM_MOUSELEAVE);
-  if (m_hover != c) return;  // a leave handler moved the hover on
+  if (m_hover != c) return; // a leave handler moved the hover on
   if (TControl* n = next.get()) n->Perform(CM_MOUSEENTER);
   UpdateCursor();
 }
@@ -169,7 +167,7 @@ void TFormInput::MouseWheel(int x, int y, int delta, TShiftState shift) {
 }
 
 void TFormInput::LeaveWindow() {
-  if (m_capture) return;  // the captured control keeps the pointer
+  if (m_capture) return; // the captured control keeps the pointer
   HintManager::PointerOver(nullptr);
   SetHover(nullptr);
 }

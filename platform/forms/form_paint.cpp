@@ -47,60 +47,57 @@ bool TCustomForm::PaintPending() {
 void TCustomForm::HandleBackendEvent(const TBackendEvent& e) {
   const bool input = AcceptsInput() && Visible() && IsEnabled();
   switch (e.Kind) {
-  case bevMouseMove:
-    if (input) m_input->MouseMove(e.X, e.Y, e.Shift);
-    break;
-  case bevMouseDown:
-    if (input) m_input->MouseDown(e.X, e.Y, e.Button, e.Shift, e.ClickCount);
-    break;
-  case bevMouseUp:
-    if (input) m_input->MouseUp(e.X, e.Y, e.Button, e.Shift);
-    break;
-  case bevMouseWheel:
-    if (input) m_input->MouseWheel(e.X, e.Y, e.WheelDelta, e.Shift);
-    break;
-  case bevMouseLeave:
-    m_input->LeaveWindow();
-    break;
-  case bevKeyDown:
-    if (input) m_input->KeyDown(e.Key, e.Shift);
-    break;
-  case bevKeyUp:
-    if (input) m_input->KeyUp(e.Key, e.Shift);
-    break;
-  case bevText:
-    if (input) m_input->Text(e.Text);
-    break;
-  case bevClose:
-    if (AcceptsInput()) Close();
-    break;
-  case bevResize: {
-    {
-      TScopedFlag syncing(m_syncingBounds, AliveToken());
-      SetBounds(Left(), Top(), e.Width, e.Height);
+    case bevMouseMove:
+      if (input) m_input->MouseMove(e.X, e.Y, e.Shift);
+      break;
+    case bevMouseDown:
+      if (input) m_input->MouseDown(e.X, e.Y, e.Button, e.Shift, e.ClickCount);
+      break;
+    case bevMouseUp:
+      if (input) m_input->MouseUp(e.X, e.Y, e.Button, e.Shift);
+      break;
+    case bevMouseWheel:
+      if (input) m_input->MouseWheel(e.X, e.Y, e.WheelDelta, e.Shift);
+      break;
+    case bevMouseLeave: m_input->LeaveWindow(); break;
+    case bevKeyDown:
+      if (input) m_input->KeyDown(e.Key, e.Shift);
+      break;
+    case bevKeyUp:
+      if (input) m_input->KeyUp(e.Key, e.Shift);
+      break;
+    case bevText:
+      if (input) m_input->Text(e.Text);
+      break;
+    case bevClose:
+      if (AcceptsInput()) Close();
+      break;
+    case bevResize: {
+      {
+        TScopedFlag syncing(m_syncingBounds, AliveToken());
+        SetBounds(Left(), Top(), e.Width, e.Height);
+      }
+      // The window may not go below the constraints; tell it when they clamped the size.
+      if (Width() != e.Width || Height() != e.Height) SyncWindowBounds();
+      break;
     }
-    // The window may not go below the constraints; tell it when they clamped the size.
-    if (Width() != e.Width || Height() != e.Height) SyncWindowBounds();
-    break;
-  }
-  case bevMove: {
-    TScopedFlag syncing(m_syncingBounds, AliveToken());
-    SetBounds(e.X, e.Y, Width(), Height());
-    break;
-  }
-  case bevExpose:
-    if (m_handle && Visible()) Backend().Present(m_handle, m_buffer, m_buffer.BoundsRect());
-    break;
-  case bevFocusIn:
-    Screen.SetActiveForm(this);
-    Fire(OnActivate, this);
-    break;
-  case bevFocusOut:
-    HintManager::Cancel();
-    Fire(OnDeactivate, this);
-    break;
-  default:
-    break;
+    case bevMove: {
+      TScopedFlag syncing(m_syncingBounds, AliveToken());
+      SetBounds(e.X, e.Y, Width(), Height());
+      break;
+    }
+    case bevExpose:
+      if (m_handle && Visible()) Backend().Present(m_handle, m_buffer, m_buffer.BoundsRect());
+      break;
+    case bevFocusIn:
+      Screen.SetActiveForm(this);
+      Fire(OnActivate, this);
+      break;
+    case bevFocusOut:
+      HintManager::Cancel();
+      Fire(OnDeactivate, this);
+      break;
+    default: break;
   }
 }
 

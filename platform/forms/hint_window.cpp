@@ -97,7 +97,7 @@ struct TState {
   std::weak_ptr<void> alive;
   bool cancelled{false};
   bool hideNext{false};
-  TBackend* backend{nullptr};  // the backend the window was made on
+  TBackend* backend{nullptr}; // the backend the window was made on
 };
 // Never destroyed: no window work at exit.
 TState& S() {
@@ -113,7 +113,7 @@ void Hide() {
   TState& s = S();
   if (s.window.Showing()) {
     if (s.backend == (HasBackend() ? &Backend() : nullptr)) s.window.ReleaseHandle();
-    else s.window.Abandon();  // never release a handle on a backend that was replaced
+    else s.window.Abandon(); // never release a handle on a backend that was replaced
   }
   if (s.timer) s.timer->SetEnabled(false);
 }
@@ -131,7 +131,7 @@ void Tick(TObject*) {
   if (!Eligible(c)) return;
   TCustomForm* f = GetParentForm(c);
   TPoint p = Mouse.CursorPos();
-  if (s.backend != &Backend()) s.window.Abandon();  // a new backend: the old window is gone with it
+  if (s.backend != &Backend()) s.window.Abandon(); // a new backend: the old window is gone with it
   s.backend = &Backend();
   // Below the pointer, kept on the screen (above the pointer when there is no room below).
   TSize size = THintWindow::CalcHintSize(c->Hint());
@@ -161,7 +161,7 @@ void Start(int ms) {
 
 void PointerOver(TControl* c) {
   TState& s = S();
-  if (c == s.current && !s.alive.expired()) return;  // resting or moving within the same control
+  if (c == s.current && !s.alive.expired()) return; // resting or moving within the same control
   Hide();
   s.hideNext = false;
   s.cancelled = false;

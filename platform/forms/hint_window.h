@@ -25,7 +25,10 @@ public:
   void ActivateHint(TPoint screenPos, const std::string& text, TNativeWindow owner);
   void ReleaseHandle();
   // Forgets the window without destroying it (its backend is gone).
-  void Abandon() { m_handle = 0; m_showing = false; }
+  void Abandon() {
+    m_handle = 0;
+    m_showing = false;
+  }
   bool Showing() const { return m_showing; }
   const std::string& Text() const { return m_text; }
   TNativeWindow Handle() const { return m_handle; }

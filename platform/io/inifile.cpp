@@ -53,10 +53,10 @@ std::optional<long long> ParseInteger(std::string_view s) {
 } // namespace
 
 TMemIniFile::TMemIniFile(std::string fileName) : m_fileName(std::move(fileName)) {
-  m_sections.push_back({});  // the lines before the first section header
+  m_sections.push_back({}); // the lines before the first section header
   struct stat st {};
   if (::stat(m_fileName.c_str(), &st) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return;  // no file yet: an empty ini
+    if (errno == ENOENT || errno == ENOTDIR) return; // no file yet: an empty ini
     Fail("Cannot read settings file", m_fileName, errno);
   }
   if (S_ISDIR(st.st_mode)) Fail("Cannot read settings file", m_fileName, EISDIR);
@@ -114,7 +114,8 @@ const TMemIniFile::TLine* TMemIniFile::FindKey(std::string_view section, std::st
   return nullptr;
 }
 
-std::string TMemIniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
+std::string TMemIniFile::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue) const {
   const TLine* l = FindKey(section, key);
   return l ? l->value : std::string(defaultValue);
 }
@@ -181,7 +182,9 @@ void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool
 
 bool TMemIniFile::SectionExists(std::string_view section) const { return Find(section) != nullptr; }
 
-bool TMemIniFile::ValueExists(std::string_view section, std::string_view key) const { return FindKey(section, key) != nullptr; }
+bool TMemIniFile::ValueExists(std::string_view section, std::string_view key) const {
+  return FindKey(section, key) != nullptr;
+}
 
 std::vector<std::string> TMemIniFile::ReadSections() const {
   std::vector<std::string> out;
@@ -200,7 +203,8 @@ std::vector<std::string> TMemIniFile::ReadSection(std::string_view section) cons
 
 void TMemIniFile::DeleteKey(std::string_view section, std::string_view key) {
   if (TSection* s = Find(section))
-    if (std::erase_if(s->lines, [&](const TLine& l) { return !l.key.empty() && SameText(l.key, key); })) m_modified = true;
+    if (std::erase_if(s->lines, [&](const TLine& l) { return !l.key.empty() && SameText(l.key, key); }))
+      m_modified = true;
 }
 
 void TMemIniFile::EraseSection(std::string_view section) {

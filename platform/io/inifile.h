@@ -29,12 +29,12 @@ public:
   // Replaces the value in place, or appends the key to its section (created at the end when new).
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int value);
-  void WriteBool(std::string_view section, std::string_view key, bool value);  // "1" / "0"
+  void WriteBool(std::string_view section, std::string_view key, bool value); // "1" / "0"
 
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view key) const;
   std::vector<std::string> ReadSections() const;
-  std::vector<std::string> ReadSection(std::string_view section) const;  // key names in file order
+  std::vector<std::string> ReadSection(std::string_view section) const; // key names in file order
   void DeleteKey(std::string_view section, std::string_view key);
   void EraseSection(std::string_view section);
 
@@ -51,12 +51,12 @@ public:
 
 private:
   struct TLine {
-    std::string text;  // the original line (kept for comments, blank lines and untouched keys)
-    std::string key;   // empty for non-key lines
+    std::string text; // the original line (kept for comments, blank lines and untouched keys)
+    std::string key;  // empty for non-key lines
     std::string value;
   };
   struct TSection {
-    std::string name;  // empty for the lines before the first section header
+    std::string name; // empty for the lines before the first section header
     std::string header;
     std::vector<TLine> lines;
   };

@@ -77,7 +77,7 @@ private:
     }
     lock.unlock();
     Close();
-    SDL_TLSCleanup();  // SDL's per-thread error text; this thread is not one SDL made
+    SDL_TLSCleanup(); // SDL's per-thread error text; this thread is not one SDL made
   }
 
   TSoundStatus Play(const std::string& file) {

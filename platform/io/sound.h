@@ -13,11 +13,11 @@ void PlaySoundAsync(const std::string& fileName);
 
 // What became of the most recent request, for diagnostics and tests.
 enum TSoundStatus : uint8_t {
-  sndIdle,      // nothing asked yet
-  sndPending,   // handed over, not yet handled
-  sndPlaying,   // queued on the device
-  sndSkipped,   // no such file, or not a WAV the audio layer can read
-  sndNoDevice   // no audio output available
+  sndIdle,    // nothing asked yet
+  sndPending, // handed over, not yet handled
+  sndPlaying, // queued on the device
+  sndSkipped, // no such file, or not a WAV the audio layer can read
+  sndNoDevice // no audio output available
 };
 TSoundStatus LastSoundStatus();
 // Waits up to timeoutMs until the most recent request has been handled; false on timeout.

@@ -80,10 +80,10 @@ std::vector<int> StackOrder(std::span<const TLayoutChild> children, TAlign align
   auto key = [&](int i) {
     const TRect& b = children[size_t(i)].Bounds;
     switch (align) {
-    case alTop: return b.Top;
-    case alBottom: return -b.Bottom;
-    case alLeft: return b.Left;
-    default: return -b.Right;
+      case alTop: return b.Top;
+      case alBottom: return -b.Bottom;
+      case alLeft: return b.Left;
+      default: return -b.Right;
     }
   };
   std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return key(a) < key(b); });
@@ -93,13 +93,12 @@ std::vector<int> StackOrder(std::span<const TLayoutChild> children, TAlign align
 TFreeArea InitialArea(const TLayoutParent& p) {
   const auto& cs = p.ChildSizing;
   const int bw = p.BorderWidth;
-  return {p.ClientRect.Left + bw,  p.ClientRect.Top + bw,  p.ClientRect.Right - bw, p.ClientRect.Bottom - bw,
-          cs.LeftRightSpacing,     cs.TopBottomSpacing,    cs.LeftRightSpacing,     cs.TopBottomSpacing};
+  return {p.ClientRect.Left + bw, p.ClientRect.Top + bw, p.ClientRect.Right - bw, p.ClientRect.Bottom - bw,
+          cs.LeftRightSpacing,    cs.TopBottomSpacing,   cs.LeftRightSpacing,     cs.TopBottomSpacing};
 }
 
 // Spans the free area between its left and right (or top and bottom) gaps, clamped by the constraints.
-void Stretch(int lo, int hi, int spaceLo, int spaceHi, int pendLo, int pendHi, int minV, int maxV, int& pos,
-             int& len) {
+void Stretch(int lo, int hi, int spaceLo, int spaceHi, int pendLo, int pendHi, int minV, int maxV, int& pos, int& len) {
   pos = lo + std::max(pendLo, spaceLo);
   const TSizeConstraintValues clamp{minV, minV, maxV, maxV};
   len = clamp.ClampWidth(std::max(0, hi - std::max(pendHi, spaceHi) - pos));
@@ -112,31 +111,32 @@ TRect PlaceStrip(const TLayoutChild& c, const TChildSizingValues& cs, TFreeArea&
   const auto& k = c.Constraints;
   int x = 0, y = 0, w = want.Width, h = want.Height;
   switch (c.Align) {
-  case alTop:
-  case alBottom:
-    Stretch(a.Left, a.Right, bs.SpaceLeft(), bs.SpaceRight(), a.PendLeft, a.PendRight, k.MinWidth, k.MaxWidth, x, w);
-    if (c.Align == alTop) {
-      y = a.Top + std::max(a.PendTop, bs.SpaceTop());
-      a.Top = y + h;
-      a.PendTop = std::max(cs.VerticalSpacing, bs.SpaceBottom());
-    } else {
-      y = a.Bottom - std::max(a.PendBottom, bs.SpaceBottom()) - h;
-      a.Bottom = y;
-      a.PendBottom = std::max(cs.VerticalSpacing, bs.SpaceTop());
-    }
-    break;
-  default:
-    Stretch(a.Top, a.Bottom, bs.SpaceTop(), bs.SpaceBottom(), a.PendTop, a.PendBottom, k.MinHeight, k.MaxHeight, y, h);
-    if (c.Align == alLeft) {
-      x = a.Left + std::max(a.PendLeft, bs.SpaceLeft());
-      a.Left = x + w;
-      a.PendLeft = std::max(cs.HorizontalSpacing, bs.SpaceRight());
-    } else {
-      x = a.Right - std::max(a.PendRight, bs.SpaceRight()) - w;
-      a.Right = x;
-      a.PendRight = std::max(cs.HorizontalSpacing, bs.SpaceLeft());
-    }
-    break;
+    case alTop:
+    case alBottom:
+      Stretch(a.Left, a.Right, bs.SpaceLeft(), bs.SpaceRight(), a.PendLeft, a.PendRight, k.MinWidth, k.MaxWidth, x, w);
+      if (c.Align == alTop) {
+        y = a.Top + std::max(a.PendTop, bs.SpaceTop());
+        a.Top = y + h;
+        a.PendTop = std::max(cs.VerticalSpacing, bs.SpaceBottom());
+      } else {
+        y = a.Bottom - std::max(a.PendBottom, bs.SpaceBottom()) - h;
+        a.Bottom = y;
+        a.PendBottom = std::max(cs.VerticalSpacing, bs.SpaceTop());
+      }
+      break;
+    default:
+      Stretch(a.Top, a.Bottom, bs.SpaceTop(), bs.SpaceBottom(), a.PendTop, a.PendBottom, k.MinHeight, k.MaxHeight, y,
+              h);
+      if (c.Align == alLeft) {
+        x = a.Left + std::max(a.PendLeft, bs.SpaceLeft());
+        a.Left = x + w;
+        a.PendLeft = std::max(cs.HorizontalSpacing, bs.SpaceRight());
+      } else {
+        x = a.Right - std::max(a.PendRight, bs.SpaceRight()) - w;
+        a.Right = x;
+        a.PendRight = std::max(cs.HorizontalSpacing, bs.SpaceLeft());
+      }
+      break;
   }
   return Rect(x, y, x + w, y + h);
 }
@@ -203,7 +203,8 @@ std::vector<TRect> LayoutChildren(const TLayoutParent& parent, std::span<const T
   for (TAlign align : kAlignOrder)
     for (int i : StackOrder(children, align)) out[size_t(i)] = PlaceStrip(children[size_t(i)], cs, area);
   for (int i : StackOrder(children, alClient)) out[size_t(i)] = PlaceClient(children[size_t(i)], area);
-  if (remaining) *remaining = Rect(area.Left, area.Top, std::max(area.Left, area.Right), std::max(area.Top, area.Bottom));
+  if (remaining)
+    *remaining = Rect(area.Left, area.Top, std::max(area.Left, area.Right), std::max(area.Top, area.Bottom));
 
   const std::vector<int> free = GridMembers(children);
   if (cs.Layout != cclNone) {
@@ -244,8 +245,8 @@ TLayoutExtent PreferredClientSize(const TLayoutParent& parent, std::span<const T
       const auto& bs = c.BorderSpacing;
       const TLayoutExtent want = ChildWantedSize(c);
       if (align == alTop || align == alBottom) {
-        const int cross = std::max(a.PendLeft, bs.SpaceLeft()) + StretchedNeed(c, true) +
-                          std::max(a.PendRight, bs.SpaceRight());
+        const int cross =
+            std::max(a.PendLeft, bs.SpaceLeft()) + StretchedNeed(c, true) + std::max(a.PendRight, bs.SpaceRight());
         needW = std::max(needW, hc.Used[0] + hc.Used[1] + cross);
         const int end = align == alTop ? 0 : 1;
         int& pend = end == 0 ? a.PendTop : a.PendBottom;
@@ -253,8 +254,8 @@ TLayoutExtent PreferredClientSize(const TLayoutParent& parent, std::span<const T
         vc.LastTrail[end] = end == 0 ? bs.SpaceBottom() : bs.SpaceTop();
         pend = std::max(cs.VerticalSpacing, vc.LastTrail[end]);
       } else {
-        const int cross = std::max(a.PendTop, bs.SpaceTop()) + StretchedNeed(c, false) +
-                          std::max(a.PendBottom, bs.SpaceBottom());
+        const int cross =
+            std::max(a.PendTop, bs.SpaceTop()) + StretchedNeed(c, false) + std::max(a.PendBottom, bs.SpaceBottom());
         needH = std::max(needH, vc.Used[0] + vc.Used[1] + cross);
         const int end = align == alLeft ? 0 : 1;
         int& pend = end == 0 ? a.PendLeft : a.PendRight;

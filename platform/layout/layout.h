@@ -36,8 +36,8 @@
 namespace kesto {
 
 struct TLayoutChild {
-  TRect Bounds;                   // current bounds in the parent's client coordinates
-  bool Visible{true};             // hidden children take no room and keep their bounds
+  TRect Bounds;       // current bounds in the parent's client coordinates
+  bool Visible{true}; // hidden children take no room and keep their bounds
   TAlign Align{alNone};
   TAnchors Anchors{akDefault};
   TBorderSpacingValues BorderSpacing;

@@ -39,8 +39,7 @@ std::vector<TCellPos> CellPositions(const TChildSizingValues& cs, size_t count, 
 
 // Builds one axis from the members' wanted sizes; `horizontal` picks widths and left/right spacings.
 TAxis BuildAxis(bool horizontal, const TChildSizingValues& cs, std::span<const TLayoutChild> children,
-                std::span<const int> members, const std::vector<TCellPos>& pos, int cells,
-                const TFreeArea& area) {
+                std::span<const int> members, const std::vector<TCellPos>& pos, int cells, const TFreeArea& area) {
   TAxis ax;
   ax.Size.assign(size_t(cells), 0);
   ax.Lower.assign(size_t(cells), 0);
@@ -101,22 +100,21 @@ std::vector<int> CellStarts(const TAxis& ax, int origin) {
 }
 
 // Position and length of a child inside its cell along one axis.
-void PlaceInCell(TControlCellAlign align, int cellStart, int cellLen, int wanted, int lo, int hi, int& pos,
-                 int& len) {
+void PlaceInCell(TControlCellAlign align, int cellStart, int cellLen, int wanted, int lo, int hi, int& pos, int& len) {
   const TSizeConstraintValues clamp{lo, lo, hi, hi};
   len = clamp.ClampWidth(std::max(0, align == ccaFill ? cellLen : std::min(wanted, cellLen)));
   switch (align) {
-  case ccaFill:
-  case ccaLeftTop: pos = cellStart; break;
-  case ccaRightBottom: pos = cellStart + cellLen - len; break;
-  case ccaCenter: pos = cellStart + (cellLen - len) / 2; break;
+    case ccaFill:
+    case ccaLeftTop: pos = cellStart; break;
+    case ccaRightBottom: pos = cellStart + cellLen - len; break;
+    case ccaCenter: pos = cellStart + (cellLen - len) / 2; break;
   }
 }
 
 } // namespace
 
-void LayoutGrid(const TChildSizingValues& cs, std::span<const TLayoutChild> children,
-                std::span<const int> members, const TFreeArea& area, std::vector<TRect>& out) {
+void LayoutGrid(const TChildSizingValues& cs, std::span<const TLayoutChild> children, std::span<const int> members,
+                const TFreeArea& area, std::vector<TRect>& out) {
   int cols = 0, rows = 0;
   const std::vector<TCellPos> pos = CellPositions(cs, members.size(), cols, rows);
   TAxis h = BuildAxis(true, cs, children, members, pos, cols, area);

@@ -24,8 +24,8 @@ void Distribute(std::span<int> sizes, std::span<const int> weights, int amount);
 int ShrinkBounded(std::span<int> sizes, std::span<const int> weights, std::span<const int> lower, int amount);
 
 // Places the grid of `members` (indices into children) inside `area`, writing their bounds to `out`.
-void LayoutGrid(const TChildSizingValues& cs, std::span<const TLayoutChild> children,
-                std::span<const int> members, const TFreeArea& area, std::vector<TRect>& out);
+void LayoutGrid(const TChildSizingValues& cs, std::span<const TLayoutChild> children, std::span<const int> members,
+                const TFreeArea& area, std::vector<TRect>& out);
 
 // The width and height the grid needs, edge gaps from `area`'s pending spacings included.
 TLayoutExtent GridPreferredSize(const TChildSizingValues& cs, std::span<const TLayoutChild> children,

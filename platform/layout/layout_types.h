@@ -54,19 +54,19 @@ private:
 
 // How the children of a parent are arranged when they are not aligned.
 enum TControlChildrenLayout : uint8_t {
-  cclNone,                         // children keep their bounds (anchors apply)
-  cclLeftToRightThenTopToBottom,   // rows of ControlsPerLine children
-  cclTopToBottomThenLeftToRight    // columns of ControlsPerLine children
+  cclNone,                       // children keep their bounds (anchors apply)
+  cclLeftToRightThenTopToBottom, // rows of ControlsPerLine children
+  cclTopToBottomThenLeftToRight  // columns of ControlsPerLine children
 };
 
 // What happens to the cells of the child-sizing grid when the parent has more (enlarge) or less
 // (shrink) room than the children prefer.
 enum TChildControlResizeStyle : uint8_t {
-  crsAnchorAligning,         // cells keep their preferred size, the grid stays at the top-left
-  crsScaleChilds,            // cells grow or shrink in proportion to their preferred size
-  crsHomogenousChildResize,  // every cell grows or shrinks by the same amount
-  crsHomogenousSpaceResize,  // the spaces around and between the cells grow or shrink equally
-  crsSameSize                // every cell takes the same share of the room
+  crsAnchorAligning,        // cells keep their preferred size, the grid stays at the top-left
+  crsScaleChilds,           // cells grow or shrink in proportion to their preferred size
+  crsHomogenousChildResize, // every cell grows or shrinks by the same amount
+  crsHomogenousSpaceResize, // the spaces around and between the cells grow or shrink equally
+  crsSameSize               // every cell takes the same share of the room
 };
 
 struct TChildSizingValues {

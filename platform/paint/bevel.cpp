@@ -27,12 +27,12 @@ void Frame3D(TCanvas& canvas, TRect& r, TColor topLeft, TColor bottomRight, int 
 
 void DrawBevel(TCanvas& canvas, TRect& r, TPanelBevel bevel, int width) {
   switch (bevel) {
-  case bvNone: return;
-  case bvRaised: Frame3D(canvas, r, clBtnHighlight, clBtnShadow, width); return;
-  case bvLowered: Frame3D(canvas, r, clBtnShadow, clBtnHighlight, width); return;
-  case bvSpace:
-    if (width > 0) r = Inset(r, width);
-    return;
+    case bvNone: return;
+    case bvRaised: Frame3D(canvas, r, clBtnHighlight, clBtnShadow, width); return;
+    case bvLowered: Frame3D(canvas, r, clBtnShadow, clBtnHighlight, width); return;
+    case bvSpace:
+      if (width > 0) r = Inset(r, width);
+      return;
   }
 }
 

@@ -24,14 +24,20 @@ TKestoPixel Opaque(TColor c) { return ColorToKestoPixel(c, 255); }
 
 void TBrush::Assign(const TPersistent& Source) {
   const auto* src = dynamic_cast<const TBrush*>(&Source);
-  if (!src) { TPersistent::Assign(Source); return; }
+  if (!src) {
+    TPersistent::Assign(Source);
+    return;
+  }
   m_color = src->m_color;
   m_style = src->m_style;
 }
 
 void TPen::Assign(const TPersistent& Source) {
   const auto* src = dynamic_cast<const TPen*>(&Source);
-  if (!src) { TPersistent::Assign(Source); return; }
+  if (!src) {
+    TPersistent::Assign(Source);
+    return;
+  }
   m_color = src->m_color;
   m_width = src->m_width;
   m_style = src->m_style;
@@ -95,8 +101,10 @@ void TCanvas::FrameRect(const TRect& r) {
   const TKestoPixel c = Opaque(m_brush.Color());
   const TRect clip = DeviceClip();
   const TRect d = Offset(r, m_origin);
-  const TRect edges[] = {{d.Left, d.Top, d.Right, d.Top + 1}, {d.Left, d.Bottom - 1, d.Right, d.Bottom},
-                         {d.Left, d.Top + 1, d.Left + 1, d.Bottom - 1}, {d.Right - 1, d.Top + 1, d.Right, d.Bottom - 1}};
+  const TRect edges[] = {{d.Left, d.Top, d.Right, d.Top + 1},
+                         {d.Left, d.Bottom - 1, d.Right, d.Bottom},
+                         {d.Left, d.Top + 1, d.Left + 1, d.Bottom - 1},
+                         {d.Right - 1, d.Top + 1, d.Right, d.Bottom - 1}};
   for (const TRect& e : edges) {
     const TRect x = IntersectRect(e, clip);
     if (!x.IsEmpty()) SetArea(*m_target, x, c);
@@ -109,7 +117,8 @@ void TCanvas::Rectangle(const TRect& r) {
   if (m_pen.Style() == psClear) return;
   const int w = m_pen.Width();
   if (w == 1) {
-    Polyline({{r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1}, {r.Left, r.Bottom - 1}, {r.Left, r.Top}});
+    Polyline(
+        {{r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1}, {r.Left, r.Bottom - 1}, {r.Left, r.Top}});
     Pixel(r.Left + m_origin.X, r.Top + m_origin.Y, Opaque(m_pen.Color()), dmSet);
     return;
   }
@@ -118,8 +127,10 @@ void TCanvas::Rectangle(const TRect& r) {
   const TRect o = Offset(r, m_origin);
   const TKestoPixel c = Opaque(m_pen.Color());
   const int k = std::min({w, (r.Width() + 1) / 2, (r.Height() + 1) / 2});
-  const TRect bands[] = {{o.Left, o.Top, o.Right, o.Top + k}, {o.Left, o.Bottom - k, o.Right, o.Bottom},
-                         {o.Left, o.Top + k, o.Left + k, o.Bottom - k}, {o.Right - k, o.Top + k, o.Right, o.Bottom - k}};
+  const TRect bands[] = {{o.Left, o.Top, o.Right, o.Top + k},
+                         {o.Left, o.Bottom - k, o.Right, o.Bottom},
+                         {o.Left, o.Top + k, o.Left + k, o.Bottom - k},
+                         {o.Right - k, o.Top + k, o.Right, o.Bottom - k}};
   for (const TRect& b : bands) {
     const TRect x = IntersectRect(b, d);
     if (!x.IsEmpty()) SetArea(*m_target, x, c);
@@ -186,7 +197,10 @@ void TCanvas::Polyline(const std::vector<TPoint>& points) {
 void TCanvas::PenLine(int x1, int y1, int x2, int y2, bool drawLast) {
   if (!m_target || m_pen.Style() == psClear) return;
   const TKestoPixel c = Opaque(m_pen.Color());
-  x1 += m_origin.X; x2 += m_origin.X; y1 += m_origin.Y; y2 += m_origin.Y;
+  x1 += m_origin.X;
+  x2 += m_origin.X;
+  y1 += m_origin.Y;
+  y2 += m_origin.Y;
   if (m_pen.Width() > 1) {
     TKestoPen pen;
     pen.Width = float(m_pen.Width());
@@ -218,8 +232,14 @@ void TCanvas::PenLine(int x1, int y1, int x2, int y2, bool drawLast) {
       left = dashes[dash];
     }
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
   }
 }
 
@@ -261,7 +281,8 @@ static void Blit(TKestoBitmap& dst, const TRect& clip, const TRect& d, const TKe
     return;
   }
   std::vector<int> columns(size_t(v.Width()));
-  for (int x = v.Left; x < v.Right; ++x) columns[size_t(x - v.Left)] = int(((2 * int64_t(x - d.Left) + 1) * sw) / (2 * dw));
+  for (int x = v.Left; x < v.Right; ++x)
+    columns[size_t(x - v.Left)] = int(((2 * int64_t(x - d.Left) + 1) * sw) / (2 * dw));
   std::vector<TKestoPixel> row(size_t(v.Width()));
   int lastSy = -1;
   for (int y = v.Top; y < v.Bottom; ++y) {
@@ -280,7 +301,9 @@ void TCanvas::Draw(int x, int y, const TBitmap& picture) {
   DrawKesto(x, y, b, false);
 }
 
-void TCanvas::StretchDraw(const TRect& r, const TBitmap& picture) { StretchDrawKesto(r, picture.AsKestoBitmap(), false); }
+void TCanvas::StretchDraw(const TRect& r, const TBitmap& picture) {
+  StretchDrawKesto(r, picture.AsKestoBitmap(), false);
+}
 
 void TCanvas::DrawKesto(int x, int y, const TKestoBitmap& bmp, bool opaque) {
   StretchDrawKesto(Rect(x, y, x + bmp.Width(), y + bmp.Height()), bmp, opaque);
@@ -289,7 +312,7 @@ void TCanvas::DrawKesto(int x, int y, const TKestoBitmap& bmp, bool opaque) {
 void TCanvas::StretchDrawKesto(const TRect& r, const TKestoBitmap& bmp, bool opaque) {
   if (!m_target) return;
   const TDrawMode mode = opaque ? dmSet : dmDrawWithTransparency;
-  if (m_target == &bmp) {  // reading what is being written: go through a copy
+  if (m_target == &bmp) { // reading what is being written: go through a copy
     const TKestoBitmap copy = bmp;
     Blit(*m_target, DeviceClip(), Offset(r, m_origin), copy, mode);
     return;

@@ -62,7 +62,7 @@ class TCanvas : public TPersistent {
 public:
   KESTO_CLASS(TCanvas)
   TCanvas();
-  explicit TCanvas(TKestoBitmap* target);  // whole bitmap, origin (0,0)
+  explicit TCanvas(TKestoBitmap* target); // whole bitmap, origin (0,0)
   ~TCanvas() override;
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
@@ -105,7 +105,7 @@ public:
   TPoint PenPos() const { return m_penPos; }
   void SetPenPos(TPoint p) { m_penPos = p; }
   void MoveTo(int x, int y) { m_penPos = {x, y}; }
-  void LineTo(int x, int y);  // the end point is not drawn; the pen position moves there
+  void LineTo(int x, int y); // the end point is not drawn; the pen position moves there
   void Line(int x1, int y1, int x2, int y2);
   void Line(TPoint a, TPoint b) { Line(a.X, a.Y, b.X, b.Y); }
   void Polyline(const std::vector<TPoint>& points);
@@ -122,7 +122,7 @@ public:
 
   // Pictures, alpha-blended over the canvas.
   void Draw(int x, int y, const TBitmap& picture);
-  void StretchDraw(const TRect& r, const TBitmap& picture);  // nearest-neighbour to r's size
+  void StretchDraw(const TRect& r, const TBitmap& picture); // nearest-neighbour to r's size
   // Drawing-library bitmaps: opaque = plain copy of the pixels (alpha included), else alpha-blended.
   void DrawKesto(int x, int y, const TKestoBitmap& bmp, bool opaque);
   void StretchDrawKesto(const TRect& r, const TKestoBitmap& bmp, bool opaque);
@@ -132,8 +132,8 @@ public:
   void SetPixels(int x, int y, TColor c);
 
 private:
-  TRect DeviceClip() const;  // clip in target pixels, within the target's bounds
-  void Pixel(int dx, int dy, TKestoPixel c, TDrawMode mode);  // target pixel, clipped
+  TRect DeviceClip() const;                                  // clip in target pixels, within the target's bounds
+  void Pixel(int dx, int dy, TKestoPixel c, TDrawMode mode); // target pixel, clipped
   void PenLine(int x1, int y1, int x2, int y2, bool drawLast);
 
   TKestoBitmap* m_target{nullptr};
@@ -151,8 +151,7 @@ private:
 // ends, also when the paint throws; unless the paint freed the owner (`alive`), and the canvas with it.
 class TCanvasPaintScope {
 public:
-  TCanvasPaintScope(TCanvas& canvas, std::weak_ptr<void> alive, TKestoBitmap& buffer, TPoint origin,
-                    const TRect& clip)
+  TCanvasPaintScope(TCanvas& canvas, std::weak_ptr<void> alive, TKestoBitmap& buffer, TPoint origin, const TRect& clip)
       : m_canvas(canvas), m_alive(std::move(alive)) {
     m_canvas.SetTarget(&buffer, origin, clip);
   }

@@ -53,27 +53,67 @@ struct TColorIdent {
 
 // Value -> name takes the first entry with that value, so aliases come after the main names.
 constexpr TColorIdent kIdents[] = {
-    {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
-    {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
-    {clSilver, "clSilver"}, {clRed, "clRed"}, {clLime, "clLime"}, {clYellow, "clYellow"},
-    {clBlue, "clBlue"}, {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"}, {clWhite, "clWhite"},
-    {clMoneyGreen, "clMoneyGreen"}, {clSkyBlue, "clSkyBlue"}, {clCream, "clCream"}, {clMedGray, "clMedGray"},
-    {clNone, "clNone"}, {clDefault, "clDefault"},
-    {clScrollBar, "clScrollBar"}, {clBackground, "clBackground"}, {clActiveCaption, "clActiveCaption"},
-    {clInactiveCaption, "clInactiveCaption"}, {clMenu, "clMenu"}, {clWindow, "clWindow"},
-    {clWindowFrame, "clWindowFrame"}, {clMenuText, "clMenuText"}, {clWindowText, "clWindowText"},
-    {clCaptionText, "clCaptionText"}, {clActiveBorder, "clActiveBorder"}, {clInactiveBorder, "clInactiveBorder"},
-    {clAppWorkspace, "clAppWorkspace"}, {clHighlight, "clHighlight"}, {clHighlightText, "clHighlightText"},
-    {clBtnFace, "clBtnFace"}, {clBtnShadow, "clBtnShadow"}, {clGrayText, "clGrayText"},
-    {clBtnText, "clBtnText"}, {clInactiveCaptionText, "clInactiveCaptionText"},
-    {clBtnHighlight, "clBtnHighlight"}, {cl3DDkShadow, "cl3DDkShadow"}, {cl3DLight, "cl3DLight"},
-    {clInfoText, "clInfoText"}, {clInfoBk, "clInfoBk"}, {clHotLight, "clHotLight"},
+    {clBlack, "clBlack"},
+    {clMaroon, "clMaroon"},
+    {clGreen, "clGreen"},
+    {clOlive, "clOlive"},
+    {clNavy, "clNavy"},
+    {clPurple, "clPurple"},
+    {clTeal, "clTeal"},
+    {clGray, "clGray"},
+    {clSilver, "clSilver"},
+    {clRed, "clRed"},
+    {clLime, "clLime"},
+    {clYellow, "clYellow"},
+    {clBlue, "clBlue"},
+    {clFuchsia, "clFuchsia"},
+    {clAqua, "clAqua"},
+    {clWhite, "clWhite"},
+    {clMoneyGreen, "clMoneyGreen"},
+    {clSkyBlue, "clSkyBlue"},
+    {clCream, "clCream"},
+    {clMedGray, "clMedGray"},
+    {clNone, "clNone"},
+    {clDefault, "clDefault"},
+    {clScrollBar, "clScrollBar"},
+    {clBackground, "clBackground"},
+    {clActiveCaption, "clActiveCaption"},
+    {clInactiveCaption, "clInactiveCaption"},
+    {clMenu, "clMenu"},
+    {clWindow, "clWindow"},
+    {clWindowFrame, "clWindowFrame"},
+    {clMenuText, "clMenuText"},
+    {clWindowText, "clWindowText"},
+    {clCaptionText, "clCaptionText"},
+    {clActiveBorder, "clActiveBorder"},
+    {clInactiveBorder, "clInactiveBorder"},
+    {clAppWorkspace, "clAppWorkspace"},
+    {clHighlight, "clHighlight"},
+    {clHighlightText, "clHighlightText"},
+    {clBtnFace, "clBtnFace"},
+    {clBtnShadow, "clBtnShadow"},
+    {clGrayText, "clGrayText"},
+    {clBtnText, "clBtnText"},
+    {clInactiveCaptionText, "clInactiveCaptionText"},
+    {clBtnHighlight, "clBtnHighlight"},
+    {cl3DDkShadow, "cl3DDkShadow"},
+    {cl3DLight, "cl3DLight"},
+    {clInfoText, "clInfoText"},
+    {clInfoBk, "clInfoBk"},
+    {clHotLight, "clHotLight"},
     {clGradientActiveCaption, "clGradientActiveCaption"},
-    {clGradientInactiveCaption, "clGradientInactiveCaption"}, {clMenuHighlight, "clMenuHighlight"},
-    {clMenuBar, "clMenuBar"}, {clForm, "clForm"},
+    {clGradientInactiveCaption, "clGradientInactiveCaption"},
+    {clMenuHighlight, "clMenuHighlight"},
+    {clMenuBar, "clMenuBar"},
+    {clForm, "clForm"},
     // aliases
-    {clLtGray, "clLtGray"}, {clDkGray, "clDkGray"}, {clDesktop, "clDesktop"}, {cl3DFace, "cl3DFace"},
-    {cl3DShadow, "cl3DShadow"}, {cl3DHiLight, "cl3DHiLight"}, {clBtnHiLight, "clBtnHiLight"},
+    {clLtGray, "clLtGray"},
+    {clDkGray, "clDkGray"},
+    {clDesktop, "clDesktop"},
+    {cl3DFace, "cl3DFace"},
+    {cl3DShadow, "cl3DShadow"},
+    {cl3DHiLight, "cl3DHiLight"},
+    {clBtnHiLight, "clBtnHiLight"},
 };
 
 bool ParseUnsigned(std::string_view s, int base, uint64_t& out) {
@@ -90,18 +130,14 @@ std::string_view Trim(std::string_view s) {
 
 } // namespace
 
-TColor GetSysColor(int index) {
-  return (index >= 0 && index < SystemColorCount) ? kTheme[size_t(index)] : clBlack;
-}
+TColor GetSysColor(int index) { return (index >= 0 && index < SystemColorCount) ? kTheme[size_t(index)] : clBlack; }
 
 TColor ColorToRGB(TColor c) {
   if (IsSystemColor(c)) return GetSysColor(int(uint32_t(c) & 0xFFu));
   return c & 0xFFFFFF;
 }
 
-TColor ResolveDefaultColor(TColor c, TColor defaultColor) {
-  return ColorToRGB(c == clDefault ? defaultColor : c);
-}
+TColor ResolveDefaultColor(TColor c, TColor defaultColor) { return ColorToRGB(c == clDefault ? defaultColor : c); }
 
 TKestoPixel ColorToKestoPixel(TColor c, uint8_t alpha) {
   if (c == clNone || alpha == 0) return KestoTransparent;

@@ -25,7 +25,7 @@ void TFont::SetPitch(TFontPitch v) {
 
 void TFont::SetPixelsPerInch(int v) {
   if (v < 1) return;
-  if (Change(m_ppi, v)) Changed();  // Size reads differently now
+  if (Change(m_ppi, v)) Changed(); // Size reads differently now
 }
 
 int TFont::Size() const {
@@ -35,7 +35,10 @@ int TFont::Size() const {
 }
 
 void TFont::SetSize(int points) {
-  if (points == 0) { SetHeight(0); return; }
+  if (points == 0) {
+    SetHeight(0);
+    return;
+  }
   SetHeight(-int(std::lround(double(points) * m_ppi / 72.0)));
 }
 
@@ -68,7 +71,10 @@ bool TFont::IsDefault() const {
 
 void TFont::Assign(const TPersistent& Source) {
   const auto* src = dynamic_cast<const TFont*>(&Source);
-  if (!src) { TPersistent::Assign(Source); return; }
+  if (!src) {
+    TPersistent::Assign(Source);
+    return;
+  }
   if (src == this) return;
   BeginUpdate();
   SetName(src->m_name);
@@ -89,7 +95,10 @@ void TFont::EndUpdate() {
 }
 
 void TFont::Changed() {
-  if (m_updateCount > 0) { m_pendingChange = true; return; }
+  if (m_updateCount > 0) {
+    m_pendingChange = true;
+    return;
+  }
   if (OnChange) {
     auto handler = OnChange; // the handler may replace itself
     handler(this);

@@ -19,27 +19,33 @@
 namespace kesto {
 
 enum TFontQuality : uint8_t {
-  fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqCleartype, fqCleartypeNatural
+  fqDefault,
+  fqDraft,
+  fqProof,
+  fqNonAntialiased,
+  fqAntialiased,
+  fqCleartype,
+  fqCleartypeNatural
 };
 enum TFontPitch : uint8_t { fpDefault, fpVariable, fpFixed };
 
 class TFont : public TPersistent {
 public:
   KESTO_CLASS(TFont)
-  static constexpr int DefaultEmHeight = 12;         // pixels, for Height == 0
-  static constexpr double DefaultLineToEm = 1.1641;  // line height / em of the default sans family
+  static constexpr int DefaultEmHeight = 12;        // pixels, for Height == 0
+  static constexpr double DefaultLineToEm = 1.1641; // line height / em of the default sans family
   static constexpr int DefaultPixelsPerInch = 96;
 
   TFont() = default;
-  TFont(const TFont&) = delete;            // copy with Assign; a copy would also copy OnChange
+  TFont(const TFont&) = delete; // copy with Assign; a copy would also copy OnChange
   TFont& operator=(const TFont&) = delete;
 
   const std::string& Name() const { return m_name; }
-  void SetName(const std::string& v);       // empty means "default"
+  void SetName(const std::string& v); // empty means "default"
   int Height() const { return m_height; }
   void SetHeight(int v);
-  int Size() const;                          // points; 0 for the default font
-  void SetSize(int points);                  // 0 restores the default height
+  int Size() const;         // points; 0 for the default font
+  void SetSize(int points); // 0 restores the default height
   TFontStyles Style() const { return m_style; }
   void SetStyle(TFontStyles v);
   TColor Color() const { return m_color; }
@@ -50,7 +56,7 @@ public:
   void SetPitch(TFontPitch v);
   // Screen resolution used by Size; changing it keeps Height (the pixels) and so changes Size.
   int PixelsPerInch() const { return m_ppi; }
-  void SetPixelsPerInch(int v);              // values < 1 are ignored
+  void SetPixelsPerInch(int v); // values < 1 are ignored
 
   // Full line height in pixels that text drawing uses (see the Height convention above).
   int PixelHeight() const;
@@ -65,7 +71,7 @@ public:
   void Assign(const TPersistent& Source) override;
 
   void BeginUpdate() { ++m_updateCount; }
-  void EndUpdate();                          // notifies once if anything changed since the first BeginUpdate
+  void EndUpdate(); // notifies once if anything changed since the first BeginUpdate
   bool Updating() const { return m_updateCount > 0; }
 
   std::function<void(TObject*)> OnChange;

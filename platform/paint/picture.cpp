@@ -41,9 +41,7 @@ void TBitmap::SetTransparent(bool v) {
 void TBitmap::LoadFromFile(const std::string& path) {
   try {
     m_bitmap = LoadKestoBitmapFromFile(path);
-  } catch (const std::exception& e) {
-    throw EInvalidGraphic("Cannot load picture \"" + path + "\": " + e.what());
-  }
+  } catch (const std::exception& e) { throw EInvalidGraphic("Cannot load picture \"" + path + "\": " + e.what()); }
   Changed();
 }
 
@@ -52,26 +50,20 @@ void TBitmap::LoadFromPNGData(const std::vector<uint8_t>& bytes) { LoadFromPNGDa
 void TBitmap::LoadFromPNGData(const uint8_t* data, size_t size) {
   try {
     m_bitmap = LoadKestoBitmapFromPNGData(data, size);
-  } catch (const std::exception& e) {
-    throw EInvalidGraphic(std::string("Cannot load picture data: ") + e.what());
-  }
+  } catch (const std::exception& e) { throw EInvalidGraphic(std::string("Cannot load picture data: ") + e.what()); }
   Changed();
 }
 
 std::vector<uint8_t> TBitmap::SaveToPNGData() const {
   try {
     return SaveKestoBitmapToPNGData(m_bitmap);
-  } catch (const std::exception& e) {
-    throw EInvalidGraphic(std::string("Cannot write picture data: ") + e.what());
-  }
+  } catch (const std::exception& e) { throw EInvalidGraphic(std::string("Cannot write picture data: ") + e.what()); }
 }
 
 void TBitmap::SaveToFile(const std::string& path) const {
   try {
     SaveKestoBitmapToFile(m_bitmap, path);
-  } catch (const std::exception& e) {
-    throw EInvalidGraphic("Cannot save picture \"" + path + "\": " + e.what());
-  }
+  } catch (const std::exception& e) { throw EInvalidGraphic("Cannot save picture \"" + path + "\": " + e.what()); }
 }
 
 void TBitmap::FromKestoBitmap(const TKestoBitmap& source) {
@@ -81,9 +73,15 @@ void TBitmap::FromKestoBitmap(const TKestoBitmap& source) {
 }
 
 void TBitmap::Assign(const TPersistent& Source) {
-  if (const auto* pic = dynamic_cast<const TPicture*>(&Source)) { Assign(pic->Bitmap()); return; }
+  if (const auto* pic = dynamic_cast<const TPicture*>(&Source)) {
+    Assign(pic->Bitmap());
+    return;
+  }
   const auto* src = dynamic_cast<const TBitmap*>(&Source);
-  if (!src) { TPersistent::Assign(Source); return; }
+  if (!src) {
+    TPersistent::Assign(Source);
+    return;
+  }
   if (src == this) return;
   m_bitmap = src->m_bitmap;
   m_transparent = src->m_transparent;
@@ -108,8 +106,14 @@ TPicture::TPicture() : m_bitmap(std::make_unique<TBitmap>()) {
 TPicture::~TPicture() = default;
 
 void TPicture::Assign(const TPersistent& Source) {
-  if (const auto* pic = dynamic_cast<const TPicture*>(&Source)) { m_bitmap->Assign(pic->Bitmap()); return; }
-  if (dynamic_cast<const TBitmap*>(&Source)) { m_bitmap->Assign(Source); return; }
+  if (const auto* pic = dynamic_cast<const TPicture*>(&Source)) {
+    m_bitmap->Assign(pic->Bitmap());
+    return;
+  }
+  if (dynamic_cast<const TBitmap*>(&Source)) {
+    m_bitmap->Assign(Source);
+    return;
+  }
   TPersistent::Assign(Source);
 }
 

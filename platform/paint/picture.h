@@ -26,9 +26,9 @@ class TBitmap : public TPersistent {
 public:
   KESTO_CLASS(TBitmap)
   TBitmap();
-  TBitmap(int width, int height);  // fully transparent
+  TBitmap(int width, int height); // fully transparent
   ~TBitmap() override;
-  TBitmap(const TBitmap&) = delete;  // copy with Assign
+  TBitmap(const TBitmap&) = delete; // copy with Assign
   TBitmap& operator=(const TBitmap&) = delete;
 
   int Width() const { return m_bitmap.Width(); }
@@ -38,7 +38,7 @@ public:
   // Keeps the overlapping top-left part; new pixels are fully transparent; negative sizes count as 0.
   void SetSize(int width, int height);
   bool Empty() const { return m_bitmap.Empty(); }
-  void Clear();  // back to 0 x 0
+  void Clear(); // back to 0 x 0
 
   // A canvas drawing into the picture's pixels (the whole picture, origin 0,0); it follows resizes.
   TCanvas& Canvas();
@@ -51,7 +51,7 @@ public:
   void LoadFromPNGData(const std::vector<uint8_t>& bytes);
   void LoadFromPNGData(const uint8_t* data, size_t size);
   std::vector<uint8_t> SaveToPNGData() const;
-  void SaveToFile(const std::string& path) const;  // PNG; throws EInvalidGraphic on failure
+  void SaveToFile(const std::string& path) const; // PNG; throws EInvalidGraphic on failure
 
   // The pixels; after writing through the non-const overload call Changed() to notify.
   const TKestoBitmap& AsKestoBitmap() const { return m_bitmap; }
@@ -88,7 +88,7 @@ public:
   // Copies from a TPicture or a TBitmap.
   void Assign(const TPersistent& Source) override;
 
-  std::function<void(TObject*)> OnChange;  // fired whenever the held bitmap changes
+  std::function<void(TObject*)> OnChange; // fired whenever the held bitmap changes
 
 private:
   std::unique_ptr<TBitmap> m_bitmap;

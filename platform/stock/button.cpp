@@ -30,8 +30,13 @@ void TButton::Paint() {
   const TStockTheme& t = StockTheme();
   TCanvas& c = Canvas();
   const bool enabled = IsEnabled();
-  TColor face = !enabled ? t.FieldDisabled : m_press.Pushed() ? t.FacePressed : m_press.Hovered() ? t.FaceHover : t.Field;
-  TColor border = !enabled ? t.BorderDisabled : (m_press.Hovered() || m_default || Focused()) ? t.BorderHover : t.Border;
+  TColor face = !enabled            ? t.FieldDisabled
+                : m_press.Pushed()  ? t.FacePressed
+                : m_press.Hovered() ? t.FaceHover
+                                    : t.Field;
+  TColor border = !enabled                                        ? t.BorderDisabled
+                  : (m_press.Hovered() || m_default || Focused()) ? t.BorderHover
+                                                                  : t.Border;
   c.Brush().SetStyle(bsSolid);
   c.Brush().SetColor(Parent() ? Parent()->Color() : t.Face);
   c.FillRect(ClientRect());

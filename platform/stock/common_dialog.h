@@ -39,7 +39,8 @@ private:
 };
 
 // Places a new control of type T on `parent` at the given bounds, owned by the dialog's window.
-template <class T> T* AddDialogControl(TWinControl& parent, const char* name, int l, int t, int w, int h) {
+template <class T>
+T* AddDialogControl(TWinControl& parent, const char* name, int l, int t, int w, int h) {
   auto* c = new T(GetParentForm(&parent) ? static_cast<TComponent*>(GetParentForm(&parent)) : &parent);
   c->SetName(name);
   c->SetParent(&parent);

@@ -118,7 +118,8 @@ bool TFontDialog::Execute() {
   family->SetItemIndex(family->Items().IndexOf(current));
   style->SetItemIndex(StyleIndex(m_font.Style()));
   const int points = PointsOf(m_font);
-  auto nearest = std::min_element(sizes.begin(), sizes.end(), [&](int a, int b) { return std::abs(a - points) < std::abs(b - points); });
+  auto nearest = std::min_element(sizes.begin(), sizes.end(),
+                                  [&](int a, int b) { return std::abs(a - points) < std::abs(b - points); });
   size->SetItemIndex(nearest == sizes.end() ? -1 : int(nearest - sizes.begin()));
 
   auto updatePreview = [=, this](TObject*, bool) {

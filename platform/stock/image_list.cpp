@@ -8,7 +8,6 @@
 
 namespace kesto {
 
-
 TImageList::TImageList(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TImageList::SetWidth(int v) { Resize(v, m_height); }
@@ -31,7 +30,8 @@ int TImageList::Add(const TBitmap& image) {
   for (int c = 0; c < cells; ++c) {
     TKestoBitmap cell(m_width, m_height);
     for (int y = 0; y < std::min(m_height, src.Height()); ++y)
-      for (int x = 0; x < std::min(m_width, src.Width() - c * m_width); ++x) cell.SetPixel(x, y, src.GetPixel(c * m_width + x, y));
+      for (int x = 0; x < std::min(m_width, src.Width() - c * m_width); ++x)
+        cell.SetPixel(x, y, src.GetPixel(c * m_width + x, y));
     m_images.push_back(std::move(cell));
   }
   return first;
@@ -67,7 +67,8 @@ std::vector<uint8_t> TImageList::SaveData() const {
   TBitmap strip(m_width * Count(), m_height);
   for (int i = 0; i < Count(); ++i)
     for (int y = 0; y < m_height; ++y)
-      for (int x = 0; x < m_width; ++x) strip.AsKestoBitmap().SetPixel(i * m_width + x, y, m_images[size_t(i)].GetPixel(x, y));
+      for (int x = 0; x < m_width; ++x)
+        strip.AsKestoBitmap().SetPixel(i * m_width + x, y, m_images[size_t(i)].GetPixel(x, y));
   return FrameBitmapData(strip.SaveToPNGData());
 }
 

@@ -28,7 +28,7 @@ public:
 
   // Index of the first added image; -1 for an empty picture.
   int Add(const TBitmap& image);
-  void Delete(int index);  // out of range: nothing
+  void Delete(int index); // out of range: nothing
   void Clear();
   // Copies image `index` into `image` (resized to Width x Height). An index outside the list leaves
   // `image` empty and returns false.

@@ -39,7 +39,7 @@ private:
   TTextLayout m_layout{tlTop};
   bool m_transparent{true};
   bool m_wordWrap{false};
-  int m_wrapWidth{-1};  // the width the cached preferred size was wrapped to
+  int m_wrapWidth{-1}; // the width the cached preferred size was wrapped to
 };
 
 } // namespace kesto

@@ -194,7 +194,8 @@ void TListBox::MouseMove(TShiftState Shift, int X, int Y) {
   }
   const int hot = ItemAtPos(Point(X, Y));
   const TScrollGeometry g = ScrollGeometry();
-  const bool thumbHot = ScrollBarVisible() && X >= g.Thumb.Left && X < g.Thumb.Right && Y >= g.Thumb.Top && Y < g.Thumb.Bottom;
+  const bool thumbHot =
+      ScrollBarVisible() && X >= g.Thumb.Left && X < g.Thumb.Right && Y >= g.Thumb.Top && Y < g.Thumb.Bottom;
   if (hot != m_hotIndex || thumbHot != m_thumbHot) {
     m_hotIndex = hot;
     m_thumbHot = thumbHot;
@@ -239,15 +240,13 @@ void TListBox::KeyDown(uint16_t& Key, TShiftState Shift) {
   const int cur = m_itemIndex;
   int next = cur;
   switch (Key) {
-  case VK_UP: next = cur < 0 ? 0 : cur - 1; break;
-  case VK_DOWN: next = cur + 1; break;
-  case VK_HOME: next = 0; break;
-  case VK_END: next = last; break;
-  case VK_PRIOR: next = cur - (VisibleRows() - 1 > 0 ? VisibleRows() - 1 : 1); break;
-  case VK_NEXT: next = (cur < 0 ? 0 : cur) + (VisibleRows() - 1 > 0 ? VisibleRows() - 1 : 1); break;
-  default:
-    PerformDialogKey(this, Key);
-    return;
+    case VK_UP: next = cur < 0 ? 0 : cur - 1; break;
+    case VK_DOWN: next = cur + 1; break;
+    case VK_HOME: next = 0; break;
+    case VK_END: next = last; break;
+    case VK_PRIOR: next = cur - (VisibleRows() - 1 > 0 ? VisibleRows() - 1 : 1); break;
+    case VK_NEXT: next = (cur < 0 ? 0 : cur) + (VisibleRows() - 1 > 0 ? VisibleRows() - 1 : 1); break;
+    default: PerformDialogKey(this, Key); return;
   }
   Key = 0;
   SelectIndex(std::clamp(next, 0, last), true);

@@ -63,7 +63,7 @@ protected:
 private:
   void SelectIndex(int v, bool user);
   void ItemsChanged();
-  TRect ListRect() const;  // inside the border, left of the scroll bar
+  TRect ListRect() const; // inside the border, left of the scroll bar
   TScrollGeometry ScrollGeometry() const;
   int MaxTopIndex() const;
 

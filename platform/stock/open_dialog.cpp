@@ -74,18 +74,20 @@ void TOpenDialog::Fill() {
   std::vector<std::string> dirs, files;
   std::error_code ec;
   const std::vector<std::string> patterns = ActivePatterns();
-  for (fs::directory_iterator it(m_currentDir, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(m_currentDir, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (name.empty() || name[0] == '.') continue;  // hidden entries stay hidden
+    if (name.empty() || name[0] == '.') continue; // hidden entries stay hidden
     std::error_code typeError;
     if (it->is_directory(typeError)) dirs.push_back(name);
-    else if (std::any_of(patterns.begin(), patterns.end(), [&](const std::string& p) { return MatchesFileMask(name, p); }))
+    else if (std::any_of(patterns.begin(), patterns.end(),
+                         [&](const std::string& p) { return MatchesFileMask(name, p); }))
       files.push_back(name);
   }
   auto byName = [](const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return std::tolower(uint8_t(x)) < std::tolower(uint8_t(y)); });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::tolower(uint8_t(x)) < std::tolower(uint8_t(y));
+    });
   };
   std::sort(dirs.begin(), dirs.end(), byName);
   std::sort(files.begin(), files.end(), byName);
@@ -115,7 +117,7 @@ void TOpenDialog::Open(int index) {
   if (!list || index < 0 || index >= list->Items().Count()) return;
   std::string entry = list->Items()[index];
   if (m_isDir[size_t(index)]) {
-    entry.pop_back();  // the trailing slash
+    entry.pop_back(); // the trailing slash
     const fs::path next = entry == ".." ? fs::path(m_currentDir).parent_path() : fs::path(m_currentDir) / entry;
     std::error_code ec;
     const fs::path canonical = fs::weakly_canonical(next, ec);
@@ -132,7 +134,8 @@ bool TOpenDialog::Execute() {
   std::error_code ec;
   m_chosen = false;
   m_currentDir.clear();
-  if (!m_fileName.empty() && fs::is_directory(fs::path(m_fileName).parent_path(), ec)) m_currentDir = fs::path(m_fileName).parent_path().string();
+  if (!m_fileName.empty() && fs::is_directory(fs::path(m_fileName).parent_path(), ec))
+    m_currentDir = fs::path(m_fileName).parent_path().string();
   else if (!m_initialDir.empty() && fs::is_directory(m_initialDir, ec)) m_currentDir = m_initialDir;
   else m_currentDir = fs::current_path(ec).string();
   m_currentDir = fs::weakly_canonical(m_currentDir, ec).string();

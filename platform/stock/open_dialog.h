@@ -41,7 +41,7 @@ private:
   std::string m_initialDir;
   std::string m_fileName;
   std::string m_currentDir;
-  std::vector<bool> m_isDir;  // per listed entry
+  std::vector<bool> m_isDir; // per listed entry
   bool m_chosen{false};
 };
 

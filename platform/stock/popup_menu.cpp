@@ -11,7 +11,7 @@ TPopupMenu::TPopupMenu(TComponent* AOwner) : TPopupMenuBase(AOwner) { m_items = 
 TPopupMenu::~TPopupMenu() = default;
 
 void TPopupMenu::PopUp(int x, int y) {
-  if (m_window) return;  // already showing
+  if (m_window) return; // already showing
   std::weak_ptr<void> alive = AliveToken();
   if (!Fire(OnPopup, this)) return;
   TCustomForm* previous = Screen.ActiveForm();

@@ -8,8 +8,8 @@
 namespace kesto {
 
 namespace {
-constexpr int kPadY = 4;       // above the first and below the last item
-constexpr int kTextLeft = 28;  // room for the check mark
+constexpr int kPadY = 4;      // above the first and below the last item
+constexpr int kTextLeft = 28; // room for the check mark
 constexpr int kTextRight = 24;
 constexpr int kMinWidth = 120;
 } // namespace
@@ -26,7 +26,8 @@ TPopupMenuWindow::TPopupMenuWindow(TMenuItem& root, int x, int y, TNativeWindow 
     m_items.push_back(item);
     m_tops.push_back(top);
     top += item->IsLine() ? t.MenuSeparatorHeight : t.MenuItemHeight;
-    if (!item->IsLine()) w = std::max(w, kTextLeft + TextSize(Font().ToKestoFontSettings(), item->Caption()).cx + kTextRight);
+    if (!item->IsLine())
+      w = std::max(w, kTextLeft + TextSize(Font().ToKestoFontSettings(), item->Caption()).cx + kTextRight);
   }
   m_tops.push_back(top);
   const int h = top + kPadY + 1;
@@ -154,14 +155,20 @@ void TPopupMenuWindow::MouseLeave() {
 void TPopupMenuWindow::KeyDown(uint16_t& Key, TShiftState Shift) {
   TCustomForm::KeyDown(Key, Shift);
   switch (Key) {
-  case VK_UP: MoveHot(-1); break;
-  case VK_DOWN: MoveHot(1); break;
-  case VK_HOME: m_hot = -1; MoveHot(1); break;
-  case VK_END: m_hot = -1; MoveHot(-1); break;
-  case VK_RETURN:
-  case VK_SPACE: Choose(m_hot); break;
-  case VK_ESCAPE: SetModalResult(mrCancel); break;
-  default: return;
+    case VK_UP: MoveHot(-1); break;
+    case VK_DOWN: MoveHot(1); break;
+    case VK_HOME:
+      m_hot = -1;
+      MoveHot(1);
+      break;
+    case VK_END:
+      m_hot = -1;
+      MoveHot(-1);
+      break;
+    case VK_RETURN:
+    case VK_SPACE: Choose(m_hot); break;
+    case VK_ESCAPE: SetModalResult(mrCancel); break;
+    default: return;
   }
   Key = 0;
 }

@@ -38,7 +38,7 @@ private:
   void MoveHot(int step);
 
   std::vector<TMenuItem*> m_items;
-  std::vector<int> m_tops;  // top of each item, then the bottom of the last
+  std::vector<int> m_tops; // top of each item, then the bottom of the last
   TNativeWindow m_ownerWindow{0};
   int m_hot{-1};
   bool m_pressedInside{false};

@@ -134,7 +134,8 @@ void TSpeedButton::Paint() {
   const TRect r = ClientRect();
   if (enabled && pushed) DrawStockBox(c, r, t.FacePressed, t.BorderHover, t.Radius);
   else if (enabled && m_press.Hovered()) DrawStockBox(c, r, t.FaceHover, t.BorderHover, t.Radius);
-  else if (!m_flat) DrawStockBox(c, r, enabled ? t.Field : t.FieldDisabled, enabled ? t.Border : t.BorderDisabled, t.Radius);
+  else if (!m_flat)
+    DrawStockBox(c, r, enabled ? t.Field : t.FieldDisabled, enabled ? t.Border : t.BorderDisabled, t.Radius);
 
   const TSize g = GlyphSize();
   TSize text{0, 0};

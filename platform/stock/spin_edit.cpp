@@ -61,7 +61,7 @@ void TSpinEdit::Loaded() {
 void TSpinEdit::SetIncrement(int v) { m_increment = v; }
 
 void TSpinEdit::SetValue(int v) {
-  if (!HasState(csLoading)) v = ClampValue(v);  // a loading value waits for its bounds (Loaded)
+  if (!HasState(csLoading)) v = ClampValue(v); // a loading value waits for its bounds (Loaded)
   m_editing = false;
   if (v == m_value) {
     ShowValue();
@@ -94,7 +94,7 @@ void TSpinEdit::EditingDone() {
   auto [ptr, ec] = std::from_chars(b, e, parsed);
   if (ec == std::errc() && ptr == e) v = parsed;
   else if (ec == std::errc::result_out_of_range) v = m_text.starts_with('-') ? INT64_MIN / 2 : INT64_MAX / 2;
-  m_text.clear();  // the value is written back even when it did not change
+  m_text.clear(); // the value is written back even when it did not change
   SetValue(ClampValue(v));
   ShowValue();
   Invalidate();
@@ -125,7 +125,10 @@ void TSpinEdit::Paint() {
   c.FillRect(ClientRect());
   for (TPart p : {spUp, spDown}) {
     const TRect r = PartRect(p);
-    TColor face = !enabled ? t.FieldDisabled : m_pressed == p && m_hot == p ? t.FacePressed : m_hot == p ? t.FaceHover : t.Face;
+    TColor face = !enabled                       ? t.FieldDisabled
+                  : m_pressed == p && m_hot == p ? t.FacePressed
+                  : m_hot == p                   ? t.FaceHover
+                                                 : t.Face;
     c.Brush().SetColor(face);
     c.FillRect(r);
     DrawStockArrow(c, r, p == spUp, enabled ? t.Glyph : t.TextDisabled);
@@ -213,35 +216,34 @@ bool TSpinEdit::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos)
 void TSpinEdit::KeyDown(uint16_t& Key, TShiftState Shift) {
   TCustomControl::KeyDown(Key, Shift);
   switch (Key) {
-  case VK_UP: Step(1); break;
-  case VK_DOWN: Step(-1); break;
-  case VK_PRIOR: Step(10); break;
-  case VK_NEXT: Step(-10); break;
-  case VK_BACK:
-    if (!m_text.empty()) {
-      m_editing = true;
-      m_text.pop_back();
-      Invalidate();
-    }
-    break;
-  case VK_RETURN:
-    if (!m_editing) {
-      PerformDialogKey(this, Key);
-      return;
-    }
-    EditingDone();
-    break;
-  case VK_ESCAPE:
-    if (!m_editing) {
-      PerformDialogKey(this, Key);
-      return;
-    }
-    m_editing = false;
-    m_text.clear();
-    ShowValue();
-    break;
-  default:
-    return;
+    case VK_UP: Step(1); break;
+    case VK_DOWN: Step(-1); break;
+    case VK_PRIOR: Step(10); break;
+    case VK_NEXT: Step(-10); break;
+    case VK_BACK:
+      if (!m_text.empty()) {
+        m_editing = true;
+        m_text.pop_back();
+        Invalidate();
+      }
+      break;
+    case VK_RETURN:
+      if (!m_editing) {
+        PerformDialogKey(this, Key);
+        return;
+      }
+      EditingDone();
+      break;
+    case VK_ESCAPE:
+      if (!m_editing) {
+        PerformDialogKey(this, Key);
+        return;
+      }
+      m_editing = false;
+      m_text.clear();
+      ShowValue();
+      break;
+    default: return;
   }
   Key = 0;
 }

@@ -18,9 +18,9 @@ namespace kesto {
 
 namespace {
 constexpr TIdent kModalResultIdents[] = {
-    {"mrNone", mrNone}, {"mrOk", mrOk}, {"mrCancel", mrCancel}, {"mrAbort", mrAbort}, {"mrRetry", mrRetry},
-    {"mrIgnore", mrIgnore}, {"mrYes", mrYes}, {"mrNo", mrNo}, {"mrAll", mrAll}, {"mrNoToAll", mrNoToAll},
-    {"mrYesToAll", mrYesToAll}, {"mrClose", mrClose}};
+    {"mrNone", mrNone},   {"mrOk", mrOk},           {"mrCancel", mrCancel},     {"mrAbort", mrAbort},
+    {"mrRetry", mrRetry}, {"mrIgnore", mrIgnore},   {"mrYes", mrYes},           {"mrNo", mrNo},
+    {"mrAll", mrAll},     {"mrNoToAll", mrNoToAll}, {"mrYesToAll", mrYesToAll}, {"mrClose", mrClose}};
 
 void RegisterTextControls() {
   using L = TLabel;
@@ -51,8 +51,9 @@ void RegisterInputControls() {
       .Defaults("ParentColor", false, false)
       .Defaults("TabStop", true, true)
       .Int("ItemHeight", &LB::ItemHeight, &LB::SetItemHeight, 0, 0)
-      .Strings("Items", [](LB& l) { return l.Items().ToVector(); },
-               [](LB& l, const std::vector<std::string>& v) { l.Items().Assign(v); })
+      .Strings(
+          "Items", [](LB& l) { return l.Items().ToVector(); },
+          [](LB& l, const std::vector<std::string>& v) { l.Items().Assign(v); })
       .Int("ItemIndex", &LB::ItemIndex, &LB::SetItemIndex, -1, -1)
       .Event("OnSelectionChange", &LB::OnSelectionChange);
 
@@ -104,7 +105,8 @@ void RegisterMenuClasses() {
       })
       .ContainerOf([](MI& item) -> TComponent* {
         TMenuItem* parent = item.Parent();
-        if (parent && dynamic_cast<TPopupMenu*>(parent->Owner()) && &static_cast<TPopupMenu*>(parent->Owner())->Items() == parent)
+        if (parent && dynamic_cast<TPopupMenu*>(parent->Owner()) &&
+            &static_cast<TPopupMenu*>(parent->Owner())->Items() == parent)
           return parent->Owner();
         return parent;
       });

@@ -18,7 +18,8 @@ void DrawStockBox(TCanvas& canvas, const TRect& r, TColor fill, TColor border, i
   const float x2 = float(r.Width() - 1), y2 = float(r.Height() - 1);
   const TKestoPaint fillPaint = TKestoPaint::Solid(ColorToKestoPixel(fill));
   const TKestoPaint borderPaint = TKestoPaint::Solid(ColorToKestoPixel(border));
-  if (border == clNone) FillRoundRectAntialias(box, -0.5f, -0.5f, x2 + 0.5f, y2 + 0.5f, float(radius), float(radius), fillPaint);
+  if (border == clNone)
+    FillRoundRectAntialias(box, -0.5f, -0.5f, x2 + 0.5f, y2 + 0.5f, float(radius), float(radius), fillPaint);
   else if (fill == clNone) RoundRectAntialias(box, 0, 0, x2, y2, float(radius), float(radius), borderPaint, 1.0f);
   else RoundRectAntialias(box, 0, 0, x2, y2, float(radius), float(radius), borderPaint, 1.0f, fillPaint);
   canvas.DrawKesto(r.Left, r.Top, box, false);

@@ -8,10 +8,10 @@
 namespace kesto {
 
 struct TStockTheme {
-  TColor Face{clBtnFace};                 // button faces, dialog backgrounds
+  TColor Face{clBtnFace}; // button faces, dialog backgrounds
   TColor FaceHover{RGBToColor(229, 241, 251)};
   TColor FacePressed{RGBToColor(204, 228, 247)};
-  TColor Field{clWindow};                 // list and edit backgrounds
+  TColor Field{clWindow}; // list and edit backgrounds
   TColor FieldDisabled{RGBToColor(245, 245, 245)};
   TColor Border{RGBToColor(173, 173, 173)};
   TColor BorderHover{RGBToColor(0, 120, 215)};
@@ -25,10 +25,10 @@ struct TStockTheme {
   TColor ScrollTrack{RGBToColor(240, 240, 240)};
   TColor ScrollThumb{RGBToColor(192, 192, 192)};
   TColor ScrollThumbHot{RGBToColor(150, 150, 150)};
-  TColor Glyph{RGBToColor(96, 96, 96)};   // arrows on buttons
+  TColor Glyph{RGBToColor(96, 96, 96)}; // arrows on buttons
   int Radius{3};
   int ScrollBarWidth{12};
-  int ItemPadding{4};                     // left and right of item text
+  int ItemPadding{4}; // left and right of item text
   int SpinButtonWidth{17};
   int ButtonPaddingX{12};
   int MenuItemHeight{24};

@@ -5,11 +5,11 @@
 
 namespace kesto {
 
-void RegisterCoreClasses();  // core_classes.cpp
+void RegisterCoreClasses(); // core_classes.cpp
 
 std::string_view PropKindName(TPropKind k) {
-  static constexpr std::string_view names[] = {"integer", "boolean", "float", "string", "enumeration", "set",
-                                               "colour", "string list", "binary", "component", "object", "event"};
+  static constexpr std::string_view names[] = {"integer", "boolean",     "float",  "string",    "enumeration", "set",
+                                               "colour",  "string list", "binary", "component", "object",      "event"};
   return names[size_t(k)];
 }
 
@@ -38,7 +38,8 @@ const std::vector<const TPropertyInfo*>& TClassInfo::Properties() const {
   std::vector<const TPropertyInfo*> out;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     for (const TPropertyInfo& p : (*it)->own) {
-      auto same = std::find_if(out.begin(), out.end(), [&](const TPropertyInfo* q) { return SameText(q->name, p.name); });
+      auto same =
+          std::find_if(out.begin(), out.end(), [&](const TPropertyInfo* q) { return SameText(q->name, p.name); });
       if (same != out.end() && p.keepsPosition) {
         *same = &p;
         continue;
@@ -94,7 +95,9 @@ TClassInfo& TClassRegistry::Add(std::string_view name, std::string_view parentNa
   const TClassInfo* parent = nullptr;
   if (!parentName.empty()) {
     parent = Find(parentName);
-    if (!parent) throw EKestoError("Cannot register " + std::string(name) + ": parent class " + std::string(parentName) + " is not registered.");
+    if (!parent)
+      throw EKestoError("Cannot register " + std::string(name) + ": parent class " + std::string(parentName) +
+                        " is not registered.");
   }
   auto info = std::make_unique<TClassInfo>();
   info->name = std::string(name);
@@ -136,12 +139,15 @@ double SingleToDouble(float v) {
 }
 const TPropertyInfo& InheritedProperty(const TClassInfo& info, std::string_view name) {
   const TPropertyInfo* p = info.parent ? info.parent->FindProperty(name) : nullptr;
-  if (!p) throw EKestoError("Cannot change the defaults of " + info.name + "." + std::string(name) + ": no such inherited property.");
+  if (!p)
+    throw EKestoError("Cannot change the defaults of " + info.name + "." + std::string(name) +
+                      ": no such inherited property.");
   return *p;
 }
 void ThrowOutOfRange(int64_t v) { throw EKestoError("value " + std::to_string(v) + " out of range"); }
 void ThrowWrongComponent(TComponent* c, std::string_view expected) {
-  throw EKestoError("component '" + c->Name() + "' is a " + std::string(c->ClassName()) + ", not a " + std::string(expected));
+  throw EKestoError("component '" + c->Name() + "' is a " + std::string(c->ClassName()) + ", not a " +
+                    std::string(expected));
 }
 } // namespace detail
 

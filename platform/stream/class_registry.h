@@ -36,7 +36,7 @@ namespace kesto {
 struct TClassInfo {
   std::string name;
   const TClassInfo* parent{nullptr};
-  std::function<TComponent*(TComponent* owner)> create;  // empty: not creatable by name
+  std::function<TComponent*(TComponent* owner)> create; // empty: not creatable by name
   // A persistent class: a new object that belongs to nothing (an option object of no control); the
   // caller frees it. Empty for components and abstract classes.
   std::function<TPersistent*()> createDetached;
@@ -49,7 +49,7 @@ struct TClassInfo {
   // Own and inherited properties in storage order (computed once, again only when a class of the
   // chain gained properties since).
   const std::vector<const TPropertyInfo*>& Properties() const;
-  const TPropertyInfo* FindProperty(std::string_view propName) const;  // case-insensitive
+  const TPropertyInfo* FindProperty(std::string_view propName) const; // case-insensitive
   bool InheritsFrom(std::string_view className) const;
   // The nearest attach / containerOf along the parent chain.
   const std::function<void(TComponent&, TComponent&)>* Attach() const;
@@ -63,11 +63,11 @@ private:
 
 class TClassRegistry {
 public:
-  static TClassRegistry& Global();  // holds the core classes from the first call on
+  static TClassRegistry& Global(); // holds the core classes from the first call on
 
   // Throws EKestoError for a duplicate name or an unknown parent.
   TClassInfo& Add(std::string_view name, std::string_view parentName);
-  const TClassInfo* Find(std::string_view name) const;  // case-insensitive; null when unknown
+  const TClassInfo* Find(std::string_view name) const; // case-insensitive; null when unknown
   // Every registered class, in registration order.
   std::vector<const TClassInfo*> Classes() const;
   bool Contains(std::string_view name) const { return Find(name) != nullptr; }
@@ -83,7 +83,8 @@ namespace detail {
 // A single-precision value as the double of its shortest decimal spelling, so a float 0.02 is written
 // 0.02 rather than 0.019999999552965164 and still reads back to the same float.
 double SingleToDouble(float v);
-template <class V> TPropValue ToPropValue(const V& v) {
+template <class V>
+TPropValue ToPropValue(const V& v) {
   if constexpr (std::is_same_v<V, bool>) return v;
   else if constexpr (std::is_enum_v<V>) return int64_t(v);
   else if constexpr (std::is_integral_v<V>) return int64_t(v);
@@ -91,15 +92,17 @@ template <class V> TPropValue ToPropValue(const V& v) {
   else if constexpr (std::is_floating_point_v<V>) return double(v);
   else if constexpr (std::is_convertible_v<V, std::string_view>) return std::string(std::string_view(v));
   else if constexpr (std::is_pointer_v<V>) return static_cast<TComponent*>(v);
-  else return V(v);  // std::vector<std::string>, std::vector<uint8_t>
+  else return V(v); // std::vector<std::string>, std::vector<uint8_t>
 }
 // Converts back to the setter's type; integers out of that type's range throw EKestoError.
 // `wide32`: a 32-bit target also takes the unsigned spelling of its bits (colours written $80000005).
-template <class V> V FromPropValue(const TPropValue& pv, bool wide32);
+template <class V>
+V FromPropValue(const TPropValue& pv, bool wide32);
 [[noreturn]] void ThrowOutOfRange(int64_t v);
 const TPropertyInfo& InheritedProperty(const TClassInfo& info, std::string_view name);
 // `x` as the same TPropValue alternative as `like`.
-template <class X> TPropValue LikeValue(const TPropValue& like, const X& x) {
+template <class X>
+TPropValue LikeValue(const TPropValue& like, const X& x) {
   if constexpr (std::is_arithmetic_v<X> || std::is_enum_v<X>) {
     if (std::holds_alternative<bool>(like)) return bool(x);
     if (std::holds_alternative<double>(like)) return double(x);
@@ -111,7 +114,8 @@ template <class X> TPropValue LikeValue(const TPropValue& like, const X& x) {
 [[noreturn]] void ThrowWrongComponent(TComponent* c, std::string_view expected);
 } // namespace detail
 
-template <class T> class TClassBuilder {
+template <class T>
+class TClassBuilder {
 public:
   explicit TClassBuilder(TClassInfo& info) : m_info(&info) {}
   TClassInfo& Info() { return *m_info; }
@@ -149,20 +153,24 @@ public:
     return Value(TPropKind::Color, std::move(name), get, set, construction, storedDefault);
   }
   // A TStrings-like list, written as `Name.Strings = ( 'a' 'b' )`; an empty list is not stored.
-  template <class G, class S> TClassBuilder& Strings(std::string name, G get, S set) {
+  template <class G, class S>
+  TClassBuilder& Strings(std::string name, G get, S set) {
     return Value(TPropKind::Strings, std::move(name), get, set, std::vector<std::string>{}, std::vector<std::string>{});
   }
   // Raw bytes written as {hex}; empty data is not stored.
-  template <class G, class S> TClassBuilder& Binary(std::string name, G get, S set) {
+  template <class G, class S>
+  TClassBuilder& Binary(std::string name, G get, S set) {
     return Value(TPropKind::Binary, std::move(name), get, set, std::vector<uint8_t>{}, std::vector<uint8_t>{});
   }
   // A reference to another component of the window by name (resolved once every component exists).
-  template <class G, class S> TClassBuilder& Component(std::string name, G get, S set) {
+  template <class G, class S>
+  TClassBuilder& Component(std::string name, G get, S set) {
     return Value(TPropKind::Component, std::move(name), get, set, nullptr, nullptr);
   }
   // A nested persistent object (option object, font, picture) that the file fills in place through
   // dotted paths; `access` returns a reference or pointer to it. Its class must be registered.
-  template <class A> TClassBuilder& Object(std::string name, A access) {
+  template <class A>
+  TClassBuilder& Object(std::string name, A access) {
     TPropertyInfo p;
     p.name = std::move(name);
     p.kind = TPropKind::Object;
@@ -174,10 +182,17 @@ public:
     m_info->own.push_back(std::move(p));
     return *this;
   }
-  template <class A> TClassBuilder& Font(std::string name, A access) { return Object(std::move(name), access); }
-  template <class A> TClassBuilder& Picture(std::string name, A access) { return Object(std::move(name), access); }
+  template <class A>
+  TClassBuilder& Font(std::string name, A access) {
+    return Object(std::move(name), access);
+  }
+  template <class A>
+  TClassBuilder& Picture(std::string name, A access) {
+    return Object(std::move(name), access);
+  }
   // A std::function data member bound by handler name to the window's handler table.
-  template <class F> TClassBuilder& Event(std::string name, F T::*member) {
+  template <class F>
+  TClassBuilder& Event(std::string name, F T::*member) {
     TPropertyInfo p;
     p.name = std::move(name);
     p.kind = TPropKind::Event;
@@ -209,7 +224,8 @@ public:
     return *this;
   }
   // Written only while `pred(object)` holds (on top of the stored-value default); applies to the last property.
-  template <class P> TClassBuilder& StoredWhen(P pred) {
+  template <class P>
+  TClassBuilder& StoredWhen(P pred) {
     m_info->own.back().isStored = [pred](TPersistent& o) { return bool(std::invoke(pred, static_cast<T&>(o))); };
     return *this;
   }
@@ -244,14 +260,16 @@ private:
 
 // Registers class T under `name` below `parentName` (empty for a root class); T is created by name
 // through `new T(owner)`.
-template <class T> TClassBuilder<T> RegisterClass(std::string_view name, std::string_view parentName) {
+template <class T>
+TClassBuilder<T> RegisterClass(std::string_view name, std::string_view parentName) {
   TClassInfo& info = TClassRegistry::Global().Add(name, parentName);
   if constexpr (std::is_constructible_v<T, TComponent*> && !std::is_abstract_v<T>)
     info.create = [](TComponent* owner) -> TComponent* { return new T(owner); };
   return TClassBuilder<T>(info);
 }
 // A persistent (option object, font, picture) or abstract class: properties only, never created by name.
-template <class T> TClassBuilder<T> RegisterPersistent(std::string_view name, std::string_view parentName = "") {
+template <class T>
+TClassBuilder<T> RegisterPersistent(std::string_view name, std::string_view parentName = "") {
   TClassInfo& info = TClassRegistry::Global().Add(name, parentName);
   if constexpr (!std::is_abstract_v<T> && !std::is_base_of_v<TComponent, T>) {
     if constexpr (std::is_constructible_v<T, std::nullptr_t>)
@@ -263,7 +281,8 @@ template <class T> TClassBuilder<T> RegisterPersistent(std::string_view name, st
 }
 
 namespace detail {
-template <class V> V FromPropValue(const TPropValue& pv, bool wide32) {
+template <class V>
+V FromPropValue(const TPropValue& pv, bool wide32) {
   if constexpr (std::is_same_v<V, bool>) {
     return std::get<bool>(pv);
   } else if constexpr (std::is_enum_v<V> || std::is_integral_v<V>) {

@@ -20,32 +20,53 @@ constexpr std::pair<int64_t, int64_t> kCoordinates{-32768, 32767}, kSizes{-32768
 
 namespace {
 
-constexpr TIdent kCursorIdents[] = {
-    {"crDefault", crDefault}, {"crNone", crNone}, {"crArrow", crArrow}, {"crCross", crCross}, {"crIBeam", crIBeam},
-    {"crSizeNESW", crSizeNESW}, {"crSizeNS", crSizeNS}, {"crSizeNWSE", crSizeNWSE}, {"crSizeWE", crSizeWE},
-    {"crUpArrow", crUpArrow}, {"crHourGlass", crHourGlass}, {"crDrag", crDrag}, {"crNoDrop", crNoDrop},
-    {"crHSplit", crHSplit}, {"crVSplit", crVSplit}, {"crMultiDrag", crMultiDrag}, {"crSQLWait", crSQLWait},
-    {"crNo", crNo}, {"crAppStart", crAppStart}, {"crHelp", crHelp}, {"crHandPoint", crHandPoint},
-    {"crSizeAll", crSizeAll}, {"crSize", crSize}};
-constexpr TIdent kCellAlignIdents[] = {{"ccaFill", ccaFill}, {"ccaLeftTop", ccaLeftTop},
-                                       {"ccaRightBottom", ccaRightBottom}, {"ccaCenter", ccaCenter}};
+constexpr TIdent kCursorIdents[] = {{"crDefault", crDefault},
+                                    {"crNone", crNone},
+                                    {"crArrow", crArrow},
+                                    {"crCross", crCross},
+                                    {"crIBeam", crIBeam},
+                                    {"crSizeNESW", crSizeNESW},
+                                    {"crSizeNS", crSizeNS},
+                                    {"crSizeNWSE", crSizeNWSE},
+                                    {"crSizeWE", crSizeWE},
+                                    {"crUpArrow", crUpArrow},
+                                    {"crHourGlass", crHourGlass},
+                                    {"crDrag", crDrag},
+                                    {"crNoDrop", crNoDrop},
+                                    {"crHSplit", crHSplit},
+                                    {"crVSplit", crVSplit},
+                                    {"crMultiDrag", crMultiDrag},
+                                    {"crSQLWait", crSQLWait},
+                                    {"crNo", crNo},
+                                    {"crAppStart", crAppStart},
+                                    {"crHelp", crHelp},
+                                    {"crHandPoint", crHandPoint},
+                                    {"crSizeAll", crSizeAll},
+                                    {"crSize", crSize}};
+constexpr TIdent kCellAlignIdents[] = {
+    {"ccaFill", ccaFill}, {"ccaLeftTop", ccaLeftTop}, {"ccaRightBottom", ccaRightBottom}, {"ccaCenter", ccaCenter}};
 constexpr TIdent kChildLayoutIdents[] = {{"cclNone", cclNone},
                                          {"cclLeftToRightThenTopToBottom", cclLeftToRightThenTopToBottom},
                                          {"cclTopToBottomThenLeftToRight", cclTopToBottomThenLeftToRight}};
-constexpr TIdent kResizeStyleIdents[] = {{"crsAnchorAligning", crsAnchorAligning}, {"crsScaleChilds", crsScaleChilds},
+constexpr TIdent kResizeStyleIdents[] = {{"crsAnchorAligning", crsAnchorAligning},
+                                         {"crsScaleChilds", crsScaleChilds},
                                          {"crsHomogenousChildResize", crsHomogenousChildResize},
                                          {"crsHomogenousSpaceResize", crsHomogenousSpaceResize},
                                          {"crsSameSize", crsSameSize}};
-constexpr TIdent kBorderStyleIdents[] = {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
-                                         {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow},
-                                         {"bsSizeToolWin", bsSizeToolWin}};
-constexpr TIdent kPositionIdents[] = {
-    {"poDesigned", poDesigned}, {"poDefault", poDefault}, {"poDefaultPosOnly", poDefaultPosOnly},
-    {"poDefaultSizeOnly", poDefaultSizeOnly}, {"poScreenCenter", poScreenCenter}, {"poDesktopCenter", poDesktopCenter},
-    {"poMainFormCenter", poMainFormCenter}, {"poOwnerFormCenter", poOwnerFormCenter},
-    {"poWorkAreaCenter", poWorkAreaCenter}};
-constexpr TIdent kBorderIconBits[] = {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize},
-                                      {"biMaximize", biMaximize}, {"biHelp", biHelp}};
+constexpr TIdent kBorderStyleIdents[] = {
+    {"bsNone", bsNone},     {"bsSingle", bsSingle},         {"bsSizeable", bsSizeable},
+    {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
+constexpr TIdent kPositionIdents[] = {{"poDesigned", poDesigned},
+                                      {"poDefault", poDefault},
+                                      {"poDefaultPosOnly", poDefaultPosOnly},
+                                      {"poDefaultSizeOnly", poDefaultSizeOnly},
+                                      {"poScreenCenter", poScreenCenter},
+                                      {"poDesktopCenter", poDesktopCenter},
+                                      {"poMainFormCenter", poMainFormCenter},
+                                      {"poOwnerFormCenter", poOwnerFormCenter},
+                                      {"poWorkAreaCenter", poWorkAreaCenter}};
+constexpr TIdent kBorderIconBits[] = {
+    {"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize}, {"biMaximize", biMaximize}, {"biHelp", biHelp}};
 
 void RegisterParts() {
   using S = TControlBorderSpacing;
@@ -56,7 +77,8 @@ void RegisterParts() {
       .Int("Bottom", &S::Bottom, &S::SetBottom, 0, 0)
       .Int("Around", &S::Around, &S::SetAround, 0, 0)
       .Int("InnerBorder", &S::InnerBorder, &S::SetInnerBorder, 0, 0)
-      .Enum("CellAlignHorizontal", &S::CellAlignHorizontal, &S::SetCellAlignHorizontal, ccaFill, ccaFill, kCellAlignIdents)
+      .Enum("CellAlignHorizontal", &S::CellAlignHorizontal, &S::SetCellAlignHorizontal, ccaFill, ccaFill,
+            kCellAlignIdents)
       .Enum("CellAlignVertical", &S::CellAlignVertical, &S::SetCellAlignVertical, ccaFill, ccaFill, kCellAlignIdents);
   using C = TSizeConstraints;
   RegisterPersistent<C>("TSizeConstraints", "TPersistent")
@@ -70,10 +92,14 @@ void RegisterParts() {
       .Int("TopBottomSpacing", &Z::TopBottomSpacing, &Z::SetTopBottomSpacing, 0, 0)
       .Int("HorizontalSpacing", &Z::HorizontalSpacing, &Z::SetHorizontalSpacing, 0, 0)
       .Int("VerticalSpacing", &Z::VerticalSpacing, &Z::SetVerticalSpacing, 0, 0)
-      .Enum("EnlargeHorizontal", &Z::EnlargeHorizontal, &Z::SetEnlargeHorizontal, crsAnchorAligning, crsAnchorAligning, kResizeStyleIdents)
-      .Enum("EnlargeVertical", &Z::EnlargeVertical, &Z::SetEnlargeVertical, crsAnchorAligning, crsAnchorAligning, kResizeStyleIdents)
-      .Enum("ShrinkHorizontal", &Z::ShrinkHorizontal, &Z::SetShrinkHorizontal, crsAnchorAligning, crsAnchorAligning, kResizeStyleIdents)
-      .Enum("ShrinkVertical", &Z::ShrinkVertical, &Z::SetShrinkVertical, crsAnchorAligning, crsAnchorAligning, kResizeStyleIdents)
+      .Enum("EnlargeHorizontal", &Z::EnlargeHorizontal, &Z::SetEnlargeHorizontal, crsAnchorAligning, crsAnchorAligning,
+            kResizeStyleIdents)
+      .Enum("EnlargeVertical", &Z::EnlargeVertical, &Z::SetEnlargeVertical, crsAnchorAligning, crsAnchorAligning,
+            kResizeStyleIdents)
+      .Enum("ShrinkHorizontal", &Z::ShrinkHorizontal, &Z::SetShrinkHorizontal, crsAnchorAligning, crsAnchorAligning,
+            kResizeStyleIdents)
+      .Enum("ShrinkVertical", &Z::ShrinkVertical, &Z::SetShrinkVertical, crsAnchorAligning, crsAnchorAligning,
+            kResizeStyleIdents)
       .Enum("Layout", &Z::Layout, &Z::SetLayout, cclNone, cclNone, kChildLayoutIdents)
       .Int("ControlsPerLine", &Z::ControlsPerLine, &Z::SetControlsPerLine, 0, 0);
 }
@@ -85,10 +111,14 @@ void RegisterControlClasses() {
   using C = TControl;
   // Bounds first and always stored, as form designers write them; then the common published set.
   RegisterPersistent<C>("TControl", "TComponent")
-      .Int("Left", &C::Left, &C::SetLeft, 0).InRange(kCoordinates.first, kCoordinates.second)
-      .Int("Height", &C::Height, &C::SetHeight, 50).InRange(kSizes.first, kSizes.second)
-      .Int("Top", &C::Top, &C::SetTop, 0).InRange(kCoordinates.first, kCoordinates.second)
-      .Int("Width", &C::Width, &C::SetWidth, 75).InRange(kSizes.first, kSizes.second)
+      .Int("Left", &C::Left, &C::SetLeft, 0)
+      .InRange(kCoordinates.first, kCoordinates.second)
+      .Int("Height", &C::Height, &C::SetHeight, 50)
+      .InRange(kSizes.first, kSizes.second)
+      .Int("Top", &C::Top, &C::SetTop, 0)
+      .InRange(kCoordinates.first, kCoordinates.second)
+      .Int("Width", &C::Width, &C::SetWidth, 75)
+      .InRange(kSizes.first, kSizes.second)
       .Enum("Align", &C::Align, &C::SetAlign, alNone, alNone, kAlignIdents)
       .Set("Anchors", &C::Anchors, &C::SetAnchors, akDefault, akDefault, kAnchorBits)
       .Bool("AutoSize", &C::AutoSize, &C::SetAutoSize, false, false)
@@ -159,8 +189,10 @@ void RegisterControlClasses() {
       .Enum("BorderStyle", &F::BorderStyle, &F::SetBorderStyle, bsSizeable, bsSizeable, kBorderStyleIdents)
       .Set("BorderIcons", &F::BorderIcons, &F::SetBorderIcons, TBorderIcons(biSystemMenu | biMinimize | biMaximize),
            TBorderIcons(biSystemMenu | biMinimize | biMaximize), kBorderIconBits)
-      .Int("ClientHeight", &F::ClientHeight, &F::SetClientHeight, 240).InRange(kSizes.first, kSizes.second)
-      .Int("ClientWidth", &F::ClientWidth, &F::SetClientWidth, 320).InRange(kSizes.first, kSizes.second)
+      .Int("ClientHeight", &F::ClientHeight, &F::SetClientHeight, 240)
+      .InRange(kSizes.first, kSizes.second)
+      .Int("ClientWidth", &F::ClientWidth, &F::SetClientWidth, 320)
+      .InRange(kSizes.first, kSizes.second)
       .Int("DesignTimePPI", &F::DesignTimePPI, &F::SetDesignTimePPI, 96, 96)
       .Int("PixelsPerInch", &F::PixelsPerInch, &F::SetPixelsPerInch, 96, 96)
       .Enum("Position", &F::Position, &F::SetPosition, poDesigned, poDesigned, kPositionIdents)

@@ -9,10 +9,11 @@
 
 namespace kesto {
 
-inline constexpr TIdent kAlignIdents[] = {{"alNone", alNone},   {"alTop", alTop},       {"alBottom", alBottom},
-                                          {"alLeft", alLeft},   {"alRight", alRight},   {"alClient", alClient},
+inline constexpr TIdent kAlignIdents[] = {{"alNone", alNone},    {"alTop", alTop},     {"alBottom", alBottom},
+                                          {"alLeft", alLeft},    {"alRight", alRight}, {"alClient", alClient},
                                           {"alCustom", alCustom}};
-inline constexpr TIdent kAnchorBits[] = {{"akTop", akTop}, {"akLeft", akLeft}, {"akRight", akRight}, {"akBottom", akBottom}};
+inline constexpr TIdent kAnchorBits[] = {
+    {"akTop", akTop}, {"akLeft", akLeft}, {"akRight", akRight}, {"akBottom", akBottom}};
 inline constexpr TIdent kBevelIdents[] = {
     {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}, {"bvSpace", bvSpace}};
 inline constexpr TIdent kAlignmentIdents[] = {

@@ -7,18 +7,24 @@
 
 namespace kesto {
 
-void RegisterControlClasses();  // control_classes.cpp
-void RegisterStockClasses();    // stock/stock_classes.cpp
+void RegisterControlClasses(); // control_classes.cpp
+void RegisterStockClasses();   // stock/stock_classes.cpp
 
 namespace {
 constexpr TIdent kFontStyleBits[] = {
     {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}};
-constexpr TIdent kFontQualityIdents[] = {
-    {"fqDefault", fqDefault}, {"fqDraft", fqDraft}, {"fqProof", fqProof}, {"fqNonAntialiased", fqNonAntialiased},
-    {"fqAntialiased", fqAntialiased}, {"fqCleartype", fqCleartype}, {"fqCleartypeNatural", fqCleartypeNatural}};
+constexpr TIdent kFontQualityIdents[] = {{"fqDefault", fqDefault},
+                                         {"fqDraft", fqDraft},
+                                         {"fqProof", fqProof},
+                                         {"fqNonAntialiased", fqNonAntialiased},
+                                         {"fqAntialiased", fqAntialiased},
+                                         {"fqCleartype", fqCleartype},
+                                         {"fqCleartypeNatural", fqCleartypeNatural}};
 constexpr TIdent kFontPitchIdents[] = {{"fpDefault", fpDefault}, {"fpVariable", fpVariable}, {"fpFixed", fpFixed}};
 
-std::vector<uint8_t> BitmapData(TBitmap& b) { return b.Empty() ? std::vector<uint8_t>{} : FrameBitmapData(b.SaveToPNGData()); }
+std::vector<uint8_t> BitmapData(TBitmap& b) {
+  return b.Empty() ? std::vector<uint8_t>{} : FrameBitmapData(b.SaveToPNGData());
+}
 void SetBitmapData(TBitmap& b, const std::vector<uint8_t>& d) {
   if (d.empty()) b.Clear();
   else b.LoadFromPNGData(UnframePictureData(d));
@@ -40,11 +46,12 @@ void RegisterCoreClasses() {
 
   RegisterPersistent<TBitmap>("TBitmap", "TPersistent").Binary("Data", BitmapData, SetBitmapData);
   RegisterPersistent<TPicture>("TPicture", "TPersistent")
-      .Binary("Data",
-              [](TPicture& p) {
-                return p.Bitmap().Empty() ? std::vector<uint8_t>{} : FramePictureData(p.Bitmap().SaveToPNGData());
-              },
-              [](TPicture& p, const std::vector<uint8_t>& d) { SetBitmapData(p.Bitmap(), d); });
+      .Binary(
+          "Data",
+          [](TPicture& p) {
+            return p.Bitmap().Empty() ? std::vector<uint8_t>{} : FramePictureData(p.Bitmap().SaveToPNGData());
+          },
+          [](TPicture& p, const std::vector<uint8_t>& d) { SetBitmapData(p.Bitmap(), d); });
 
   RegisterClass<TTimer>("TTimer", "TComponent")
       .Bool("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true, true)

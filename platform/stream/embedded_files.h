@@ -11,7 +11,7 @@ namespace kesto {
 // The bytes of the embedded file `name` (exact, case-sensitive); throws EKestoError when none is.
 std::string_view EmbeddedFile(std::string_view name);
 bool HasEmbeddedFile(std::string_view name);
-std::vector<std::string> EmbeddedFileNames();  // sorted
+std::vector<std::string> EmbeddedFileNames(); // sorted
 
 // Used by the generated sources.
 struct TEmbeddedFileRegistrar {

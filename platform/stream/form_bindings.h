@@ -19,10 +19,14 @@ namespace kesto {
 class TFormBindings {
 public:
   // `ref` receives the component named `name` (the loader checks it is a T); every bound name must exist.
-  template <class T> TFormBindings& Bind(std::string name, T*& ref) {
+  template <class T>
+  TFormBindings& Bind(std::string name, T*& ref) {
     T** where = &ref;
     m_components.push_back({std::move(name), T::StaticClassName(), [where](TComponent* c) {
-                              if (!c) { *where = nullptr; return true; }
+                              if (!c) {
+                                *where = nullptr;
+                                return true;
+                              }
                               T* t = dynamic_cast<T*>(c);
                               if (!t) return false;
                               *where = t;
@@ -31,16 +35,17 @@ public:
     return *this;
   }
   // A handler of the exact event type (e.g. std::function<void(TObject*)>).
-  template <class F> TFormBindings& Handler(std::string name, F handler) {
+  template <class F>
+  TFormBindings& Handler(std::string name, F handler) {
     m_handlers.push_back({std::move(name), std::any(std::move(handler))});
     return *this;
   }
   // A member function of the window; the event type is std::function of its signature.
   template <class W, class M, class R, class... A>
-    requires std::is_base_of_v<M, W>
-  TFormBindings& Handler(std::string name, W* self, R (M::*method)(A...)) {
+  requires std::is_base_of_v<M, W> TFormBindings& Handler(std::string name, W* self, R (M::*method)(A...)) {
     M* target = self;
-    return Handler(std::move(name), std::function<R(A...)>([target, method](A... a) -> R { return (target->*method)(a...); }));
+    return Handler(std::move(name),
+                   std::function<R(A...)>([target, method](A... a) -> R { return (target->*method)(a...); }));
   }
   // The registered class whose properties the window itself has, when its own class is not registered.
   TFormBindings& BaseClass(std::string registeredName) {
@@ -52,7 +57,7 @@ public:
   struct TComponentRef {
     std::string name;
     std::string_view className;
-    std::function<bool(TComponent*)> assign;  // false when the component is of another class
+    std::function<bool(TComponent*)> assign; // false when the component is of another class
   };
   struct TBoundEvent {
     const TPersistent* object;

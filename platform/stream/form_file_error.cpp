@@ -16,7 +16,10 @@ std::string Compose(const std::string& file, int line, const std::string& prop, 
 } // namespace
 
 EFormFileError::EFormFileError(std::string fileName, int line, std::string property, std::string reason)
-    : EKestoError(Compose(fileName, line, property, reason)), m_fileName(std::move(fileName)), m_line(line),
-      m_property(std::move(property)), m_reason(std::move(reason)) {}
+    : EKestoError(Compose(fileName, line, property, reason)),
+      m_fileName(std::move(fileName)),
+      m_line(line),
+      m_property(std::move(property)),
+      m_reason(std::move(reason)) {}
 
 } // namespace kesto

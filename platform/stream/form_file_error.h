@@ -13,8 +13,8 @@ public:
   EFormFileError(std::string fileName, int line, std::string property, std::string reason);
 
   const std::string& FileName() const { return m_fileName; }
-  int Line() const { return m_line; }             // 1-based; 0 when the fault has no line (e.g. an empty file)
-  const std::string& Property() const { return m_property; }  // dotted path, or empty
+  int Line() const { return m_line; } // 1-based; 0 when the fault has no line (e.g. an empty file)
+  const std::string& Property() const { return m_property; } // dotted path, or empty
   const std::string& Reason() const { return m_reason; }
 
 private:

@@ -42,7 +42,9 @@ bool AppendUtf8(std::string& out, uint32_t cp) {
   return true;
 }
 
-void TFormLexer::Fail(int line, const std::string& reason) const { throw EFormFileError(m_file, line, m_context, reason); }
+void TFormLexer::Fail(int line, const std::string& reason) const {
+  throw EFormFileError(m_file, line, m_context, reason);
+}
 
 const TFormToken& TFormLexer::Peek() {
   if (!m_peeked) {
@@ -98,7 +100,8 @@ TFormToken TFormLexer::Scan() {
   } else {
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%u", unsigned(static_cast<unsigned char>(c)));
-    Fail(m_line, std::string("unexpected character ") + (std::isprint(static_cast<unsigned char>(c)) ? std::string{'\'', c, '\''} : buf));
+    Fail(m_line, std::string("unexpected character ") +
+                     (std::isprint(static_cast<unsigned char>(c)) ? std::string{'\'', c, '\''} : buf));
   }
   return t;
 }
@@ -147,7 +150,8 @@ void TFormLexer::ScanNumber(TFormToken& t) {
   }
   uint64_t v = 0;
   auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v);
-  uint64_t limit = negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
+  uint64_t limit =
+      negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
   if (r.ec != std::errc() || v > limit) Fail(m_line, "integer out of range");
   t.kind = TFormToken::tkInteger;
   t.integer = negative ? int64_t(0 - v) : int64_t(v);
@@ -203,8 +207,8 @@ void TFormLexer::ScanBinary(TFormToken& t) {
     // Past the first line, a character that is no hex digit means the '}' was never written: the
     // fault is where the data began.
     if (h < 0 && m_line > startLine)
-      Fail(startLine, "binary data not closed by '}' (found '" + std::string(1, c) + "' on line " +
-                          std::to_string(m_line) + ")");
+      Fail(startLine,
+           "binary data not closed by '}' (found '" + std::string(1, c) + "' on line " + std::to_string(m_line) + ")");
     if (h < 0) Fail(m_line, "invalid character in binary data");
     if (high < 0) {
       high = h;

@@ -13,17 +13,17 @@ struct TFormToken {
   enum Kind : uint8_t { tkEOF, tkIdent, tkInteger, tkFloat, tkString, tkBinary, tkSymbol };
   Kind kind{tkEOF};
   int line{1};
-  std::string text;            // identifier, decoded string, or the symbol character
+  std::string text; // identifier, decoded string, or the symbol character
   int64_t integer{0};
   double real{0};
-  std::vector<uint8_t> bytes;  // tkBinary
+  std::vector<uint8_t> bytes; // tkBinary
   bool Is(char symbol) const { return kind == tkSymbol && text.size() == 1 && text[0] == symbol; }
 };
 
 class TFormLexer {
 public:
   TFormLexer(std::string_view text, std::string fileName) : m_text(text), m_file(std::move(fileName)) {
-    if (m_text.starts_with("\xEF\xBB\xBF")) m_pos = 3;  // a UTF-8 byte order mark some editors add
+    if (m_text.starts_with("\xEF\xBB\xBF")) m_pos = 3; // a UTF-8 byte order mark some editors add
   }
 
   const TFormToken& Peek();

@@ -18,12 +18,12 @@ bool IsKeyword(const TFormToken& t, std::string_view word) {
 
 std::string Describe(const TFormToken& t) {
   switch (t.kind) {
-  case TFormToken::tkEOF: return "end of file";
-  case TFormToken::tkIdent: return "'" + t.text + "'";
-  case TFormToken::tkSymbol: return "'" + t.text + "'";
-  case TFormToken::tkString: return "a string";
-  case TFormToken::tkBinary: return "binary data";
-  default: return "a number";
+    case TFormToken::tkEOF: return "end of file";
+    case TFormToken::tkIdent: return "'" + t.text + "'";
+    case TFormToken::tkSymbol: return "'" + t.text + "'";
+    case TFormToken::tkString: return "a string";
+    case TFormToken::tkBinary: return "binary data";
+    default: return "a number";
   }
 }
 
@@ -56,14 +56,15 @@ private:
     } else {
       obj.className = first.text;
     }
-    if (m_lex.Peek().Is('[')) {  // position index of an inherited child; carries nothing we use
+    if (m_lex.Peek().Is('[')) { // position index of an inherited child; carries nothing we use
       m_lex.Next();
       Expect(TFormToken::tkInteger, "an index");
       ExpectSymbol(']');
     }
     for (;;) {
       const TFormToken& t = m_lex.Peek();
-      if (t.kind == TFormToken::tkEOF) m_lex.Fail(t.line, "unexpected end of file inside '" + ObjectLabel(obj) + "' (missing 'end')");
+      if (t.kind == TFormToken::tkEOF)
+        m_lex.Fail(t.line, "unexpected end of file inside '" + ObjectLabel(obj) + "' (missing 'end')");
       if (IsKeyword(t, "end")) {
         m_lex.Next();
         return obj;
@@ -103,38 +104,49 @@ private:
     TFormValue v;
     v.line = t.line;
     switch (t.kind) {
-    case TFormToken::tkIdent:
-      if (IsKeyword(t, "end")) break;  // a missing value, not an identifier
-      v.kind = TFormValue::vkIdent;
-      v.text = std::move(t.text);
-      // A dotted name refers to a component of another module (Images = dmData.ilButtons).
-      while (m_lex.Peek().Is('.')) {
-        m_lex.Next();
-        TFormToken part = m_lex.Next();
-        if (part.kind != TFormToken::tkIdent || IsKeyword(part, "end")) m_lex.Fail(part.line, "expected a name after '.', found " + Describe(part));
-        v.text += "." + part.text;
-      }
-      return v;
-    case TFormToken::tkInteger: v.kind = TFormValue::vkInteger; v.integer = t.integer; return v;
-    case TFormToken::tkFloat: v.kind = TFormValue::vkFloat; v.real = t.real; return v;
-    case TFormToken::tkBinary: v.kind = TFormValue::vkBinary; v.bytes = std::move(t.bytes); return v;
-    case TFormToken::tkString:
-      v.kind = TFormValue::vkString;
-      v.text = std::move(t.text);
-      while (m_lex.Peek().Is('+')) {
-        m_lex.Next();
-        TFormToken more = m_lex.Next();
-        if (more.kind != TFormToken::tkString) m_lex.Fail(more.line, "expected a string after '+', found " + Describe(more));
-        v.text += more.text;
-        if (v.text.size() > FormFileMaxValueBytes) m_lex.Fail(v.line, "string too long");
-      }
-      return v;
-    case TFormToken::tkSymbol:
-      if (t.Is('[')) return SetValue(v);
-      if (t.Is('(')) return ListValue(v, depth);
-      if (t.Is('<')) return CollectionValue(v, depth);
-      break;
-    default: break;
+      case TFormToken::tkIdent:
+        if (IsKeyword(t, "end")) break; // a missing value, not an identifier
+        v.kind = TFormValue::vkIdent;
+        v.text = std::move(t.text);
+        // A dotted name refers to a component of another module (Images = dmData.ilButtons).
+        while (m_lex.Peek().Is('.')) {
+          m_lex.Next();
+          TFormToken part = m_lex.Next();
+          if (part.kind != TFormToken::tkIdent || IsKeyword(part, "end"))
+            m_lex.Fail(part.line, "expected a name after '.', found " + Describe(part));
+          v.text += "." + part.text;
+        }
+        return v;
+      case TFormToken::tkInteger:
+        v.kind = TFormValue::vkInteger;
+        v.integer = t.integer;
+        return v;
+      case TFormToken::tkFloat:
+        v.kind = TFormValue::vkFloat;
+        v.real = t.real;
+        return v;
+      case TFormToken::tkBinary:
+        v.kind = TFormValue::vkBinary;
+        v.bytes = std::move(t.bytes);
+        return v;
+      case TFormToken::tkString:
+        v.kind = TFormValue::vkString;
+        v.text = std::move(t.text);
+        while (m_lex.Peek().Is('+')) {
+          m_lex.Next();
+          TFormToken more = m_lex.Next();
+          if (more.kind != TFormToken::tkString)
+            m_lex.Fail(more.line, "expected a string after '+', found " + Describe(more));
+          v.text += more.text;
+          if (v.text.size() > FormFileMaxValueBytes) m_lex.Fail(v.line, "string too long");
+        }
+        return v;
+      case TFormToken::tkSymbol:
+        if (t.Is('[')) return SetValue(v);
+        if (t.Is('(')) return ListValue(v, depth);
+        if (t.Is('<')) return CollectionValue(v, depth);
+        break;
+      default: break;
     }
     m_lex.Fail(t.line, "expected a value, found " + Describe(t));
   }
@@ -184,7 +196,8 @@ private:
           m_lex.Next();
           break;
         }
-        if (p.kind == TFormToken::tkEOF) m_lex.Fail(p.line, "unexpected end of file in a collection item (missing 'end')");
+        if (p.kind == TFormToken::tkEOF)
+          m_lex.Fail(p.line, "unexpected end of file in a collection item (missing 'end')");
         item.properties.push_back(Property(depth + 1));
         m_lex.SetContext(context);
       }
@@ -207,7 +220,7 @@ private:
   }
 
   TFormLexer m_lex;
-  std::string m_context;  // the property whose value is being read
+  std::string m_context; // the property whose value is being read
 };
 
 } // namespace

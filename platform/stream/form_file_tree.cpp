@@ -9,13 +9,14 @@ bool TFormCollectionItem::operator==(const TFormCollectionItem& o) const { retur
 bool TFormValue::operator==(const TFormValue& o) const {
   if (kind != o.kind) return false;
   switch (kind) {
-  case vkIdent: case vkString: return text == o.text;
-  case vkInteger: return integer == o.integer;
-  case vkFloat: return std::memcmp(&real, &o.real, sizeof real) == 0 || real == o.real;
-  case vkSet: return names == o.names;
-  case vkList: return items == o.items;
-  case vkBinary: return bytes == o.bytes;
-  case vkCollection: return collection == o.collection;
+    case vkIdent:
+    case vkString: return text == o.text;
+    case vkInteger: return integer == o.integer;
+    case vkFloat: return std::memcmp(&real, &o.real, sizeof real) == 0 || real == o.real;
+    case vkSet: return names == o.names;
+    case vkList: return items == o.items;
+    case vkBinary: return bytes == o.bytes;
+    case vkCollection: return collection == o.collection;
   }
   return false;
 }

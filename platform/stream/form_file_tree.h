@@ -10,8 +10,8 @@
 namespace kesto {
 
 // Limits that keep a hostile or broken file from exhausting memory or the stack.
-inline constexpr int FormFileMaxDepth = 64;                    // objects, lists and collection items
-inline constexpr size_t FormFileMaxValueBytes = 64u << 20;     // one string or binary value; also the file
+inline constexpr int FormFileMaxDepth = 64;                // objects, lists and collection items
+inline constexpr size_t FormFileMaxValueBytes = 64u << 20; // one string or binary value; also the file
 
 struct TFormProperty;
 
@@ -25,13 +25,13 @@ struct TFormValue {
   enum Kind : uint8_t { vkIdent, vkInteger, vkFloat, vkString, vkSet, vkList, vkBinary, vkCollection };
   Kind kind{vkIdent};
   int line{0};
-  std::string text;                           // vkIdent, vkString
-  int64_t integer{0};                         // vkInteger
-  bool hex{false};                            // vkInteger: written as $XXXXXXXX (layout only)
-  double real{0};                             // vkFloat
-  std::vector<std::string> names;             // vkSet: the identifiers between the brackets
-  std::vector<TFormValue> items;              // vkList
-  std::vector<uint8_t> bytes;                 // vkBinary
+  std::string text;                            // vkIdent, vkString
+  int64_t integer{0};                          // vkInteger
+  bool hex{false};                             // vkInteger: written as $XXXXXXXX (layout only)
+  double real{0};                              // vkFloat
+  std::vector<std::string> names;              // vkSet: the identifiers between the brackets
+  std::vector<TFormValue> items;               // vkList
+  std::vector<uint8_t> bytes;                  // vkBinary
   std::vector<TFormCollectionItem> collection; // vkCollection
 
   static TFormValue Ident(std::string s);
@@ -46,27 +46,57 @@ struct TFormValue {
 };
 
 struct TFormProperty {
-  std::string name;  // dotted path as written: "BodyNormal.Gradient1.StartColor"
+  std::string name; // dotted path as written: "BodyNormal.Gradient1.StartColor"
   TFormValue value;
   int line{0};
   bool operator==(const TFormProperty& o) const { return name == o.name && value == o.value; }
 };
 
 struct TFormObject {
-  std::string name;       // may be empty ("object TClass")
+  std::string name; // may be empty ("object TClass")
   std::string className;
   int line{0};
   std::vector<TFormProperty> properties;
   std::vector<TFormObject> children;
-  bool operator==(const TFormObject&) const;  // names, classes, properties, children; not lines
+  bool operator==(const TFormObject&) const; // names, classes, properties, children; not lines
 };
 
 // Defined here, where every type of the tree is complete.
-inline TFormValue TFormValue::Ident(std::string s) { TFormValue v; v.kind = vkIdent; v.text = std::move(s); return v; }
-inline TFormValue TFormValue::Integer(int64_t i) { TFormValue v; v.kind = vkInteger; v.integer = i; return v; }
-inline TFormValue TFormValue::Float(double d) { TFormValue v; v.kind = vkFloat; v.real = d; return v; }
-inline TFormValue TFormValue::String(std::string s) { TFormValue v; v.kind = vkString; v.text = std::move(s); return v; }
-inline TFormValue TFormValue::Set(std::vector<std::string> n) { TFormValue v; v.kind = vkSet; v.names = std::move(n); return v; }
-inline TFormValue TFormValue::Binary(std::vector<uint8_t> b) { TFormValue v; v.kind = vkBinary; v.bytes = std::move(b); return v; }
+inline TFormValue TFormValue::Ident(std::string s) {
+  TFormValue v;
+  v.kind = vkIdent;
+  v.text = std::move(s);
+  return v;
+}
+inline TFormValue TFormValue::Integer(int64_t i) {
+  TFormValue v;
+  v.kind = vkInteger;
+  v.integer = i;
+  return v;
+}
+inline TFormValue TFormValue::Float(double d) {
+  TFormValue v;
+  v.kind = vkFloat;
+  v.real = d;
+  return v;
+}
+inline TFormValue TFormValue::String(std::string s) {
+  TFormValue v;
+  v.kind = vkString;
+  v.text = std::move(s);
+  return v;
+}
+inline TFormValue TFormValue::Set(std::vector<std::string> n) {
+  TFormValue v;
+  v.kind = vkSet;
+  v.names = std::move(n);
+  return v;
+}
+inline TFormValue TFormValue::Binary(std::vector<uint8_t> b) {
+  TFormValue v;
+  v.kind = vkBinary;
+  v.bytes = std::move(b);
+  return v;
+}
 
 } // namespace kesto

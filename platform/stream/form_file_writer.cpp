@@ -13,7 +13,7 @@ namespace {
 std::string Indent(int level) { return std::string(size_t(level) * 2, ' '); }
 
 std::string FloatText(double d) {
-  if (!std::isfinite(d)) return "0.0";  // the syntax has no infinities; keep the file readable
+  if (!std::isfinite(d)) return "0.0"; // the syntax has no infinities; keep the file readable
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, d);
   std::string s(buf, r.ptr);
@@ -74,58 +74,58 @@ std::string QuoteFormString(std::string_view s) {
 
 std::string FormValueToText(const TFormValue& v, int indent) {
   switch (v.kind) {
-  case TFormValue::vkIdent: return v.text;
-  case TFormValue::vkInteger:
-    if (v.hex && v.integer >= 0 && v.integer <= int64_t(UINT32_MAX)) {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "$%08X", unsigned(v.integer));
-      return buf;
+    case TFormValue::vkIdent: return v.text;
+    case TFormValue::vkInteger:
+      if (v.hex && v.integer >= 0 && v.integer <= int64_t(UINT32_MAX)) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "$%08X", unsigned(v.integer));
+        return buf;
+      }
+      return std::to_string(v.integer);
+    case TFormValue::vkFloat: return FloatText(v.real);
+    case TFormValue::vkString: {
+      constexpr size_t chunk = 64;
+      if (v.text.size() <= chunk) return QuoteFormString(v.text);
+      std::string s;
+      size_t i = 0;
+      while (i < v.text.size()) {
+        size_t n = std::min(chunk, v.text.size() - i);
+        // Never split inside a UTF-8 sequence.
+        while (i + n < v.text.size() && (static_cast<unsigned char>(v.text[i + n]) & 0xC0) == 0x80) ++n;
+        if (i) s += " +\n" + Indent(indent + 1);
+        s += QuoteFormString(std::string_view(v.text).substr(i, n));
+        i += n;
+      }
+      return s;
     }
-    return std::to_string(v.integer);
-  case TFormValue::vkFloat: return FloatText(v.real);
-  case TFormValue::vkString: {
-    constexpr size_t chunk = 64;
-    if (v.text.size() <= chunk) return QuoteFormString(v.text);
-    std::string s;
-    size_t i = 0;
-    while (i < v.text.size()) {
-      size_t n = std::min(chunk, v.text.size() - i);
-      // Never split inside a UTF-8 sequence.
-      while (i + n < v.text.size() && (static_cast<unsigned char>(v.text[i + n]) & 0xC0) == 0x80) ++n;
-      if (i) s += " +\n" + Indent(indent + 1);
-      s += QuoteFormString(std::string_view(v.text).substr(i, n));
-      i += n;
+    case TFormValue::vkSet: {
+      std::string s = "[";
+      for (size_t i = 0; i < v.names.size(); ++i) s += (i ? ", " : "") + v.names[i];
+      return s + "]";
     }
-    return s;
-  }
-  case TFormValue::vkSet: {
-    std::string s = "[";
-    for (size_t i = 0; i < v.names.size(); ++i) s += (i ? ", " : "") + v.names[i];
-    return s + "]";
-  }
-  case TFormValue::vkList: {
-    std::string s = "(";
-    for (const TFormValue& item : v.items) {
-      s += '\n';
-      s += Indent(indent + 1);
-      s += FormValueToText(item, indent + 1);
-    }
-    return s + ")";
-  }
-  case TFormValue::vkBinary: {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string s = "{";
-    for (size_t i = 0; i < v.bytes.size(); ++i) {
-      if (i % 32 == 0) {
+    case TFormValue::vkList: {
+      std::string s = "(";
+      for (const TFormValue& item : v.items) {
         s += '\n';
         s += Indent(indent + 1);
+        s += FormValueToText(item, indent + 1);
       }
-      s += hex[v.bytes[i] >> 4];
-      s += hex[v.bytes[i] & 15];
+      return s + ")";
     }
-    return s + "}";
-  }
-  case TFormValue::vkCollection: return CollectionText(v, indent);
+    case TFormValue::vkBinary: {
+      static const char hex[] = "0123456789ABCDEF";
+      std::string s = "{";
+      for (size_t i = 0; i < v.bytes.size(); ++i) {
+        if (i % 32 == 0) {
+          s += '\n';
+          s += Indent(indent + 1);
+        }
+        s += hex[v.bytes[i] >> 4];
+        s += hex[v.bytes[i] & 15];
+      }
+      return s + "}";
+    }
+    case TFormValue::vkCollection: return CollectionText(v, indent);
   }
   return "";
 }

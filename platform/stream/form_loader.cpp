@@ -34,9 +34,7 @@ public:
       for (const auto& [c, line] : m_order) {
         try {
           c->Loaded();
-        } catch (const std::exception& e) {
-          Fail(line, c->Name(), std::string("Loaded failed: ") + e.what());
-        }
+        } catch (const std::exception& e) { Fail(line, c->Name(), std::string("Loaded failed: ") + e.what()); }
       }
       for (const auto& entry : m_order) entry.first->SetComponentState(csLoading, false);
     } catch (const EFormFileError&) {
@@ -88,9 +86,7 @@ private:
     try {
       c->SetName(node.name);
       if (auto* attach = info->Attach()) (*attach)(*c, container);
-    } catch (const std::exception& e) {
-      Fail(node.line, Label(node), e.what());
-    }
+    } catch (const std::exception& e) { Fail(node.line, Label(node), e.what()); }
     ApplyAll(*c, *info, node);
     for (const TFormObject& child : node.children) Create(child, *c);
   }
@@ -120,23 +116,26 @@ private:
     }
     const TFormValue& v = fp.value;
     switch (p->kind) {
-    case TPropKind::Object:
-      Fail(fp.line, full, "'" + p->name + "' is an object; set its properties (" + p->name + ".Name = ...)");
-    case TPropKind::Event: {
-      if (v.kind != TFormValue::vkIdent) Fail(fp.line, full, "expected a handler name, found " + DescribeFormValue(v));
-      const std::any* h = m_bindings.FindHandler(v.text);
-      if (!h) Fail(fp.line, full, "the window has no handler named '" + v.text + "'");
-      if (!p->bindEvent(target, *h)) Fail(fp.line, full, "handler '" + v.text + "' does not fit the event " + p->name);
-      m_bindings.RecordEvent(&target, p->name, v.text);
-      m_boundEvents.push_back(&target);
-      return;
-    }
-    case TPropKind::Component:
-      if (v.kind != TFormValue::vkIdent) Fail(fp.line, full, "expected a component name, found " + DescribeFormValue(v));
-      if (SameText(v.text, "nil")) Set(target, *p, TPropValue((TComponent*)nullptr), fp.line, full);
-      else m_fixups.push_back({&target, p, v.text, fp.line, full});
-      return;
-    default: break;
+      case TPropKind::Object:
+        Fail(fp.line, full, "'" + p->name + "' is an object; set its properties (" + p->name + ".Name = ...)");
+      case TPropKind::Event: {
+        if (v.kind != TFormValue::vkIdent)
+          Fail(fp.line, full, "expected a handler name, found " + DescribeFormValue(v));
+        const std::any* h = m_bindings.FindHandler(v.text);
+        if (!h) Fail(fp.line, full, "the window has no handler named '" + v.text + "'");
+        if (!p->bindEvent(target, *h))
+          Fail(fp.line, full, "handler '" + v.text + "' does not fit the event " + p->name);
+        m_bindings.RecordEvent(&target, p->name, v.text);
+        m_boundEvents.push_back(&target);
+        return;
+      }
+      case TPropKind::Component:
+        if (v.kind != TFormValue::vkIdent)
+          Fail(fp.line, full, "expected a component name, found " + DescribeFormValue(v));
+        if (SameText(v.text, "nil")) Set(target, *p, TPropValue((TComponent*)nullptr), fp.line, full);
+        else m_fixups.push_back({&target, p, v.text, fp.line, full});
+        return;
+      default: break;
     }
     std::string error;
     std::optional<TPropValue> pv = ReadPropValue(*p, v, error);
@@ -144,8 +143,9 @@ private:
     if (p->range) {
       const int64_t n = std::get<int64_t>(*pv);
       if (n < p->range->first || n > p->range->second)
-        Fail(fp.line, full, "value " + std::to_string(n) + " is outside " + std::to_string(p->range->first) + ".." +
-                                std::to_string(p->range->second));
+        Fail(fp.line, full,
+             "value " + std::to_string(n) + " is outside " + std::to_string(p->range->first) + ".." +
+                 std::to_string(p->range->second));
     }
     Set(target, *p, *pv, fp.line, full);
   }
@@ -153,9 +153,7 @@ private:
   void Set(TPersistent& target, const TPropertyInfo& p, const TPropValue& v, int line, const std::string& full) {
     try {
       p.set(target, v);
-    } catch (const std::exception& e) {
-      Fail(line, full, e.what());
-    }
+    } catch (const std::exception& e) { Fail(line, full, e.what()); }
   }
 
   // "Module.Component": the module is this window or another loaded form (a data module, say); a
@@ -168,9 +166,14 @@ private:
     if (SameText(m_root.Name(), module)) owner = &m_root;
     for (int i = 0; !owner && i < Screen.FormCount(); ++i)
       if (const TComponent* form = Screen.Forms(i); form != &m_root && SameText(form->Name(), module)) owner = form;
-    if (!owner) Fail(f.line, f.path, "unresolved reference '" + f.component + "': no module named '" + std::string(module) + "' is loaded");
+    if (!owner)
+      Fail(f.line, f.path,
+           "unresolved reference '" + f.component + "': no module named '" + std::string(module) + "' is loaded");
     TComponent* c = name.find('.') == std::string_view::npos ? owner->FindComponent(name) : nullptr;
-    if (!c) Fail(f.line, f.path, "unresolved reference '" + f.component + "': " + std::string(module) + " has no component '" + std::string(name) + "'");
+    if (!c)
+      Fail(f.line, f.path,
+           "unresolved reference '" + f.component + "': " + std::string(module) + " has no component '" +
+               std::string(name) + "'");
     return c;
   }
 
@@ -200,7 +203,8 @@ private:
       if (!c) Fail(tree.line, "", "the window expects a component named '" + ref.name + "', the file has none");
       if (!ref.assign(c))
         Fail(LineOf(c, tree.line), ref.name,
-             "component '" + ref.name + "' is a " + std::string(c->ClassName()) + ", the window expects a " + std::string(ref.className));
+             "component '" + ref.name + "' is a " + std::string(c->ClassName()) + ", the window expects a " +
+                 std::string(ref.className));
     }
   }
 
@@ -216,7 +220,7 @@ private:
   TFormBindings& m_bindings;
   const TClassRegistry& m_registry;
   std::vector<TComponent*> m_created;
-  std::vector<std::pair<TComponent*, int>> m_order;  // creation order with file lines, root first
+  std::vector<std::pair<TComponent*, int>> m_order; // creation order with file lines, root first
   std::vector<TFixup> m_fixups;
   std::vector<const TPersistent*> m_boundEvents;
 };

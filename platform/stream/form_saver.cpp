@@ -18,7 +18,8 @@ public:
 
   TFormObject Run() {
     const TClassInfo* info = m_registry.Find(m_root.ClassName());
-    if (!info && m_bindings && !m_bindings->BaseClassName().empty()) info = m_registry.Find(m_bindings->BaseClassName());
+    if (!info && m_bindings && !m_bindings->BaseClassName().empty())
+      info = m_registry.Find(m_bindings->BaseClassName());
     if (!info) throw EKestoError("Cannot write " + std::string(m_root.ClassName()) + ": class not registered.");
     TFormObject out = Node(m_root, *info);
     // Each owned component goes under its container when that container is written too, else under the root.
@@ -38,16 +39,19 @@ public:
 private:
   const TClassInfo* Info(TComponent& c) const {
     const TClassInfo* ci = m_registry.Find(c.ClassName());
-    if (!ci) throw EKestoError("Cannot write component " + c.Name() + ": class " + std::string(c.ClassName()) + " is not registered.");
+    if (!ci)
+      throw EKestoError("Cannot write component " + c.Name() + ": class " + std::string(c.ClassName()) +
+                        " is not registered.");
     return ci;
   }
 
   void Emit(TFormObject& node, TComponent* parent, std::map<TComponent*, std::vector<TComponent*>>& under, int depth) {
     auto it = under.find(parent);
     if (it == under.end()) return;
-    if (depth >= FormFileMaxDepth) throw EKestoError("Cannot write " + parent->Name() + ": controls nested too deeply.");
+    if (depth >= FormFileMaxDepth)
+      throw EKestoError("Cannot write " + parent->Name() + ": controls nested too deeply.");
     std::vector<TComponent*> kids = std::move(it->second);
-    under.erase(it);  // also stops a container cycle
+    under.erase(it); // also stops a container cycle
     for (TComponent* c : kids) {
       node.children.push_back(Node(*c, *Info(*c)));
       Emit(node.children.back(), c, under, depth + 1);
@@ -72,7 +76,9 @@ private:
         TPersistent* sub = p->object(obj);
         if (!sub) continue;
         const TClassInfo* si = m_registry.Find(sub->ClassName());
-        if (!si) throw EKestoError("Cannot write " + name + ": class " + std::string(sub->ClassName()) + " is not registered.");
+        if (!si)
+          throw EKestoError("Cannot write " + name + ": class " + std::string(sub->ClassName()) +
+                            " is not registered.");
         Properties(*sub, *si, name + ".", out, depth + 1);
         continue;
       }

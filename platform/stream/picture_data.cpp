@@ -52,7 +52,8 @@ std::vector<uint8_t> UnframePictureData(const std::vector<uint8_t>& d) {
   size_t nameLen = d[0];
   if (d.size() > 1 + nameLen) {
     std::string_view name(reinterpret_cast<const char*>(d.data()) + 1, nameLen);
-    if (name != kPngClass) throw EInvalidGraphic("Unsupported picture class \"" + std::string(name) + "\" in stored picture data.");
+    if (name != kPngClass)
+      throw EInvalidGraphic("Unsupported picture class \"" + std::string(name) + "\" in stored picture data.");
     if (SizedTail(d, 1 + nameLen, png)) return png;
   }
   throw EInvalidGraphic("Malformed stored picture data.");

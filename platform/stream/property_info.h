@@ -19,7 +19,18 @@
 namespace kesto {
 
 enum class TPropKind : uint8_t {
-  Int, Bool, Float, String, Enum, Set, Color, Strings, Binary, Component, Object, Event
+  Int,
+  Bool,
+  Float,
+  String,
+  Enum,
+  Set,
+  Color,
+  Strings,
+  Binary,
+  Component,
+  Object,
+  Event
 };
 std::string_view PropKindName(TPropKind k);
 
@@ -39,17 +50,17 @@ inline constexpr std::nullopt_t AlwaysStored = std::nullopt;
 struct TPropertyInfo {
   std::string name;
   TPropKind kind{TPropKind::Int};
-  std::function<TPropValue(TPersistent&)> get;                // value kinds
-  std::function<void(TPersistent&, const TPropValue&)> set;   // value kinds
-  std::function<TPersistent*(TPersistent&)> object;           // Object: the nested object, filled in place
-  std::function<bool(TPersistent&, const std::any&)> bindEvent;  // Event: false when the handler type differs
-  std::function<bool(TPersistent&)> eventAssigned;            // Event
-  std::function<bool(TPersistent&)> isStored;                 // optional: false keeps the property out of the file
-  std::optional<TPropValue> construction;                     // what a new object starts with
-  std::optional<TPropValue> storedDefault;                    // written only when the value differs
-  TIdentTable idents;                                         // Enum and Set
-  std::optional<std::pair<int64_t, int64_t>> range;           // Int: the values a file may hold
-  bool keepsPosition{false};  // an inherited property with new defaults, left at its inherited place
+  std::function<TPropValue(TPersistent&)> get;                  // value kinds
+  std::function<void(TPersistent&, const TPropValue&)> set;     // value kinds
+  std::function<TPersistent*(TPersistent&)> object;             // Object: the nested object, filled in place
+  std::function<bool(TPersistent&, const std::any&)> bindEvent; // Event: false when the handler type differs
+  std::function<bool(TPersistent&)> eventAssigned;              // Event
+  std::function<bool(TPersistent&)> isStored;                   // optional: false keeps the property out of the file
+  std::optional<TPropValue> construction;                       // what a new object starts with
+  std::optional<TPropValue> storedDefault;                      // written only when the value differs
+  TIdentTable idents;                                           // Enum and Set
+  std::optional<std::pair<int64_t, int64_t>> range;             // Int: the values a file may hold
+  bool keepsPosition{false}; // an inherited property with new defaults, left at its inherited place
 };
 
 // Enum and set identifiers (case-insensitive lookup; first table entry wins on write).

@@ -62,7 +62,8 @@ inline void CheckImageStripInput(std::string_view bytes) {
       f.Paint();
       if (loaded) {
         const TKestoBitmap* img = f.button->StateImage(ibiHover);
-        if (!img || img->Width() != s[0] || img->Height() != s[1]) throw std::logic_error("state image of the wrong size");
+        if (!img || img->Width() != s[0] || img->Height() != s[1])
+          throw std::logic_error("state image of the wrong size");
       }
     }
   std::remove(file.c_str());

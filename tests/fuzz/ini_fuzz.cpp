@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)ini.ReadBool(section, key, true);
       try {
         ini.WriteString(section, key + "x", ini.ReadString(section, key, ""));
-      } catch (const kesto::EKestoError&) {
-      }
+      } catch (const kesto::EKestoError&) {}
     }
   kesto::TMemIniFile again("/nonexistent/fuzz.ini");
   again.SetText(ini.Text());

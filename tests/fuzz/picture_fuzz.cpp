@@ -8,7 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     const kesto::TKestoBitmap b = kesto::LoadKestoBitmapFromPNGData(data, size, "fuzz.png");
     if (b.Empty() || b.Width() > kesto::KestoMaxPictureSide || b.Height() > kesto::KestoMaxPictureSide) std::abort();
-  } catch (const kesto::EKestoBitmapLoadError&) {
-  }
+  } catch (const kesto::EKestoBitmapLoadError&) {}
   return 0;
 }

@@ -26,8 +26,7 @@ inline bool WriteSamplePng(const TKestoBitmap& bmp, const std::string& name) {
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   png_set_bgr(png);
-  for (int y = 0; y < bmp.Height(); ++y)
-    png_write_row(png, reinterpret_cast<png_const_bytep>(bmp.ScanLine(y)));
+  for (int y = 0; y < bmp.Height(); ++y) png_write_row(png, reinterpret_cast<png_const_bytep>(bmp.ScanLine(y)));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   std::fclose(f);

@@ -125,9 +125,15 @@ TEST(BlurSamples, SoftShadowUnderAShape) {
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) strokes.SetPixel(x, y, KestoRGBA(20, 20, 60));
   };
-  bar(14, 12, 20, 46); bar(20, 26, 34, 32); bar(34, 12, 40, 46);             // H
-  bar(52, 12, 58, 46); bar(58, 12, 74, 18); bar(58, 26, 70, 32); bar(58, 40, 74, 46); // E
-  bar(84, 12, 90, 46); bar(90, 40, 106, 46);                                  // L
+  bar(14, 12, 20, 46);
+  bar(20, 26, 34, 32);
+  bar(34, 12, 40, 46); // H
+  bar(52, 12, 58, 46);
+  bar(58, 12, 74, 18);
+  bar(58, 26, 70, 32);
+  bar(58, 40, 74, 46); // E
+  bar(84, 12, 90, 46);
+  bar(90, 40, 106, 46); // L
   TKestoBitmap picture(120, 60, KestoRGBA(235, 240, 248));
   const TKestoBitmap shadow = FastRadialBlur(strokes, 5);
   for (int y = 0; y < 60; ++y)

@@ -80,8 +80,8 @@ TKestoBitmap ModelBlur(const TKestoBitmap& src, const std::vector<int>& radii) {
   return dst;
 }
 
-const std::vector<std::vector<int>> kRadiiSets = {{1}, {8}, {1, 1}, {4, 3, 3}, {8, 8, 8}, {8, 8, 8, 8, 8},
-                                                  {2, 0, 1}, {8, 8, 8, 8, 8, 8, 8, 8}};
+const std::vector<std::vector<int>> kRadiiSets = {
+    {1}, {8}, {1, 1}, {4, 3, 3}, {8, 8, 8}, {8, 8, 8, 8, 8}, {2, 0, 1}, {8, 8, 8, 8, 8, 8, 8, 8}};
 const int kSizes[][2] = {{37, 23}, {1, 5}, {9, 1}, {16, 70}, {3, 3}};
 
 } // namespace
@@ -136,7 +136,8 @@ TEST(BlurFast, UnpremultiplyRoundsEveryPairExactly) {
       for (int j = 0; j < n; ++j) {
         const auto [c, a] = pairs[i0 + size_t(j)];
         auto level = [a = a](int v) { return uint8_t((510 * v + a) / (2 * a)); };
-        const TKestoPixel want = a < 2 ? KestoTransparent : TKestoPixel{level(c), level(a - c), level(c / 2), uint8_t((a + 2) / 4)};
+        const TKestoPixel want =
+            a < 2 ? KestoTransparent : TKestoPixel{level(c), level(a - c), level(c / 2), uint8_t((a + 2) / 4)};
         ASSERT_EQ(out[j], want) << "colour " << c << " alpha " << a;
       }
     }

@@ -59,7 +59,10 @@ TEST(Canvas2D, DashPatternAlongALine) {
 }
 
 TEST(Canvas2D, PenStylesGiveTheStandardPatterns) {
-  struct { TPenStyle style; std::vector<double> dash; } cases[] = {
+  struct {
+    TPenStyle style;
+    std::vector<double> dash;
+  } cases[] = {
       {psSolid, {}}, {psDash, {6, 2}}, {psDot, {2, 2}}, {psDashDot, {6, 2, 2, 2}}, {psDashDotDot, {6, 2, 2, 2, 2, 2}}};
   for (const auto& k : cases) {
     TKestoBitmap b(4, 4);
@@ -81,10 +84,12 @@ TEST(Canvas2D, PenStylesGiveTheStandardPatterns) {
 // An L-shaped corner at (30, 30), 10 wide: the outer corner square (30..35, 30..35) is filled whole by a
 // miter, by a quarter disc for round, and below the diagonal x + y = 65 for bevel.
 TEST(Canvas2D, LineJoins) {
-  struct { TPenJoinStyle join; int x, y, alpha, tolerance; } cases[] = {
-      {pjsMiter, 34, 34, 255, 0}, {pjsMiter, 33, 33, 255, 0}, {pjsRound, 34, 34, 0, 0},
-      {pjsRound, 32, 32, 255, 2}, {pjsBevel, 34, 34, 0, 0},   {pjsBevel, 33, 33, 0, 2},
-      {pjsBevel, 32, 32, 128, 12}, {pjsBevel, 31, 31, 255, 2}};
+  struct {
+    TPenJoinStyle join;
+    int x, y, alpha, tolerance;
+  } cases[] = {{pjsMiter, 34, 34, 255, 0},  {pjsMiter, 33, 33, 255, 0}, {pjsRound, 34, 34, 0, 0},
+               {pjsRound, 32, 32, 255, 2},  {pjsBevel, 34, 34, 0, 0},   {pjsBevel, 33, 33, 0, 2},
+               {pjsBevel, 32, 32, 128, 12}, {pjsBevel, 31, 31, 255, 2}};
   for (auto k : cases) {
     TKestoBitmap b(40, 40);
     TKestoCanvas2D c(b);
@@ -128,8 +133,16 @@ TEST(Canvas2D, StrokeUsesTheTransformAtStrokeTime) {
   c.arc(0, 0, 1, 0, 2 * kPi);
   c.restore();
   c.stroke();
-  auto coveredAlongRow = [&](int y) { double s = 0; for (int x = 0; x < 50; ++x) s += b.GetPixel(x, y).alpha; return s / 255; };
-  auto coveredAlongColumn = [&](int x) { double s = 0; for (int y = 0; y < 30; ++y) s += b.GetPixel(x, y).alpha; return s / 255; };
+  auto coveredAlongRow = [&](int y) {
+    double s = 0;
+    for (int x = 0; x < 50; ++x) s += b.GetPixel(x, y).alpha;
+    return s / 255;
+  };
+  auto coveredAlongColumn = [&](int x) {
+    double s = 0;
+    for (int y = 0; y < 30; ++y) s += b.GetPixel(x, y).alpha;
+    return s / 255;
+  };
   EXPECT_NEAR(coveredAlongRow(30), 4, 0.2);    // left side
   EXPECT_NEAR(coveredAlongColumn(50), 4, 0.2); // top
   EXPECT_NEAR(AlphaSum(b), 2 * kPi * std::sqrt((40.0 * 40 + 20 * 20) / 2) * 4, 25);

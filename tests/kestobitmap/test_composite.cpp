@@ -21,9 +21,7 @@ void Reference(TKestoPixel& d, TKestoPixel s, uint8_t c, TDrawMode mode) {
       s.alpha = Nearest255(uint32_t(s.alpha) * c);
       BlendPixel(d, s);
       return;
-    case dmLinearBlend:
-      LinearBlendPixel(d, WithCoverage(s, c));
-      return;
+    case dmLinearBlend: LinearBlendPixel(d, WithCoverage(s, c)); return;
     case dmXor:
       if (c >= 128) CombinePixel(d, s, dmXor);
       return;
@@ -31,9 +29,15 @@ void Reference(TKestoPixel& d, TKestoPixel s, uint8_t c, TDrawMode mode) {
       if (s.alpha == 0) return;
       [[fallthrough]];
     case dmSet: {
-      if (c == 255) { d = s; return; }
+      if (c == 255) {
+        d = s;
+        return;
+      }
       const double sw = double(s.alpha) * c, dw = double(d.alpha) * (255 - c), aw = sw + dw;
-      if (aw == 0) { d = KestoTransparent; return; }
+      if (aw == 0) {
+        d = KestoTransparent;
+        return;
+      }
       auto mix = [&](uint8_t sv, uint8_t dv) { return uint8_t(std::floor((sv * sw + dv * dw) / aw + 0.5)); };
       d = {mix(s.blue, d.blue), mix(s.green, d.green), mix(s.red, d.red), Nearest255(uint32_t(aw))};
       if (d.alpha == 0) d = KestoTransparent;
@@ -53,6 +57,7 @@ public:
     const uint8_t alphas[] = {0, 255, uint8_t(h >> 24)};
     return {uint8_t(h), uint8_t(h >> 8), uint8_t(h >> 16), alphas[(h >> 5) % 3]};
   }
+
 private:
   int m_seed;
 };

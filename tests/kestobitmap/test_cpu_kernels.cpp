@@ -123,8 +123,10 @@ struct TKernelCase {
   TRun run;
 };
 
-const TKernelCase kKernels[] = {{"BlendSpan", RunBlendSpan},           {"BlendMaskSpan", RunBlendMaskSpan},
-                                {"ResampleRow", RunResampleRow},       {"ResampleColumns", RunResampleColumns},
+const TKernelCase kKernels[] = {{"BlendSpan", RunBlendSpan},
+                                {"BlendMaskSpan", RunBlendMaskSpan},
+                                {"ResampleRow", RunResampleRow},
+                                {"ResampleColumns", RunResampleColumns},
                                 {"BoxRows and BoxColumns", RunBox}};
 
 TEST(CpuKernels, BuildsAgreeOnEveryKernel) {

@@ -47,7 +47,7 @@ TEST(Lines, SetReplacesAlphaWhileDrawBlends) {
 namespace {
 std::set<std::pair<int, int>> LinePixels(int x1, int y1, int x2, int y2, bool last) {
   TKestoBitmap b(12, 12);
-  b.DrawLine(x1, y1, x2, y2, KestoWhite, last, dmXor);  // xor shows a pixel drawn twice
+  b.DrawLine(x1, y1, x2, y2, KestoWhite, last, dmXor); // xor shows a pixel drawn twice
   std::set<std::pair<int, int>> out;
   for (int y = 0; y < 12; ++y)
     for (int x = 0; x < 12; ++x)
@@ -59,7 +59,7 @@ std::set<std::pair<int, int>> LinePixels(int x1, int y1, int x2, int y2, bool la
 TEST(Lines, BresenhamWithAndWithoutTheLastPixel) {
   struct Case {
     int x1, y1, x2, y2;
-    std::set<std::pair<int, int>> pixels;  // with the last pixel
+    std::set<std::pair<int, int>> pixels; // with the last pixel
   };
   const Case cases[] = {
       {1, 1, 4, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
@@ -80,7 +80,7 @@ TEST(Lines, BresenhamWithAndWithoutTheLastPixel) {
 TEST(Lines, FarOffEndpointsAreCheapAndStillHitTheBitmap) {
   TKestoBitmap b(5, 5);
   b.DrawLine(-2000000000, 2, 2000000000, 2, KestoWhite, true);
-  b.DrawLine(3, -2000000000, 3, -1900000000, KestoWhite, true);  // wholly outside
+  b.DrawLine(3, -2000000000, 3, -1900000000, KestoWhite, true); // wholly outside
   EXPECT_EQ(Picture(b), (Rows{".....", ".....", "#####", ".....", "....."}));
 }
 
@@ -90,12 +90,10 @@ TEST(Rectangles, BorderIsTheOuterRingWithRightAndBottomExclusive) {
     Rows picture;
   };
   const Case cases[] = {
-      {0, 0, 5, 4, {"#####", "#...#", "#...#", "#####"}},
-      {5, 4, 0, 0, {"#####", "#...#", "#...#", "#####"}},
-      {1, 1, 2, 3, {".....", ".#...", ".#...", "....."}},
-      {1, 1, 4, 2, {".....", ".###.", ".....", "....."}},
-      {0, 1, 5, 5, {".....", "#####", "#...#", "#...#"}},  // bottom side outside
-      {2, 2, 2, 4, {".....", ".....", ".....", "....."}},  // empty
+      {0, 0, 5, 4, {"#####", "#...#", "#...#", "#####"}}, {5, 4, 0, 0, {"#####", "#...#", "#...#", "#####"}},
+      {1, 1, 2, 3, {".....", ".#...", ".#...", "....."}}, {1, 1, 4, 2, {".....", ".###.", ".....", "....."}},
+      {0, 1, 5, 5, {".....", "#####", "#...#", "#...#"}}, // bottom side outside
+      {2, 2, 2, 4, {".....", ".....", ".....", "....."}}, // empty
   };
   for (const Case& c : cases) {
     TKestoBitmap b(5, 4);

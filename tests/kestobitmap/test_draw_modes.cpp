@@ -71,8 +71,8 @@ TEST(DrawModes, VectorBlendMatchesPixelBlendExactly) {
   const int n = 4099;
   for (int round = 0; round < 40; ++round) {
     std::vector<TKestoPixel> s(n), d(n);
-    const int pattern = round % 4;  // whole runs of opaque / clear destinations, or mixed
-    const bool sourceRuns = round >= 20;  // long runs of one source alpha, as faces have
+    const int pattern = round % 4;       // whole runs of opaque / clear destinations, or mixed
+    const bool sourceRuns = round >= 20; // long runs of one source alpha, as faces have
     int runLeft = 0;
     uint8_t runAlpha = 0;
     for (int i = 0; i < n; ++i) {
@@ -119,8 +119,8 @@ TEST(DrawModes, VectorBlendIsExactOverAllAlphaPairs) {
     BlendSpanBaseline(base.data(), s.data(), int(s.size()), opacity);
     BlendSpanReference(ref.data(), s.data(), int(s.size()), opacity);
     for (size_t i = 0; i < s.size(); ++i) {
-      ASSERT_EQ(fast[i], ref[i]) << "opacity " << int(opacity) << " source " << testing::PrintToString(s[i])
-                                 << " over " << testing::PrintToString(d[i]);
+      ASSERT_EQ(fast[i], ref[i]) << "opacity " << int(opacity) << " source " << testing::PrintToString(s[i]) << " over "
+                                 << testing::PrintToString(d[i]);
       ASSERT_EQ(base[i], ref[i]) << "baseline, opacity " << int(opacity) << " at " << i;
     }
   }
@@ -132,7 +132,7 @@ TEST(DrawModes, VectorBlendTailsMatchPixelBlend) {
   std::mt19937 rng(77);
   auto byte = [&] { return uint8_t(rng()); };
   for (int n = 1; n <= 40; ++n)
-    for (int pattern = 0; pattern < 3; ++pattern) {  // opaque, clear or mixed destinations
+    for (int pattern = 0; pattern < 3; ++pattern) { // opaque, clear or mixed destinations
       const size_t len = static_cast<size_t>(n);
       std::vector<TKestoPixel> s(len), d(len);
       std::vector<uint8_t> cov(len);

@@ -38,7 +38,7 @@ TEST(DrawSample, WritesThePicture) {
   TKestoBitmap flipped = small;
   flipped.FlipVertical();
   out.PutImage(125, 85, flipped);
-  TKestoBitmap grey = face.GetPart(Rect(45, 25, 75, 55));  // wraps around the face's corner
+  TKestoBitmap grey = face.GetPart(Rect(45, 25, 75, 55)); // wraps around the face's corner
   grey.InplaceGrayscale();
   out.PutImage(160, 85, grey);
   out.StretchPutImage(Rect(125, 110, 185, 122), small, dmDrawWithTransparency, 200);

@@ -33,7 +33,11 @@ std::string Map(const TKestoBitmap& b) {
 } // namespace
 
 TEST(Frame3D, RaisedAndLoweredPixels) {
-  struct { TGraphicsBevelCut kind; int width; const char* map; } cases[] = {
+  struct {
+    TGraphicsBevelCut kind;
+    int width;
+    const char* map;
+  } cases[] = {
       {bvRaised, 1, "LLLLLS\nL....S\nL....S\nSSSSSS\n"},
       {bvRaised, 2, "LLLLLS\nLLLLSS\nLSSSSS\nSSSSSS\n"},
       {bvLowered, 1, "SSSSSL\nS....L\nS....L\nLLLLLL\n"},

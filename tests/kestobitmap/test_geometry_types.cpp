@@ -13,8 +13,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     int expected;
   };
   constexpr Case kCases[] = {
-      {0.5, 0},   {1.5, 2},    {2.5, 2},     {3.5, 4},      {-0.5, 0},     {-1.5, -2},  {-2.5, -2},
-      {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7.0, 7},     {0.0, 0},      {-0.0, 0},   {1e6 + 0.5, 1000000},
+      {0.5, 0},    {1.5, 2},    {2.5, 2},      {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+      {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {7.0, 7}, {0.0, 0},  {-0.0, 0},  {1e6 + 0.5, 1000000},
   };
   for (const Case& c : kCases) EXPECT_EQ(RoundHalfEven(c.v), c.expected) << c.v;
 }
@@ -34,8 +34,8 @@ TEST(Rects, IntersectAndUnion) {
   };
   const Case kCases[] = {
       {Rect(0, 0, 10, 10), Rect(5, 5, 20, 20), Rect(5, 5, 10, 10), Rect(0, 0, 20, 20)},
-      {Rect(0, 0, 10, 10), Rect(10, 0, 20, 10), TRect{}, Rect(0, 0, 20, 10)},  // touching: no overlap
-      {Rect(0, 0, 10, 10), TRect{}, TRect{}, Rect(0, 0, 10, 10)},              // empty adds nothing
+      {Rect(0, 0, 10, 10), Rect(10, 0, 20, 10), TRect{}, Rect(0, 0, 20, 10)}, // touching: no overlap
+      {Rect(0, 0, 10, 10), TRect{}, TRect{}, Rect(0, 0, 10, 10)},             // empty adds nothing
       {Rect(2, 3, 4, 5), Rect(0, 0, 10, 10), Rect(2, 3, 4, 5), Rect(0, 0, 10, 10)},
   };
   for (const Case& c : kCases) {

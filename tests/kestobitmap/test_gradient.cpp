@@ -39,7 +39,11 @@ TEST(GradientScanner, EndColoursAreExactForEveryType) {
 }
 
 TEST(GradientScanner, MidpointsWithAndWithoutGamma) {
-  struct Case { TKestoPixel c1, c2; bool gamma; TKestoPixel mid; };
+  struct Case {
+    TKestoPixel c1, c2;
+    bool gamma;
+    TKestoPixel mid;
+  };
   const Case cases[] = {
       {KestoBlack, KestoWhite, false, KestoRGBA(128, 128, 128)},
       {KestoBlack, KestoWhite, true, KestoRGBA(188, 188, 188)}, // half the light of white
@@ -65,14 +69,18 @@ TEST(GradientScanner, TransparentEndTakesTheOtherEndsColour) {
 
 TEST(GradientScanner, ShapesOfTheFourTypes) {
   // Axis from (50, 50) to (62, 66): length 20. (42, 56) lies across the axis at half that distance.
-  struct Case { TGradientType type; int x, y; double position; };
+  struct Case {
+    TGradientType type;
+    int x, y;
+    double position;
+  };
   const Case cases[] = {
-      {gtLinear, 56, 58, 0.5},  {gtLinear, 42, 56, 0},   {gtLinear, 38, 34, 0},  {gtLinear, 74, 82, 1},
-      {gtLinear, 48, 64, 0.5},  // (56, 58) moved along the bands
+      {gtLinear, 56, 58, 0.5},    {gtLinear, 42, 56, 0},    {gtLinear, 38, 34, 0},
+      {gtLinear, 74, 82, 1},      {gtLinear, 48, 64, 0.5}, // (56, 58) moved along the bands
       {gtReflected, 44, 42, 0.5}, {gtReflected, 38, 34, 1}, {gtReflected, 56, 58, 0.5},
-      {gtDiamond, 42, 56, 0.5}, {gtDiamond, 56, 58, 0.5}, {gtDiamond, 48, 64, 0.5}, // corner of the square band
-      {gtDiamond, 62, 66, 1},   {gtDiamond, 34, 62, 1},
-      {gtRadial, 42, 56, 0.5},  {gtRadial, 56, 58, 0.5}, {gtRadial, 30, 50, 1},   {gtRadial, 48, 64, 0.7071},
+      {gtDiamond, 42, 56, 0.5},   {gtDiamond, 56, 58, 0.5}, {gtDiamond, 48, 64, 0.5}, // corner of the square band
+      {gtDiamond, 62, 66, 1},     {gtDiamond, 34, 62, 1},   {gtRadial, 42, 56, 0.5},
+      {gtRadial, 56, 58, 0.5},    {gtRadial, 30, 50, 1},    {gtRadial, 48, 64, 0.7071},
   };
   for (const Case& c : cases) {
     TKestoGradientScanner s(KestoBlack, KestoWhite, c.type, {50, 50}, {62, 66}, false);
@@ -97,7 +105,7 @@ TEST(GradientScanner, SinusRepeatsBandsAndEasesTheTurns) {
   TKestoGradientScanner sinus(KestoBlack, KestoWhite, gtLinear, {0, 0}, {0, 40}, false, true);
   EXPECT_EQ(sinus.ScanAt(0, 0), KestoBlack);
   EXPECT_EQ(sinus.ScanAt(0, 40), KestoWhite);
-  EXPECT_EQ(sinus.ScanAt(0, 80), KestoBlack);  // beyond point 2 the bands go on
+  EXPECT_EQ(sinus.ScanAt(0, 80), KestoBlack); // beyond point 2 the bands go on
   EXPECT_EQ(sinus.ScanAt(0, 120), KestoWhite);
   EXPECT_EQ(sinus.ScanAt(0, -40), KestoWhite); // and before point 1
   EXPECT_EQ(plain.ScanAt(0, 80), KestoWhite);  // the plain gradient stays constant
@@ -135,8 +143,8 @@ TEST(GradientFill, FillsTheRectangleOnlyAndCombinesByMode) {
   GradientFill(blended, {-10, -10, 40, 40}, KestoRGBA(255, 0, 0, 128), KestoRGBA(255, 0, 0, 128), gtLinear, {0, 0},
                {0, 4}, dmDrawWithTransparency);
   EXPECT_EQ(blended.GetPixel(3, 3), KestoRGBA(128, 0, 127));
-  GradientFill(blended, {0, 0, 4, 4}, KestoRGBA(255, 0, 0, 128), KestoRGBA(255, 0, 0, 128), gtLinear, {0, 0},
-               {0, 4}, dmSet);
+  GradientFill(blended, {0, 0, 4, 4}, KestoRGBA(255, 0, 0, 128), KestoRGBA(255, 0, 0, 128), gtLinear, {0, 0}, {0, 4},
+               dmSet);
   EXPECT_EQ(blended.GetPixel(0, 0), KestoRGBA(255, 0, 0, 128));
   GradientFill(blended, {50, 50, 60, 60}, kRed, kBlue, gtRadial, {0, 0}, {3, 3}); // outside: nothing, no crash
 }

@@ -8,10 +8,17 @@
 using namespace kesto;
 
 TEST(Lightness, LumaOfLinearChannels) {
-  struct Case { TKestoPixel c; int lightness; };
+  struct Case {
+    TKestoPixel c;
+    int lightness;
+  };
   const Case cases[] = {
-      {KestoBlack, 0}, {KestoWhite, 65535}, {KestoRGBA(255, 0, 0), 19595}, {KestoRGBA(0, 255, 0), 38469},
-      {KestoRGBA(0, 0, 255), 7471}, {KestoRGBA(188, 188, 188, 7), GammaExpand(188)},
+      {KestoBlack, 0},
+      {KestoWhite, 65535},
+      {KestoRGBA(255, 0, 0), 19595},
+      {KestoRGBA(0, 255, 0), 38469},
+      {KestoRGBA(0, 0, 255), 7471},
+      {KestoRGBA(188, 188, 188, 7), GammaExpand(188)},
   };
   for (const Case& c : cases) EXPECT_NEAR(GetLightness(c.c), c.lightness, 1) << int(c.c.red) << int(c.c.green);
 }

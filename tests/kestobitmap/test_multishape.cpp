@@ -71,8 +71,8 @@ TEST(MultiShape, BorderOnTopHidesTheFillBeneath) {
   f.AddRoundRectangle(0, 0, 19, 19, 0, 0, TKestoPaint::Solid(kRed));
   TKestoBitmap b(20, 20);
   f.Draw(b);
-  EXPECT_EQ(b.GetPixel(0, 10), border);  // under the border's middle
-  EXPECT_EQ(b.GetPixel(10, 10), kRed);   // inside
+  EXPECT_EQ(b.GetPixel(0, 10), border);        // under the border's middle
+  EXPECT_EQ(b.GetPixel(10, 10), kRed);         // inside
   const TKestoPixel inner = b.GetPixel(1, 10); // half border, half interior
   EXPECT_NEAR(inner.alpha, 128 * 100 / 255 + 127, 3);
   EXPECT_GT(inner.red, 150);

@@ -42,8 +42,10 @@ int Brightness(TKestoPixel p) { return p.red + p.green + p.blue; }
 } // namespace
 
 TEST(HeightMap, EncodingRoundTripsAndClamps) {
-  struct Case { float in, out; };
-  const Case cases[] = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {1.0f / 3, 1.0f / 3}, {0.999999f, 0.999999f},
+  struct Case {
+    float in, out;
+  };
+  const Case cases[] = {{0, 0},  {1, 1}, {0.5f, 0.5f},      {1.0f / 3, 1.0f / 3}, {0.999999f, 0.999999f},
                         {-2, 0}, {7, 1}, {std::nanf(""), 0}};
   for (const Case& c : cases) EXPECT_NEAR(MapPixelHeight(MapHeightToPixel(c.in)), c.out, 1e-7) << c.in;
   EXPECT_EQ(MapHeightToPixel(1, 77), KestoRGBA(255, 255, 255, 77));

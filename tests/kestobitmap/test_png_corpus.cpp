@@ -81,7 +81,7 @@ Bytes ZeroBomb(size_t rawBytes) {
   Bytes out = {0x78, 0x9C};
   uint32_t bits = 0;
   int count = 0;
-  auto put = [&](uint32_t v, int n) {  // LSB first
+  auto put = [&](uint32_t v, int n) { // LSB first
     bits |= v << count;
     count += n;
     while (count >= 8) {
@@ -90,21 +90,21 @@ Bytes ZeroBomb(size_t rawBytes) {
       count -= 8;
     }
   };
-  auto putHuff = [&](uint32_t code, int n) {  // Huffman codes go MSB first
+  auto putHuff = [&](uint32_t code, int n) { // Huffman codes go MSB first
     for (int i = n - 1; i >= 0; --i) put((code >> i) & 1, 1);
   };
-  put(1, 1);  // final block
-  put(1, 2);  // fixed Huffman
-  putHuff(0x30, 8);  // literal 0
+  put(1, 1);        // final block
+  put(1, 2);        // fixed Huffman
+  putHuff(0x30, 8); // literal 0
   size_t done = 1;
   while (done + 258 <= rawBytes) {
-    putHuff(0xC5, 8);  // length code 285 (258): 11000101
-    putHuff(0, 5);     // distance code 0 (1)
+    putHuff(0xC5, 8); // length code 285 (258): 11000101
+    putHuff(0, 5);    // distance code 0 (1)
     done += 258;
   }
-  putHuff(0, 7);  // end of block
+  putHuff(0, 7); // end of block
   if (count) put(0, 8 - count);
-  Put32(out, 0);  // the checksum is never reached by a loader that stops at the size
+  Put32(out, 0); // the checksum is never reached by a loader that stops at the size
   return out;
 }
 
@@ -136,7 +136,8 @@ struct TCorpusFile {
 std::vector<TCorpusFile> Corpus() {
   std::vector<TCorpusFile> c;
   const Bytes good = Good();
-  for (size_t cut = 0; cut < good.size(); cut += 13) c.push_back({"cut-" + std::to_string(cut), Bytes(good.begin(), good.begin() + long(cut))});
+  for (size_t cut = 0; cut < good.size(); cut += 13)
+    c.push_back({"cut-" + std::to_string(cut), Bytes(good.begin(), good.begin() + long(cut))});
   c.push_back({"cut-before-end", Bytes(good.begin(), good.end() - 1)});
   // A checksum flipped in each chunk: header, data, end.
   for (size_t at : {size_t(8 + 8 + 13), size_t(8 + 25 + 8 + 100), good.size() - 1}) {
@@ -145,12 +146,19 @@ std::vector<TCorpusFile> Corpus() {
     c.push_back({"badcrc-" + std::to_string(at), b});
   }
   const Bytes tiny = Zlib(Bytes(5, 0));
-  for (auto [w, h] : {std::pair<uint32_t, uint32_t>{0, 4}, {4, 0}, {0, 0}, {0x7FFFFFFF, 1}, {1, 0x80000000u},
-                       {16385, 1}, {16384, 16384}, {0xFFFFFFFF, 0xFFFFFFFF}})
+  for (auto [w, h] : {std::pair<uint32_t, uint32_t>{0, 4},
+                      {4, 0},
+                      {0, 0},
+                      {0x7FFFFFFF, 1},
+                      {1, 0x80000000u},
+                      {16385, 1},
+                      {16384, 16384},
+                      {0xFFFFFFFF, 0xFFFFFFFF}})
     c.push_back({"size-" + std::to_string(w) + "x" + std::to_string(h), Png(Ihdr(w, h, 8, 6), {}, tiny)});
-  for (auto [depth, type] : {std::pair<uint8_t, uint8_t>{3, 6}, {7, 2}, {32, 6}, {16, 3}, {8, 1}, {8, 5}, {8, 7},
-                             {1, 6}, {0, 0}})
-    c.push_back({"format-" + std::to_string(depth) + "-" + std::to_string(type), Png(Ihdr(4, 4, depth, type), {}, tiny)});
+  for (auto [depth, type] :
+       {std::pair<uint8_t, uint8_t>{3, 6}, {7, 2}, {32, 6}, {16, 3}, {8, 1}, {8, 5}, {8, 7}, {1, 6}, {0, 0}})
+    c.push_back(
+        {"format-" + std::to_string(depth) + "-" + std::to_string(type), Png(Ihdr(4, 4, depth, type), {}, tiny)});
   c.push_back({"palette-missing", Png(Ihdr(4, 1, 8, 3), {}, Zlib({0, 0, 1, 2, 3}))});
   c.push_back({"palette-ragged", Png(Ihdr(4, 1, 8, 3), {{"PLTE", {255, 0, 0, 9}}}, Zlib({0, 0, 0, 0, 0}))});
   c.push_back({"no-data", Png(Ihdr(4, 4, 8, 6), {}, {})});
@@ -160,9 +168,29 @@ std::vector<TCorpusFile> Corpus() {
   c.push_back({"bomb-header", Png(Ihdr(16384, 1024, 8, 6), {}, {0x78, 0x9C, 0x03, 0x00})});
   c.push_back({"bomb-over-limit", Png(Ihdr(8192, 8192, 8, 6), {}, ZeroBomb(size_t(8192) * (1 + 8192 * 4)))});
   c.push_back({"bomb-half", Png(Ihdr(2048, 2048, 8, 6), {}, ZeroBomb(size_t(1024) * (1 + 2048 * 4)))});
-  c.push_back({"bomb-text", Png(Ihdr(4, 4, 8, 6), {{"zTXt", [] { Bytes z = {'k', 0, 0}; Bytes b = ZeroBomb(size_t(1) << 28); z.insert(z.end(), b.begin(), b.end()); return z; }()}}, tiny)});
-  c.push_back({"chunk-lies", [] { Bytes v = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}; Chunk(v, "IHDR", Ihdr(4, 4, 8, 6)); Put32(v, 0x7FFFFFFF); v.insert(v.end(), {'t', 'E', 'X', 't', 'k', 0, 'v'}); return v; }()});
-  c.push_back({"data-before-header", [&] { Bytes v = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}; Chunk(v, "IDAT", tiny); Chunk(v, "IHDR", Ihdr(4, 4, 8, 6)); Chunk(v, "IEND", {}); return v; }()});
+  c.push_back({"bomb-text", Png(Ihdr(4, 4, 8, 6),
+                                {{"zTXt",
+                                  [] {
+                                    Bytes z = {'k', 0, 0};
+                                    Bytes b = ZeroBomb(size_t(1) << 28);
+                                    z.insert(z.end(), b.begin(), b.end());
+                                    return z;
+                                  }()}},
+                                tiny)});
+  c.push_back({"chunk-lies", [] {
+                 Bytes v = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+                 Chunk(v, "IHDR", Ihdr(4, 4, 8, 6));
+                 Put32(v, 0x7FFFFFFF);
+                 v.insert(v.end(), {'t', 'E', 'X', 't', 'k', 0, 'v'});
+                 return v;
+               }()});
+  c.push_back({"data-before-header", [&] {
+                 Bytes v = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+                 Chunk(v, "IDAT", tiny);
+                 Chunk(v, "IHDR", Ihdr(4, 4, 8, 6));
+                 Chunk(v, "IEND", {});
+                 return v;
+               }()});
   return c;
 }
 
@@ -180,12 +208,10 @@ TEST(PngCorpus, EveryBrokenPictureIsRefusedAloneWithAReason) {
       if (!bytes) _exit(0);
       try {
         (void)LoadKestoBitmapFromPNGData(*bytes, "corpus.png");
-      } catch (const EKestoBitmapLoadError& e) {
-        _exit(e.Reason().empty() ? 3 : 0);
-      } catch (...) {
+      } catch (const EKestoBitmapLoadError& e) { _exit(e.Reason().empty() ? 3 : 0); } catch (...) {
         _exit(4);
       }
-      _exit(2);  // loaded: a broken picture reported as a success
+      _exit(2); // loaded: a broken picture reported as a success
     }
     int status = 0;
     rusage use{};
@@ -214,7 +240,8 @@ TEST(PngCorpus, EveryBrokenPictureIsRefusedAloneWithAReason) {
     if (ms > slowestMs) slowestMs = ms, slowest = f.name;
     if (kb - baseKb > largestKb) largestKb = kb - baseKb, largest = f.name;
   }
-  std::printf("corpus: slowest %s (%.1f ms), largest %s (+%ld KB)\n", slowest.c_str(), slowestMs, largest.c_str(), largestKb);
+  std::printf("corpus: slowest %s (%.1f ms), largest %s (+%ld KB)\n", slowest.c_str(), slowestMs, largest.c_str(),
+              largestKb);
 }
 
 } // namespace

@@ -49,7 +49,8 @@ void Put32(std::vector<uint8_t>& v, uint32_t x) {
 // A PNG with a header, a few bytes of no real picture data and an end chunk: enough to be judged by
 // its declared size, as a decompression bomb would be.
 // `before` is raw chunk bytes placed between the header and the data.
-std::vector<uint8_t> HeaderOnlyPng(uint32_t w, uint32_t h, bool goodCrc = true, const std::vector<uint8_t>& before = {}) {
+std::vector<uint8_t> HeaderOnlyPng(uint32_t w, uint32_t h, bool goodCrc = true,
+                                   const std::vector<uint8_t>& before = {}) {
   std::vector<uint8_t> v = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
     Put32(v, uint32_t(data.size()));
@@ -71,10 +72,13 @@ std::vector<uint8_t> HeaderOnlyPng(uint32_t w, uint32_t h, bool goodCrc = true, 
 
 // libpng writes into `out`.
 void WriteInto(png_structp png, std::vector<uint8_t>& out) {
-  png_set_write_fn(png, &out, [](png_structp p, png_bytep d, png_size_t n) {
-    auto* o = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
-    o->insert(o->end(), d, d + n);
-  }, nullptr);
+  png_set_write_fn(
+      png, &out,
+      [](png_structp p, png_bytep d, png_size_t n) {
+        auto* o = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+        o->insert(o->end(), d, d + n);
+      },
+      nullptr);
 }
 
 // A text chunk whose length field claims 2^31 - 1 bytes, followed by only a few.
@@ -144,8 +148,8 @@ TEST(Png, EveryBadInputThrowsWithFileNameAndReason) {
   const std::vector<uint8_t> good = SaveKestoBitmapToPNGData(Sample());
   struct Case {
     std::string name;
-    std::vector<uint8_t> bytes;  // written to the file unless the name is for a missing file
-    std::string reason;          // a part of the expected reason
+    std::vector<uint8_t> bytes; // written to the file unless the name is for a missing file
+    std::string reason;         // a part of the expected reason
   };
   const Case cases[] = {
       {"missing.png", {}, "cannot open"},

@@ -62,14 +62,14 @@ TEST(StretchPutImage, NearestPixelToEachDestinationCentre) {
   const TKestoBitmap src = Coords(2, 1);
   struct Case {
     TRect dest;
-    int width;                    // of the target bitmap
-    std::vector<int> sourceX;     // source column per target column, -1 for untouched
+    int width;                // of the target bitmap
+    std::vector<int> sourceX; // source column per target column, -1 for untouched
   };
   const Case cases[] = {
       {Rect(0, 0, 4, 1), 4, {0, 0, 1, 1}},
       {Rect(0, 0, 3, 1), 3, {0, 1, 1}},
-      {Rect(-2, 0, 4, 1), 4, {0, 1, 1, 1}},  // the left third lies outside
-      {Rect(1, 0, 2, 1), 3, {-1, 1, -1}},     // shrunk to one pixel: the centre falls on column 1
+      {Rect(-2, 0, 4, 1), 4, {0, 1, 1, 1}}, // the left third lies outside
+      {Rect(1, 0, 2, 1), 3, {-1, 1, -1}},   // shrunk to one pixel: the centre falls on column 1
   };
   for (const Case& c : cases) {
     TKestoBitmap b(c.width, 1);
@@ -132,11 +132,11 @@ TEST(GetPart, WithoutWrappingOutsideIsTransparent) {
 }
 
 TEST(Creation, FromARawBufferWithStride) {
-  const uint8_t raw[] = {1, 2, 3, 255, 4, 5, 6, 0, 99, 99,  // row 0 and two padding bytes
-                         7, 8, 9, 10, 11, 12, 13, 14, 99, 99};
+  const uint8_t raw[] = {1, 2, 3, 255, 4,  5,  6,  0,  99, 99, // row 0 and two padding bytes
+                         7, 8, 9, 10,  11, 12, 13, 14, 99, 99};
   const TKestoBitmap b(2, 2, raw, 10);
   EXPECT_EQ(b.GetPixel(0, 0), (TKestoPixel{1, 2, 3, 255}));
-  EXPECT_EQ(b.GetPixel(1, 0), KestoTransparent);  // alpha 0 is stored as all zeros
+  EXPECT_EQ(b.GetPixel(1, 0), KestoTransparent); // alpha 0 is stored as all zeros
   EXPECT_EQ(b.GetPixel(1, 1), (TKestoPixel{11, 12, 13, 14}));
   EXPECT_EQ(TKestoBitmap(3, 4).GetImageBounds(), TRect{});
   EXPECT_TRUE(TKestoBitmap().Empty());

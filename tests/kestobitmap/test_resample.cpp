@@ -11,8 +11,8 @@ using namespace kesto;
 
 namespace {
 
-constexpr TResampleFilter kFilters[] = {rfLinear, rfHalfCosine, rfCosine, rfBicubic, rfMitchell, rfSpline,
-                                        rfBestQuality};
+constexpr TResampleFilter kFilters[] = {rfLinear,   rfHalfCosine, rfCosine,     rfBicubic,
+                                        rfMitchell, rfSpline,     rfBestQuality};
 
 TKestoBitmap Stripes(int w, int h) {
   TKestoBitmap bmp(w, h);
@@ -31,7 +31,9 @@ double Sharpness(const TKestoBitmap& b) {
 } // namespace
 
 TEST(Resample, SizesAreExactForEveryModeAndFilter) {
-  struct Size { int sw, sh, dw, dh; };
+  struct Size {
+    int sw, sh, dw, dh;
+  };
   const Size sizes[] = {{1, 1, 7, 3}, {50, 40, 13, 77}, {10, 10, 10, 10}, {3, 200, 1, 1}, {1024, 2, 630, 5}};
   for (const Size& z : sizes) {
     const TKestoBitmap src = Stripes(z.sw, z.sh);
@@ -74,7 +76,10 @@ TEST(Resample, TransparentPixelsLendNoColour) {
       bool sawSoftEdge = false;
       for (int i = 0; i < out.PixelCount(); ++i) {
         const TKestoPixel p = out.Data()[i];
-        if (p.alpha == 0) { ASSERT_EQ(p, KestoTransparent); continue; }
+        if (p.alpha == 0) {
+          ASSERT_EQ(p, KestoTransparent);
+          continue;
+        }
         ASSERT_EQ(p, KestoRGBA(255, 0, 0, p.alpha)) << int(f) << " " << i;
         sawSoftEdge |= p.alpha < 255;
       }
@@ -102,8 +107,11 @@ TEST(Resample, LinearInterpolatesBetweenPixelCentres) {
 }
 
 TEST(Resample, KernelsAndSharpness) {
-  struct Case { TResampleFilter f; double at0, radius; };
-  const Case cases[] = {{rfLinear, 1, 1},  {rfHalfCosine, 1, 1},   {rfCosine, 1, 2},      {rfBicubic, 1, 2},
+  struct Case {
+    TResampleFilter f;
+    double at0, radius;
+  };
+  const Case cases[] = {{rfLinear, 1, 1},         {rfHalfCosine, 1, 1},   {rfCosine, 1, 2},     {rfBicubic, 1, 2},
                         {rfMitchell, 8.0 / 9, 2}, {rfSpline, 2.0 / 3, 2}, {rfBestQuality, 1, 3}};
   for (const Case& c : cases) {
     EXPECT_NEAR(ResampleKernel(c.f, 0), c.at0, 1e-9) << int(c.f);
@@ -129,7 +137,8 @@ TEST(ResampleSamples, ShrunkAndEnlargedRings) {
       rings.SetPixel(x, y, r < 118 ? KestoRGBA(v, v, uint8_t(255 - v)) : KestoTransparent);
     }
   TKestoBitmap sheet(380, 150, KestoWhite);
-  const TKestoBitmap small[] = {Resample(rings, 73, 73, rmSimpleStretch), Resample(rings, 73, 73, rmFineResample, rfSpline),
+  const TKestoBitmap small[] = {Resample(rings, 73, 73, rmSimpleStretch),
+                                Resample(rings, 73, 73, rmFineResample, rfSpline),
                                 Resample(rings, 73, 73, rmFineResample, rfBestQuality)};
   for (int k = 0; k < 3; ++k) sheet.PutImage(2 + k * 75, 2, small[k], dmDrawWithTransparency);
   const TKestoBitmap up = Resample(small[2], 146, 146, rmFineResample, rfBestQuality);

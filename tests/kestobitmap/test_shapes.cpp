@@ -12,7 +12,7 @@ using kesto::test::AlphaSum;
 namespace {
 const TKestoPaint kWhite = TKestoPaint::Solid(KestoWhite);
 const TKestoPaint kNone = TKestoPaint::Solid(KestoTransparent);
-}
+} // namespace
 
 TEST(Shapes, OnePixelOutlineCoversExactlyTheOuterRing) {
   for (auto [w, h] : {std::pair{9, 7}, std::pair{2, 2}, std::pair{30, 3}}) {
@@ -29,8 +29,9 @@ TEST(Shapes, OnePixelOutlineCoversExactlyTheOuterRing) {
 TEST(Shapes, EdgesThroughPixelCentresAreHalfCovered) {
   TKestoBitmap b(12, 12);
   FillRoundRectAntialias(b, 0, 0, 9, 9, 0, 0, kWhite);
-  struct { int x, y, alpha; } cases[] = {{0, 5, 128}, {9, 5, 128}, {5, 0, 128}, {5, 9, 128},
-                                         {0, 0, 64},  {5, 5, 255}, {10, 5, 0},  {5, 10, 0}};
+  struct {
+    int x, y, alpha;
+  } cases[] = {{0, 5, 128}, {9, 5, 128}, {5, 0, 128}, {5, 9, 128}, {0, 0, 64}, {5, 5, 255}, {10, 5, 0}, {5, 10, 0}};
   for (auto c : cases) EXPECT_NEAR(b.GetPixel(c.x, c.y).alpha, c.alpha, 2) << c.x << "," << c.y;
 }
 
@@ -44,11 +45,13 @@ TEST(Shapes, CornerFlagValues) {
 // Rectangle edges on pixel edges (-0.5 .. 19.5), radius 6, one corner flagged at a time.
 TEST(Shapes, CornerFlagsShapeOnlyTheirCorner) {
   const int N = 20;
-  struct Corner { uint8_t square, bevel; int x, y, dx, dy; } corners[] = {
-      {rrTopLeftSquare, rrTopLeftBevel, 0, 0, 1, 1},
-      {rrTopRightSquare, rrTopRightBevel, N - 1, 0, -1, 1},
-      {rrBottomRightSquare, rrBottomRightBevel, N - 1, N - 1, -1, -1},
-      {rrBottomLeftSquare, rrBottomLeftBevel, 0, N - 1, 1, -1}};
+  struct Corner {
+    uint8_t square, bevel;
+    int x, y, dx, dy;
+  } corners[] = {{rrTopLeftSquare, rrTopLeftBevel, 0, 0, 1, 1},
+                 {rrTopRightSquare, rrTopRightBevel, N - 1, 0, -1, 1},
+                 {rrBottomRightSquare, rrBottomRightBevel, N - 1, N - 1, -1, -1},
+                 {rrBottomLeftSquare, rrBottomLeftBevel, 0, N - 1, 1, -1}};
   auto draw = [&](uint8_t options) {
     TKestoBitmap b(N, N);
     FillRoundRectAntialias(b, -0.5f, -0.5f, N - 0.5f, N - 0.5f, 6, 6, kWhite, options);
@@ -69,9 +72,7 @@ TEST(Shapes, CornerFlagsShapeOnlyTheirCorner) {
     EXPECT_LT(at(round, 1, 1), 40);
     // The other three corners stay round.
     for (const Corner& o : corners)
-      if (&o != &c) {
-        EXPECT_EQ(square.GetPixel(o.x, o.y).alpha, 0);
-      }
+      if (&o != &c) { EXPECT_EQ(square.GetPixel(o.x, o.y).alpha, 0); }
   }
 }
 
@@ -109,10 +110,13 @@ TEST(Shapes, EllipseAreasMatchGeometry) {
 // each cap ends somewhere else. Cairo samples strokes on 15 sub-rows per pixel, hence the wider
 // tolerance across the line than along it.
 TEST(Shapes, LineCaps) {
-  struct { TPenEndCap cap; int x, y, alpha, tolerance; } cases[] = {
-      {pecFlat, 5, 10, 128, 3},   {pecFlat, 4, 10, 0, 0},     {pecFlat, 6, 9, 255, 0},   {pecFlat, 6, 8, 128, 10},
-      {pecSquare, 3, 10, 128, 3}, {pecSquare, 4, 10, 255, 0}, {pecSquare, 2, 10, 0, 0}, {pecSquare, 4, 8, 128, 10},
-      {pecRound, 4, 10, 255, 2},  {pecRound, 3, 10, 120, 12}, {pecRound, 4, 8, 40, 15}, {pecRound, 16, 10, 255, 2}};
+  struct {
+    TPenEndCap cap;
+    int x, y, alpha, tolerance;
+  } cases[] = {{pecFlat, 5, 10, 128, 3},   {pecFlat, 4, 10, 0, 0},     {pecFlat, 6, 9, 255, 0},
+               {pecFlat, 6, 8, 128, 10},   {pecSquare, 3, 10, 128, 3}, {pecSquare, 4, 10, 255, 0},
+               {pecSquare, 2, 10, 0, 0},   {pecSquare, 4, 8, 128, 10}, {pecRound, 4, 10, 255, 2},
+               {pecRound, 3, 10, 120, 12}, {pecRound, 4, 8, 40, 15},   {pecRound, 16, 10, 255, 2}};
   for (auto c : cases) {
     TKestoBitmap b(24, 20);
     DrawLineAntialias(b, 5, 10, 15, 10, kWhite, 4, c.cap);
@@ -148,13 +152,16 @@ TEST(Shapes, BadInputDrawsNothing) {
 }
 
 TEST(BorderGeometry, InnerOutlineRule) {
-  struct Case { float x1, y1, x2, y2, rx, ry, w; bool exists; TKestoRoundRectF r; } cases[] = {
-      {0, 0, 122, 32, 5, 5, 3, true, {1.5f, 1.5f, 120.5f, 30.5f, 5 - 0.414214f * 3, 5 - 0.414214f * 3}},
-      {0, 0, 122, 32, 1, 1, 3, true, {1.5f, 1.5f, 120.5f, 30.5f, 0, 0}},      // 1 - 1.24 <= 0
-      {0, 0, 122, 32, 8, 0.5f, 2, true, {1, 1, 121, 31, 0, 0}},               // one radius gone: both 0
-      {122, 32, 0, 0, 100, 100, 2, true, {1, 1, 121, 31, 61 - 0.828428f, 16 - 0.828428f}}, // limited to half
-      {0, 0, 10, 40, 2, 2, 10, false, {}},                                    // not wider than w
-      {0, 0, 40, 3, 2, 2, 3, false, {}}};
+  struct Case {
+    float x1, y1, x2, y2, rx, ry, w;
+    bool exists;
+    TKestoRoundRectF r;
+  } cases[] = {{0, 0, 122, 32, 5, 5, 3, true, {1.5f, 1.5f, 120.5f, 30.5f, 5 - 0.414214f * 3, 5 - 0.414214f * 3}},
+               {0, 0, 122, 32, 1, 1, 3, true, {1.5f, 1.5f, 120.5f, 30.5f, 0, 0}}, // 1 - 1.24 <= 0
+               {0, 0, 122, 32, 8, 0.5f, 2, true, {1, 1, 121, 31, 0, 0}},          // one radius gone: both 0
+               {122, 32, 0, 0, 100, 100, 2, true, {1, 1, 121, 31, 61 - 0.828428f, 16 - 0.828428f}}, // limited to half
+               {0, 0, 10, 40, 2, 2, 10, false, {}},                                                 // not wider than w
+               {0, 0, 40, 3, 2, 2, 3, false, {}}};
   for (const Case& c : cases) {
     const auto r = ComputeInnerBorderOutline(c.x1, c.y1, c.x2, c.y2, c.rx, c.ry, c.w);
     ASSERT_EQ(r.has_value(), c.exists) << c.x2 << " " << c.w;

@@ -30,8 +30,10 @@ TRect Ink(const TKestoBitmap& b, TKestoPixel bg = KestoTransparent) {
   for (int y = 0; y < b.Height(); ++y)
     for (int x = 0; x < b.Width(); ++x)
       if (bg.alpha ? !(b.GetPixel(x, y) == bg) : b.GetPixel(x, y).alpha != 0) {
-        r.Left = std::min(r.Left, x); r.Top = std::min(r.Top, y);
-        r.Right = std::max(r.Right, x + 1); r.Bottom = std::max(r.Bottom, y + 1);
+        r.Left = std::min(r.Left, x);
+        r.Top = std::min(r.Top, y);
+        r.Right = std::max(r.Right, x + 1);
+        r.Bottom = std::max(r.Bottom, y + 1);
       }
   return r.IsEmpty() ? TRect{} : r;
 }
@@ -78,7 +80,10 @@ TEST(Text, BoldIsWiderAndItalicSlants) {
     const TRect ink = Ink(b);
     auto centre = [&](int y) {
       long sum = 0, n = 0;
-      for (int x = 0; x < b.Width(); ++x) { sum += long(x) * b.GetPixel(x, y).alpha; n += b.GetPixel(x, y).alpha; }
+      for (int x = 0; x < b.Width(); ++x) {
+        sum += long(x) * b.GetPixel(x, y).alpha;
+        n += b.GetPixel(x, y).alpha;
+      }
       return n ? double(sum) / double(n) : 0.0;
     };
     return centre(ink.Top + 1) - centre(ink.Bottom - 2);
@@ -98,7 +103,11 @@ TEST(Text, StylesHoldForRealAndSynthesisedFaces) {
     long ink = 0;
     for (int i = 0; i < b.PixelCount(); ++i) ink += b.Data()[i].alpha;
     const TRect box = Ink(b);
-    auto firstInk = [&](int y) { int x = 0; while (x < b.Width() && b.GetPixel(x, y).alpha < 128) ++x; return x; };
+    auto firstInk = [&](int y) {
+      int x = 0;
+      while (x < b.Width() && b.GetPixel(x, y).alpha < 128) ++x;
+      return x;
+    };
     return std::make_pair(ink, firstInk(box.Top + 2) - firstInk(box.Bottom - 3));
   };
   for (const char* family : {"default", "DejaVu Serif", "DejaVu Sans Mono", "Noto Mono"}) {
@@ -108,7 +117,7 @@ TEST(Text, StylesHoldForRealAndSynthesisedFaces) {
     EXPECT_GE(inkAndSlant(family, fsItalic).second, regular.second + 3);
     const TKestoFaceInfo bold = ResolveKestoFace(family, fsBold);
     EXPECT_FALSE(bold.File.empty());
-    EXPECT_EQ(ResolveKestoFace(family, fsBold | fsUnderline).File, bold.File);  // decorations pick no face
+    EXPECT_EQ(ResolveKestoFace(family, fsBold | fsUnderline).File, bold.File); // decorations pick no face
   }
 }
 
@@ -130,11 +139,19 @@ TEST(Text, MeasureIsStableAndGrowsWithText) {
 }
 
 TEST(Text, InkStaysInsideTheMeasuredBox) {
-  struct Case { const char* text; int height; TKestoFontQuality quality; TFontStyles style; };
+  struct Case {
+    const char* text;
+    int height;
+    TKestoFontQuality quality;
+    TFontStyles style;
+  };
   const Case cases[] = {
-      {"Hello World", 16, fqFineAntialiasing, 0},  {"Hello World", 16, fqSystem, 0},
-      {"Quartz 0123", 24, fqFineAntialiasing, fsBold}, {"Caption", 13, fqSystemClearType, 0},
-      {"AVATAR WAVE", 20, fqFineAntialiasing, 0},  {"underlined", 18, fqFineAntialiasing, fsUnderline | fsStrikeOut},
+      {"Hello World", 16, fqFineAntialiasing, 0},
+      {"Hello World", 16, fqSystem, 0},
+      {"Quartz 0123", 24, fqFineAntialiasing, fsBold},
+      {"Caption", 13, fqSystemClearType, 0},
+      {"AVATAR WAVE", 20, fqFineAntialiasing, 0},
+      {"underlined", 18, fqFineAntialiasing, fsUnderline | fsStrikeOut},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -153,7 +170,10 @@ TEST(Text, InkStaysInsideTheMeasuredBox) {
 TEST(Text, AlignedTextOutAnchorsAtTheReferencePoint) {
   const TKestoFontSettings f = Font(16, 0, fqSystem);
   const int w = TextSize(f, "Centre").cx;
-  struct Case { TTextAlign align; int left; };
+  struct Case {
+    TTextAlign align;
+    int left;
+  };
   for (const Case& c : {Case{taLeftJustify, 100}, Case{taCenter, 100 - w / 2}, Case{taRightJustify, 100 - w}}) {
     TKestoBitmap b(200, 30), ref(200, 30);
     TextOut(b, f, 100, 5, "Centre", TKestoPaint::Solid(KestoBlack), c.align);
@@ -166,7 +186,11 @@ TEST(Text, TextRectAlignsAndLaysOut) {
   const TKestoFontSettings f = Font(16);
   const TRect r{10, 10, 190, 90};
   const TSize s = TextSize(f, "Mid");
-  struct Case { TTextAlign align; TTextLayout layout; int boxLeft, boxTop; };
+  struct Case {
+    TTextAlign align;
+    TTextLayout layout;
+    int boxLeft, boxTop;
+  };
   const Case cases[] = {
       {taLeftJustify, tlTop, 14, 12},
       {taCenter, tlTop, 10 + RoundHalfEven((180 - s.cx) / 2.0), 12},
@@ -203,7 +227,7 @@ TEST(Text, WordBreakWrapsBetweenWordsAndCutsOnlyLongWords) {
     EXPECT_NE(l.Text.back(), ' ');
     joined += (joined.empty() ? "" : " ") + l.Text;
   }
-  EXPECT_EQ(joined, "one two three four five");  // every break fell on a space
+  EXPECT_EQ(joined, "one two three four five"); // every break fell on a space
 
   const auto cut = TextLines(f, "Supercalifragilistic", st, 40);
   ASSERT_GE(cut.size(), 2u);
@@ -248,11 +272,14 @@ TEST(Text, UnderlineAndStrikeOutAreFullRows) {
   const TKestoFontMetrics& m = KestoFont(Font(h)).Metrics();
   EXPECT_GT(m.UnderlineTop, m.Baseline - 1);
   EXPECT_LT(m.StrikeOutTop + m.StrikeOutThickness, m.Baseline);
-  struct Case { TFontStyles style; int top, rows; };
+  struct Case {
+    TFontStyles style;
+    int top, rows;
+  };
   for (const Case& c : {Case{fsUnderline, m.UnderlineTop, m.UnderlineThickness},
                         Case{fsStrikeOut, m.StrikeOutTop, m.StrikeOutThickness}}) {
     const TKestoFontSettings f = Font(h, c.style);
-    const int w = TextSize(f, "    ").cx;  // spaces: the bar is all the ink
+    const int w = TextSize(f, "    ").cx; // spaces: the bar is all the ink
     ASSERT_GT(w, 4);
     TKestoBitmap b(100, 40);
     TextOut(b, f, 10, 5, "    ", TKestoPaint::Solid(KestoBlack));
@@ -390,14 +417,20 @@ TEST(Text, SampleTextRectAlignments) {
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const TRect r{10 + col * 125, 10 + row * 80, 130 + col * 125, 80 + row * 80};
-      for (int x = r.Left; x < r.Right; ++x) { b.SetPixel(x, r.Top, KestoRGBA(200, 200, 200)); b.SetPixel(x, r.Bottom - 1, KestoRGBA(200, 200, 200)); }
-      for (int y = r.Top; y < r.Bottom; ++y) { b.SetPixel(r.Left, y, KestoRGBA(200, 200, 200)); b.SetPixel(r.Right - 1, y, KestoRGBA(200, 200, 200)); }
+      for (int x = r.Left; x < r.Right; ++x) {
+        b.SetPixel(x, r.Top, KestoRGBA(200, 200, 200));
+        b.SetPixel(x, r.Bottom - 1, KestoRGBA(200, 200, 200));
+      }
+      for (int y = r.Top; y < r.Bottom; ++y) {
+        b.SetPixel(r.Left, y, KestoRGBA(200, 200, 200));
+        b.SetPixel(r.Right - 1, y, KestoRGBA(200, 200, 200));
+      }
       TTextStyle st;
       st.Alignment = aligns[col];
       st.Layout = layouts[row];
       st.WordBreak = row == 1;
-      TextRect(b, f, r, r.Left + 2, r.Top + 2, row == 1 ? "Words wrap inside the box" : "Aligned",
-               st, TKestoPaint::Solid(KestoRGBA(0x2A, 0x41, 0x72)));
+      TextRect(b, f, r, r.Left + 2, r.Top + 2, row == 1 ? "Words wrap inside the box" : "Aligned", st,
+               TKestoPaint::Solid(KestoRGBA(0x2A, 0x41, 0x72)));
     }
   TKestoFontSettings lcd = Font(14, fsUnderline, fqSystemClearType);
   TextOut(b, lcd, 10, 250, "Subpixel quality, underlined", TKestoPaint::Solid(KestoBlack));
@@ -406,19 +439,25 @@ TEST(Text, SampleTextRectAlignments) {
 
 TEST(Text, FastCaptionBlendMatchesCompositeMask) {
   uint32_t seed = 12345;
-  auto next = [&] { seed = seed * 1664525u + 1013904223u; return seed >> 24; };
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 24;
+  };
   for (TKestoPixel color : {KestoRGBA(10, 200, 30), KestoRGBA(250, 5, 99, 128), KestoRGBA(1, 2, 3, 1),
                             KestoRGBA(0, 0, 0, 0), KestoRGBA(255, 255, 255, 254)}) {
     const int w = 37, h = 9;
     std::vector<uint8_t> mask(size_t(w * h));
-    for (uint8_t& m : mask) { const uint32_t r = next(); m = r < 80 ? 0 : r > 200 ? 255 : uint8_t(next()); }
+    for (uint8_t& m : mask) {
+      const uint32_t r = next();
+      m = r < 80 ? 0 : r > 200 ? 255 : uint8_t(next());
+    }
     TKestoBitmap a(w + 6, h + 4);
     for (int i = 0; i < a.PixelCount(); ++i) {
       // Opaque rows (the fast lanes) alternate with rows of mixed alpha (the per-pixel fallback).
       const uint32_t kind = (i / a.Width()) % 2 ? 3 : next() % 4;
-      a.Data()[i] = kind == 0 ? KestoTransparent
-                              : KestoRGBA(uint8_t(next()), uint8_t(next()), uint8_t(next()),
-                                          kind == 1 ? uint8_t(next()) : 255);
+      a.Data()[i] =
+          kind == 0 ? KestoTransparent
+                    : KestoRGBA(uint8_t(next()), uint8_t(next()), uint8_t(next()), kind == 1 ? uint8_t(next()) : 255);
     }
     TKestoBitmap b = a;
     CompositeTextMask(a, 3, 2, mask.data(), w, h, w, TKestoPaint::Solid(color), dmDrawWithTransparency);
@@ -428,7 +467,10 @@ TEST(Text, FastCaptionBlendMatchesCompositeMask) {
 }
 
 TEST(Text, SampleQualitiesAndStyles) {
-  struct Line { const char* label; TKestoFontSettings font; };
+  struct Line {
+    const char* label;
+    TKestoFontSettings font;
+  };
   TKestoFontSettings mono = Font(16);
   mono.Antialiasing = false;
   const Line lines[] = {
@@ -439,9 +481,24 @@ TEST(Text, SampleQualitiesAndStyles) {
       {"Anti-aliasing off 16 px", mono},
       {"Bold Italic Underline", Font(18, fsBold | fsItalic | fsUnderline)},
       {"Struck out, 12 px", Font(12, fsStrikeOut)},
-      {"Serif: DejaVu Serif 20", [] { TKestoFontSettings f = Font(20); f.Name = "DejaVu Serif"; return f; }()},
-      {"Missing face falls back", [] { TKestoFontSettings f = Font(16); f.Name = "Segoe WP Light"; return f; }()},
-      {"Mono, bold italic", [] { TKestoFontSettings f = Font(18, fsBold | fsItalic); f.Name = "Noto Mono"; return f; }()},
+      {"Serif: DejaVu Serif 20",
+       [] {
+         TKestoFontSettings f = Font(20);
+         f.Name = "DejaVu Serif";
+         return f;
+       }()},
+      {"Missing face falls back",
+       [] {
+         TKestoFontSettings f = Font(16);
+         f.Name = "Segoe WP Light";
+         return f;
+       }()},
+      {"Mono, bold italic",
+       [] {
+         TKestoFontSettings f = Font(18, fsBold | fsItalic);
+         f.Name = "Noto Mono";
+         return f;
+       }()},
   };
   TKestoBitmap b(260, 8 + 24 * int(std::size(lines)), KestoWhite);
   int y = 4;

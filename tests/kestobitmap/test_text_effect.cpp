@@ -22,8 +22,10 @@ TRect Ink(const TKestoBitmap& b, int minAlpha = 1) {
   for (int y = 0; y < b.Height(); ++y)
     for (int x = 0; x < b.Width(); ++x)
       if (b.GetPixel(x, y).alpha >= minAlpha) {
-        r.Left = std::min(r.Left, x); r.Top = std::min(r.Top, y);
-        r.Right = std::max(r.Right, x + 1); r.Bottom = std::max(r.Bottom, y + 1);
+        r.Left = std::min(r.Left, x);
+        r.Top = std::min(r.Top, y);
+        r.Right = std::max(r.Right, x + 1);
+        r.Bottom = std::max(r.Bottom, y + 1);
       }
   return r.IsEmpty() ? TRect{} : r;
 }
@@ -86,7 +88,10 @@ TEST(TextEffect, OutlineFollowsTheGlyphEdges) {
   const int midY = (text.Bounds.Top + text.Bounds.Bottom) / 2;
   int inStem = -1;
   for (int x = text.Bounds.Left; x < text.Bounds.Right; ++x)
-    if (text.At(x, midY) == 255 && text.At(x + 1, midY) == 255 && text.At(x - 1, midY) == 255) { inStem = x; break; }
+    if (text.At(x, midY) == 255 && text.At(x + 1, midY) == 255 && text.At(x - 1, midY) == 255) {
+      inStem = x;
+      break;
+    }
   ASSERT_GE(inStem, 0);
   int x = inStem;
   while (text.At(x, midY) == 255) ++x;

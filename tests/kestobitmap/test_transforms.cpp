@@ -10,7 +10,7 @@ TEST(GlobalOpacity, AlphaBecomesOpacityPlusOneTimesAlphaDiv256) {
   struct Case {
     uint8_t opacity, alpha, expected;
   };
-  const Case cases[] = {{255, 200, 200}, {255, 1, 1}, {0, 255, 0}, {127, 255, 127},
+  const Case cases[] = {{255, 200, 200}, {255, 1, 1},     {0, 255, 0}, {127, 255, 127},
                         {128, 200, 100}, {128, 255, 128}, {254, 1, 0}, {1, 255, 1}};
   for (const Case& c : cases) {
     TKestoBitmap b(1, 1, KestoRGBA(10, 20, 30, c.alpha));
@@ -26,10 +26,10 @@ TEST(Mask, RedChannelScalesAlphaWhereTheMaskLies) {
   mask.SetPixel(0, 0, KestoRGBA(255, 0, 0, 255));
   mask.SetPixel(1, 0, KestoRGBA(127, 127, 127, 255));
   b.ApplyMask(mask, 1, 0);
-  EXPECT_EQ(b.GetPixel(0, 0).alpha, 200);  // outside the mask: kept
+  EXPECT_EQ(b.GetPixel(0, 0).alpha, 200); // outside the mask: kept
   EXPECT_EQ(b.GetPixel(1, 0).alpha, 200);
   EXPECT_EQ(b.GetPixel(2, 0).alpha, 100);
-  b.ApplyMask(TKestoBitmap(3, 1));           // a transparent mask clears
+  b.ApplyMask(TKestoBitmap(3, 1)); // a transparent mask clears
   EXPECT_EQ(b.GetImageBounds(), TRect{});
 }
 
@@ -69,7 +69,7 @@ TEST(Grayscale, WeightsOnLinearLightAndAlphaKept) {
     const uint32_t l = (306u * GammaExpand(r) + 601u * GammaExpand(g) + 117u * GammaExpand(b) + 512) >> 10;
     return GammaCompress(uint16_t(l));
   };
-  const TKestoPixel cases[] = {KestoRGBA(255, 0, 0, 255), KestoRGBA(0, 255, 0, 10), KestoRGBA(0, 0, 255, 128),
+  const TKestoPixel cases[] = {KestoRGBA(255, 0, 0, 255),  KestoRGBA(0, 255, 0, 10),      KestoRGBA(0, 0, 255, 128),
                                KestoRGBA(200, 30, 90, 77), KestoRGBA(255, 255, 255, 255), KestoRGBA(0, 0, 0, 1)};
   for (const TKestoPixel& in : cases) {
     TKestoBitmap b(1, 1, in);

@@ -27,7 +27,8 @@ struct ShowcaseFixture : ::testing::Test {
     Application.ProcessMessages();
   }
   // A component of `form` by name; fails the test when there is none.
-  template <class T> T& Find(TComponent& form, const std::string& name) {
+  template <class T>
+  T& Find(TComponent& form, const std::string& name) {
     for (int i = 0; i < form.ComponentCount(); ++i)
       if (auto* t = dynamic_cast<T*>(form.Components(i)); t && t->Name() == name) return *t;
     ADD_FAILURE() << "no " << name;

@@ -78,8 +78,11 @@ TEST_F(FlashPlayerSetup, InstallRunsTwentyTwoGrowingTicksThenDone) {
 TEST_F(FlashPlayerSetup, KnownTicksShowTheirRoundedPercent) {
   Open();
   Install();
-  const struct { int tick; const char* pos; const char* percent; } cases[] = {
-      {1, "128k/2769k", "5%"}, {21, "2688k/2769k", "97%"}, {22, "2769k/2769k", "100%"}};
+  const struct {
+    int tick;
+    const char* pos;
+    const char* percent;
+  } cases[] = {{1, "128k/2769k", "5%"}, {21, "2688k/2769k", "97%"}, {22, "2769k/2769k", "100%"}};
   int at = 0;
   for (const auto& c : cases) {
     for (; at < c.tick; ++at) Tick();
@@ -91,7 +94,7 @@ TEST_F(FlashPlayerSetup, DisabledInstallIgnoresClicksAndDoneRestartsFromZero) {
   Open();
   Install();
   for (int i = 0; i < 5; ++i) Tick();
-  Install();  // disabled: the run goes on
+  Install(); // disabled: the run goes on
   EXPECT_EQ(W().FlashProgressbar->Value(), 640);
   for (int i = 0; i < 18; ++i) Tick();
   ExpectStatus("Done", "100%", "done");
@@ -124,7 +127,7 @@ TEST_F(FlashPlayerSetup, RunningWindowPicture) {
   const TKestoPixel filled = shot.GetPixel(bar.Left + 20, bar.Top + 16);
   const TKestoPixel empty = shot.GetPixel(bar.Right - 20, bar.Top + 16);
   EXPECT_GT(filled.blue + filled.green, empty.blue + empty.green);
-  EXPECT_GT(shot.GetPixel(200, 20).red, shot.GetPixel(200, 20).blue);  // the red body
+  EXPECT_GT(shot.GetPixel(200, 20).red, shot.GetPixel(200, 20).blue); // the red body
 }
 
 } // namespace

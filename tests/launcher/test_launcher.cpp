@@ -56,9 +56,9 @@ TEST_F(Launcher, ThirteenButtonsAndTheListFillTheWindowInDesignedOrder) {
   EXPECT_EQ(Main().Width(), 720);
   EXPECT_EQ(Main().Height(), 480);
   const std::vector<std::string> names = {
-      "btnStyle", "ListBox1", "btnFont", "btnGoFlashPlayerSetup", "btnGoWin7ToolBar", "btnGoGlassMenu",
-      "btnRibbon", "btnMetroUI", "btnMathGame", "btnNiceButtons", "btniOSElements", "btnImageButton",
-      "btnAnimation", "btnAllOfThem"};
+      "btnStyle",       "ListBox1",       "btnFont",      "btnGoFlashPlayerSetup", "btnGoWin7ToolBar",
+      "btnGoGlassMenu", "btnRibbon",      "btnMetroUI",   "btnMathGame",           "btnNiceButtons",
+      "btniOSElements", "btnImageButton", "btnAnimation", "btnAllOfThem"};
   std::vector<std::string> got;
   for (TControl* c : Column()) got.push_back(c->Name());
   EXPECT_EQ(got, names);
@@ -97,7 +97,8 @@ TEST_F(Launcher, ResizingKeepsTheColumnAndRepaintsTheBackgroundAtTheNewSize) {
 TEST_F(Launcher, FirstShowFixesTheMinimumSizeAndSelectsGreen) {
   EXPECT_EQ(Main().Constraints().MinWidth(), 320);
   EXPECT_EQ(Main().ListBox1->ItemIndex(), -1);
-  EXPECT_EQ(Main().ListBox1->Items().ToVector(), std::vector<std::string>(SampleStyleNames.begin(), SampleStyleNames.end()));
+  EXPECT_EQ(Main().ListBox1->Items().ToVector(),
+            std::vector<std::string>(SampleStyleNames.begin(), SampleStyleNames.end()));
   ShowMain();
   EXPECT_EQ(Main().Constraints().MinWidth(), 720);
   EXPECT_EQ(Main().Constraints().MinHeight(), 480);
@@ -113,11 +114,18 @@ TEST_F(Launcher, FirstShowFixesTheMinimumSizeAndSelectsGreen) {
 
 TEST_F(Launcher, FlatWhiteAndDarkBackgroundsFollowTheStyle) {
   ShowMain();
-  const struct { const char* style; TKestoPixel face; } cases[] = {
-      {"Silver Squared", KestoRGBA(223, 226, 230)}, {"Green", KestoRGBA(223, 226, 230)},
-      {"Blue", KestoRGBA(223, 226, 230)},           {"Default", KestoRGBA(255, 255, 255)},
-      {"Windows 7", KestoRGBA(255, 255, 255)},      {"Office 2010", KestoRGBA(255, 255, 255)},
-      {"Mac OSX Lion", KestoRGBA(255, 255, 255)},   {"Windows 7 Cristal", KestoRGBA(255, 255, 255)},
+  const struct {
+    const char* style;
+    TKestoPixel face;
+  } cases[] = {
+      {"Silver Squared", KestoRGBA(223, 226, 230)},
+      {"Green", KestoRGBA(223, 226, 230)},
+      {"Blue", KestoRGBA(223, 226, 230)},
+      {"Default", KestoRGBA(255, 255, 255)},
+      {"Windows 7", KestoRGBA(255, 255, 255)},
+      {"Office 2010", KestoRGBA(255, 255, 255)},
+      {"Mac OSX Lion", KestoRGBA(255, 255, 255)},
+      {"Windows 7 Cristal", KestoRGBA(255, 255, 255)},
       {"Black", KestoRGBA(23, 23, 23)},
   };
   for (const auto& c : cases) {
@@ -129,7 +137,10 @@ TEST_F(Launcher, FlatWhiteAndDarkBackgroundsFollowTheStyle) {
 
 TEST_F(Launcher, PaintedBackgroundsComeFromTheirPainters) {
   ShowMain();
-  const struct { const char* style; void (*paint)(TKestoBitmap&); } cases[] = {
+  const struct {
+    const char* style;
+    void (*paint)(TKestoBitmap&);
+  } cases[] = {
       {"Flash Player", PaintFlashPlayerButtonPanel},
       {"Windows 7 ToolBar", [](TKestoBitmap& b) { PaintWin7ToolBarBackground(b, alNone, false); }},
       {"Windows 7 ToolBar Smooth", [](TKestoBitmap& b) { PaintWin7ToolBarBackground(b, alNone, true); }},
@@ -223,11 +234,11 @@ TEST_F(LauncherAt120Dpi, EveryWindowAndControlIsScaledOnce) {
   EXPECT_EQ(Main().Height(), 600);
   TCustomForm* setup = FindShowcaseForm("frmFlashPlayerSetup");
   ASSERT_NE(setup, nullptr);
-  EXPECT_EQ(setup->Width(), 594);   // 593.75
-  EXPECT_EQ(setup->Height(), 338);  // 337.5, halves away from zero
+  EXPECT_EQ(setup->Width(), 594);  // 593.75
+  EXPECT_EQ(setup->Height(), 338); // 337.5, halves away from zero
   auto& install = Find<TControl>(*setup, "btnInstall");
-  EXPECT_EQ(install.Left(), 399);   // 398.75, anchored right but not moved twice
-  EXPECT_EQ(install.Width(), 173);  // 172.5
+  EXPECT_EQ(install.Left(), 399);  // 398.75, anchored right but not moved twice
+  EXPECT_EQ(install.Width(), 173); // 172.5
   ShowMain();
   EXPECT_EQ(Main().Constraints().MinWidth(), 900);
 }
@@ -237,11 +248,14 @@ TEST_F(LauncherAt120Dpi, EveryWindowAndControlIsScaledOnce) {
 namespace {
 
 TEST(ScaleControlFromDPI, BoundsScaleOneByOneWithHalvesAwayFromZero) {
-  const struct { int ppi; TRect form, child; } cases[] = {
+  const struct {
+    int ppi;
+    TRect form, child;
+  } cases[] = {
       {96, Rect(445, 190, 445 + 720, 190 + 480), Rect(5, 3, 5 + 11, 3 + 7)},
       {120, Rect(556, 238, 556 + 900, 238 + 600), Rect(6, 4, 6 + 14, 4 + 9)},   // 556.25, 237.5, 13.75, 8.75
-      {144, Rect(668, 285, 668 + 1080, 285 + 720), Rect(8, 5, 8 + 17, 5 + 11)},  // 667.5, 7.5, 4.5, 16.5, 10.5
-      {72, Rect(334, 143, 334 + 540, 143 + 360), Rect(4, 2, 4 + 8, 2 + 5)},      // 333.75, 142.5, 3.75, 2.25, 8.25, 5.25
+      {144, Rect(668, 285, 668 + 1080, 285 + 720), Rect(8, 5, 8 + 17, 5 + 11)}, // 667.5, 7.5, 4.5, 16.5, 10.5
+      {72, Rect(334, 143, 334 + 540, 143 + 360), Rect(4, 2, 4 + 8, 2 + 5)},     // 333.75, 142.5, 3.75, 2.25, 8.25, 5.25
   };
   for (const auto& c : cases) {
     THeadlessSession session(AtDpi(c.ppi));

@@ -14,7 +14,8 @@ namespace kesto::testing {
 inline TKestoBitmap CodedStrip(int w, int h) {
   TKestoBitmap b(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) b.SetPixel(x, y, KestoRGBA(uint8_t(x * 2 + 1), uint8_t(y * 3 + 1), uint8_t(x * 7 + y * 13), 255));
+    for (int x = 0; x < w; ++x)
+      b.SetPixel(x, y, KestoRGBA(uint8_t(x * 2 + 1), uint8_t(y * 3 + 1), uint8_t(x * 7 + y * 13), 255));
   return b;
 }
 
@@ -55,7 +56,8 @@ public:
 
 struct TImageButtonFixture : TButtonFixture {
   explicit TImageButtonFixture(int w = 300, int h = 120) : TButtonFixture(w, h) {}
-  template <class T = TKestoImageButton> T* AddImage(int x, int y, int w, int h, const TKestoBitmap& strip) {
+  template <class T = TKestoImageButton>
+  T* AddImage(int x, int y, int w, int h, const TKestoBitmap& strip) {
     auto* b = new T(f);
     b->SetParent(f);
     b->SetBounds(x, y, w, h);

@@ -19,7 +19,8 @@ struct TLabelForm {
     f->SetBounds(0, 0, w, h);
     f->SetColor(color);
   }
-  template <class T> T* Add(int x, int y, int w, int h, const std::string& caption) {
+  template <class T>
+  T* Add(int x, int y, int w, int h, const std::string& caption) {
     auto* c = new T(f);
     c->SetParent(f);
     c->SetBounds(x, y, w, h);

@@ -20,7 +20,7 @@ namespace {
 // except those it names as copied, and the named skipped ones (a nested object by its name covers
 // everything inside it).
 struct TAssignSkips {
-  std::string_view className;  // applies to this class and its descendants
+  std::string_view className; // applies to this class and its descendants
   std::string_view inheritedFrom;
   std::set<std::string, std::less<>> skipped;
   std::set<std::string, std::less<>> copiedInherited{};
@@ -29,7 +29,8 @@ struct TAssignSkips {
 const TAssignSkips kSkips[] = {
     // The button takes the look of another: not the caption, Down, Enabled, placement or what any
     // control publishes; its drop-down corners take the source's main-part corners.
-    {"TKestoButton", "TGraphicControl",
+    {"TKestoButton",
+     "TGraphicControl",
      {"Align", "Anchors", "AutoSize", "BorderSpacing", "BorderStyleDropDown", "Caption", "Color", "Down", "Enabled",
       "ParentColor", "Visible"}},
     // The label takes the look of another: its own values, font and background.
@@ -48,11 +49,15 @@ const TAssignSkips* SkipsOf(const TClassInfo& c) {
 
 bool IsValueKind(TPropKind k) {
   switch (k) {
-    case TPropKind::Int: case TPropKind::Bool: case TPropKind::Float: case TPropKind::String:
-    case TPropKind::Enum: case TPropKind::Set: case TPropKind::Color: case TPropKind::Strings:
-      return true;
-    default:
-      return false;
+    case TPropKind::Int:
+    case TPropKind::Bool:
+    case TPropKind::Float:
+    case TPropKind::String:
+    case TPropKind::Enum:
+    case TPropKind::Set:
+    case TPropKind::Color:
+    case TPropKind::Strings: return true;
+    default: return false;
   }
 }
 
@@ -74,7 +79,7 @@ void CollectLeaves(TPersistent& obj, const std::string& prefix, std::vector<cons
                    const TAssignSkips* skips, const std::set<std::string>& inherited, std::vector<TLeaf>& out) {
   const TClassInfo* c = TClassRegistry::Global().Find(obj.ClassName());
   if (!c) return;
-  const TAssignSkips* own = prefix.empty() ? nullptr : SkipsOf(*c);  // a nested object's own list
+  const TAssignSkips* own = prefix.empty() ? nullptr : SkipsOf(*c); // a nested object's own list
   for (const TPropertyInfo* p : c->Properties()) {
     const std::string path = prefix + p->name;
     if (skips && (skips->skipped.contains(p->name) || inherited.contains(p->name))) continue;
@@ -146,7 +151,7 @@ bool HasAssign(const TClassInfo& c) {
     b.get()->Assign(*a.get());
     return true;
   } catch (const EKestoError&) {
-    return false;  // the default Assign: the class copies nothing
+    return false; // the default Assign: the class copies nothing
   }
 }
 
@@ -180,7 +185,7 @@ TEST(AssignRegistry, EveryStoredValuePropertyIsCopied) {
         try {
           leaf.value->set(*leaf.Holder(*src.get()), v);
         } catch (const EKestoError&) {
-          continue;  // a value the setter refuses
+          continue; // a value the setter refuses
         }
         if (leaf.Get(*src.get()) != before) {
           differs = true;

@@ -51,9 +51,12 @@ public:
 };
 
 std::string Button(const char* name, const char* caption) {
-  return std::string("    object ") + name + ": TKestoButton\n"
+  return std::string("    object ") + name +
+         ": TKestoButton\n"
          "      Left = 0\n      Height = 10\n      Top = 0\n      Width = 10\n"
-         "      Caption = '" + caption + "'\n"
+         "      Caption = '" +
+         caption +
+         "'\n"
          "      OnClick = ButtonClick\n"
          "    end\n";
 }
@@ -91,7 +94,7 @@ const std::string kWindow =
 
 struct DesignedWindow : ::testing::Test {
   THeadlessSession session;
-  DesignedWindow() { RegisterPackClasses(); }  // the stock classes come with the pack's
+  DesignedWindow() { RegisterPackClasses(); } // the stock classes come with the pack's
   // `b` keeps which handler went to which event, so the window can be written back with them.
   TfrmMixed* Load(const std::string& text, TFormBindings& b) {
     TfrmMixed* f = nullptr;
@@ -123,8 +126,8 @@ TEST_F(DesignedWindow, LoadsIntoAWorkingWindowAndRoundTrips) {
   EXPECT_EQ(f->log, expected);
 
   const std::string saved = SaveFormFile(*f, &b);
-  for (const char* present : {"OnClick = ButtonClick", "OnSelectionChange = StyleChange", "OnChange = SizeChange", "ItemIndex = 2", "Value = 40", "'Blue'",
-                              "ChildSizing.ControlsPerLine = 1"})
+  for (const char* present : {"OnClick = ButtonClick", "OnSelectionChange = StyleChange", "OnChange = SizeChange",
+                              "ItemIndex = 2", "Value = 40", "'Blue'", "ChildSizing.ControlsPerLine = 1"})
     EXPECT_NE(saved.find(present), std::string::npos) << present << "\n" << saved;
   TFormBindings b2;
   TfrmMixed* again = Load(saved, b2);

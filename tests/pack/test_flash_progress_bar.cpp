@@ -58,10 +58,10 @@ TEST(FlashProgressBar, SettersKeepTheRangeOrdered) {
   bar->SetValue(-5);
   EXPECT_EQ(bar->Value(), 0);
   bar->SetValue(40);
-  bar->SetMinValue(150);  // above the maximum: lifts the maximum and the value
+  bar->SetMinValue(150); // above the maximum: lifts the maximum and the value
   EXPECT_EQ(bar->MaxValue(), 150);
   EXPECT_EQ(bar->Value(), 150);
-  bar->SetMaxValue(-10);  // below the minimum: lowers the minimum and the value
+  bar->SetMaxValue(-10); // below the minimum: lowers the minimum and the value
   EXPECT_EQ(bar->MinValue(), -10);
   EXPECT_EQ(bar->Value(), -10);
 }
@@ -76,16 +76,18 @@ TEST(FlashProgressBar, BoundsDrawNoLeadingEdge) {
   bar->RenderFace();
   EXPECT_EQ(BarEnd(bar->Bitmap()), 58) << "value at the maximum fills the content";
   for (int y = 2; y < 18; ++y) EXPECT_FALSE(IsGrey(bar->Bitmap().GetPixel(57, y))) << y;
-  bar->SetMaxValue(0);  // equal bounds: trough only
+  bar->SetMaxValue(0); // equal bounds: trough only
   bar->RenderFace();
   EXPECT_EQ(BarEnd(bar->Bitmap()), 2);
 }
 
 TEST(FlashProgressBar, TinySizesDrawOnlyTheOutlines) {
-  struct Case { int w, h; bool troughEdge, content, darkEnd; };
-  const Case cases[] = {
-      {2, 33, false, false, false}, {40, 2, false, false, false}, {40, 4, true, false, false},
-      {3, 33, true, false, false},  {5, 33, true, true, false},  {6, 33, true, true, true}};
+  struct Case {
+    int w, h;
+    bool troughEdge, content, darkEnd;
+  };
+  const Case cases[] = {{2, 33, false, false, false}, {40, 2, false, false, false}, {40, 4, true, false, false},
+                        {3, 33, true, false, false},  {5, 33, true, true, false},   {6, 33, true, true, true}};
   for (const Case& c : cases) {
     auto bar = Bar(c.w, c.h);
     bar->SetValue(0);
@@ -94,8 +96,7 @@ TEST(FlashProgressBar, TinySizesDrawOnlyTheOutlines) {
     ASSERT_EQ(b.Width(), c.w);
     EXPECT_EQ(b.GetPixel(0, 0), kFaint) << c.w << "x" << c.h;
     EXPECT_EQ(b.GetPixel(1, 1) == kTroughEdge, c.troughEdge) << c.w << "x" << c.h;
-    EXPECT_EQ(b.GetPixel(2, 2) == KestoRGBA(33, 33, 33, 255), c.content)
-        << c.w << "x" << c.h;
+    EXPECT_EQ(b.GetPixel(2, 2) == KestoRGBA(33, 33, 33, 255), c.content) << c.w << "x" << c.h;
     if (c.content) {
       // The dark line blends onto the right content column only from width 6.
       const TKestoPixel right = b.GetPixel(c.w - 3, 10);
@@ -108,7 +109,7 @@ TEST(FlashProgressBar, RepaintGivesIdenticalNoise) {
   auto bar = Bar(120, 33);
   bar->RenderFace();
   const TKestoBitmap first = bar->Bitmap();
-  SetRandSeed(12345);  // others using the shared generator don't change the bar
+  SetRandSeed(12345); // others using the shared generator don't change the bar
   bar->RenderFace();
   ASSERT_EQ(first.PixelCount(), bar->Bitmap().PixelCount());
   EXPECT_TRUE(std::equal(first.Data(), first.Data() + first.PixelCount(), bar->Bitmap().Data()));
@@ -135,7 +136,10 @@ TEST(FlashProgressBar, PaintingLeavesTheSharedGeneratorAlone) {
 }
 
 TEST(FlashProgressBar, RangesWiderThanAnIntFillInProportion) {
-  struct Case { int min, max, value; double fraction; };
+  struct Case {
+    int min, max, value;
+    double fraction;
+  };
   const Case cases[] = {
       {INT32_MIN, INT32_MAX, 0, 0.5},
       {INT32_MIN, INT32_MAX, INT32_MAX, 1.0},
@@ -151,15 +155,13 @@ TEST(FlashProgressBar, RangesWiderThanAnIntFillInProportion) {
     const int edge = 2 + int(std::nearbyint(c.fraction * 100));
     const TKestoPixel inside = bar->Bitmap().GetPixel(edge - 1, 16);
     EXPECT_FALSE(IsGrey(inside)) << c.min << ".." << c.max << " at " << c.value;
-    if (edge + 1 < 102) {
-      EXPECT_TRUE(IsGrey(bar->Bitmap().GetPixel(edge + 1, 16))) << c.value;
-    }
+    if (edge + 1 < 102) { EXPECT_TRUE(IsGrey(bar->Bitmap().GetPixel(edge + 1, 16))) << c.value; }
   }
 }
 
 TEST(FlashProgressBar, NarrowBarShowsOnlyItsRim) {
   auto bar = Bar(104, 33);
-  bar->SetValue(2);  // two pixels: the shrunk rectangle is empty
+  bar->SetValue(2); // two pixels: the shrunk rectangle is empty
   bar->RenderFace();
   const TKestoPixel a = bar->Bitmap().GetPixel(2, 16), b = bar->Bitmap().GetPixel(3, 16);
   EXPECT_FALSE(IsGrey(a));

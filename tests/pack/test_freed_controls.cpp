@@ -37,7 +37,7 @@ TEST(FreedControls, NothingReachesAControlFreedAtAnAwkwardMoment) {
        [](TImageButtonFixture& fx) {
          TControl* b = fx.AddImage(10, 10, 80, 30, SolidStrip(8, 8));
          fx.Show();
-         fx.s->MouseMoveOver(*b, 5, 5);  // starts the fade timer
+         fx.s->MouseMoveOver(*b, 5, 5); // starts the fade timer
          auto* t = new TTimer(fx.f);
          t->SetInterval(40);
          t->OnTimer = [&b, t](TObject*) {

@@ -27,7 +27,7 @@ struct Glass : surfacetest::SurfaceFixture {
     auto* button = new TKestoButton(form);
     button->SetParent(screen);
     button->SetBoundsRect(kButton);
-    auto* panel = new TPanel(form);  // not a gradient button: gets no panel
+    auto* panel = new TPanel(form); // not a gradient button: gets no panel
     panel->SetParent(screen);
     panel->SetBoundsRect(kPanel);
     screen->OnRedraw = [=, this](TObject*, TKestoBitmap& bmp) {
@@ -47,10 +47,8 @@ TEST_F(Glass, UnblurredPanelCoversExactlyTheButton) {
   Run(0, false);
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 160; ++x) {
-      if (kButton.Contains(x, y))
-        EXPECT_TRUE(Near(after.GetPixel(x, y), kBackground, 1)) << x << "," << y;
-      else
-        EXPECT_EQ(after.GetPixel(x, y), before.GetPixel(x, y)) << x << "," << y;
+      if (kButton.Contains(x, y)) EXPECT_TRUE(Near(after.GetPixel(x, y), kBackground, 1)) << x << "," << y;
+      else EXPECT_EQ(after.GetPixel(x, y), before.GetPixel(x, y)) << x << "," << y;
     }
 }
 

@@ -100,7 +100,10 @@ TEST_F(GraphicControl, OnPaintDrawingIsCoveredWhereTheFaceIsOpaque) {
     gc->Canvas().Brush().SetColor(clRed);
     gc->Canvas().FillRect(gc->ClientRect());
   };
-  struct Case { uint8_t opacity; TKestoPixel shown; } cases[] = {
+  struct Case {
+    uint8_t opacity;
+    TKestoPixel shown;
+  } cases[] = {
       {255, ColorToKestoPixel(clNavy)},
       {0, ColorToKestoPixel(clRed)},
       {100, Over(ColorToKestoPixel(clRed), ColorToKestoPixel(clNavy, 100))},
@@ -185,12 +188,20 @@ TEST_F(GraphicControl, SampleGlassOverAColouredParent) {
   back->OnRedraw = [](TObject*, TKestoBitmap& b) {
     GradientFill(b, b.BoundsRect(), KestoRGBA(250, 120, 30), KestoRGBA(30, 90, 200), gtLinear, {0, 0},
                  {float(b.Width()), float(b.Height())});
-    for (int x = 0; x < b.Width(); x += 24) b.FillRect(Rect(x, 0, x + 8, b.Height()), KestoRGBA(255, 255, 255, 90),
-                                                       dmDrawWithTransparency);
+    for (int x = 0; x < b.Width(); x += 24)
+      b.FillRect(Rect(x, 0, x + 8, b.Height()), KestoRGBA(255, 255, 255, 90), dmDrawWithTransparency);
   };
-  struct Look { TColor color; uint8_t opacity; TPanelBevel outer; const char* caption; bool enabled; };
-  const Look looks[] = {{clWhite, 128, bvRaised, "Glass 128", true}, {clBlack, 80, bvLowered, "Smoke 80", true},
-                        {TColor(0x0000C0FF), 200, bvRaised, "Amber 200", true}, {clWhite, 60, bvNone, "Off", false}};
+  struct Look {
+    TColor color;
+    uint8_t opacity;
+    TPanelBevel outer;
+    const char* caption;
+    bool enabled;
+  };
+  const Look looks[] = {{clWhite, 128, bvRaised, "Glass 128", true},
+                        {clBlack, 80, bvLowered, "Smoke 80", true},
+                        {TColor(0x0000C0FF), 200, bvRaised, "Amber 200", true},
+                        {clWhite, 60, bvNone, "Off", false}};
   int x = 12;
   for (const Look& l : looks) {
     auto* g = new TKestoGraphicControl(form);

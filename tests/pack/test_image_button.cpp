@@ -33,7 +33,7 @@ TEST_F(ImageButton, PointerEventsMoveThroughTheStatesAndTheirImages) {
   Enter();
   EXPECT_EQ(b->State(), bsHot);
   EXPECT_EQ(Shown(), kHover);
-  EXPECT_FALSE(b->FadeRunning());  // no Animation: no timer at all
+  EXPECT_FALSE(b->FadeRunning()); // no Animation: no timer at all
   fx.s->MouseDown(*fx.f, 50, 30);
   EXPECT_EQ(b->State(), bsDown);
   EXPECT_EQ(Shown(), kPressed);
@@ -65,9 +65,7 @@ TEST_F(ImageButton, TheHoverImageFadesInAndOutOverThirtyMillisecondTicks) {
   for (size_t i = 0; i < want.size(); ++i) {
     Tick();
     levels.push_back(b->FadeLevel());
-    if (levels.back() == 255) {
-      EXPECT_EQ(Shown(), kHover);
-    }
+    if (levels.back() == 255) { EXPECT_EQ(Shown(), kHover); }
     if (i == 7) mid = Shown();
   }
   EXPECT_EQ(levels, want);
@@ -98,7 +96,7 @@ TEST_F(ImageButton, APressReleasedOutsideStopsThePulseAndShowsTheNormalImage) {
   Enter();
   fx.s->MouseDown(*fx.f, 50, 30);
   Tick(2);
-  fx.s->MouseMove(*fx.f, 200, 100);  // still held: the capture keeps the button's events
+  fx.s->MouseMove(*fx.f, 200, 100); // still held: the capture keeps the button's events
   fx.s->MouseUp(*fx.f, 200, 100);
   EXPECT_FALSE(b->FadeRunning());
   EXPECT_EQ(b->State(), bsUp);
@@ -169,7 +167,7 @@ TEST(ImageButtonModal, AClickSetsTheModalResultThenTogglesThenRaisesOnClick) {
 
 TEST_F(ImageButton, PreferredSizeIsTheCaptionWithItsShadowAndExtrasOrThePictureFrame) {
   b->SetCaption("Caption");
-  GiveStrip(*b, SolidStrip(40, 40));  // a 40 x 160 picture
+  GiveStrip(*b, SolidStrip(40, 40)); // a 40 x 160 picture
   fx.Show();
   const TSize t = TextSize(b->CaptionLayer().Font(), "Caption");
   ASSERT_GT(t.cx, 0);
@@ -212,9 +210,19 @@ std::string WriteClick(const std::string& name) {
   };
   auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
   const uint32_t samples = 220;
-  tag("RIFF"); put(36 + 2 * samples, 4); tag("WAVE"); tag("fmt ");
-  put(16, 4); put(1, 2); put(1, 2); put(22050, 4); put(44100, 4); put(2, 2); put(16, 2);
-  tag("data"); put(2 * samples, 4);
+  tag("RIFF");
+  put(36 + 2 * samples, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(16, 4);
+  put(1, 2);
+  put(1, 2);
+  put(22050, 4);
+  put(44100, 4);
+  put(2, 2);
+  put(16, 2);
+  tag("data");
+  put(2 * samples, 4);
   for (uint32_t i = 0; i < samples; ++i) put(uint16_t(int16_t(i % 20 < 10 ? 6000 : -6000)), 2);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(w.data()), std::streamsize(w.size()));
   return path;
@@ -223,7 +231,11 @@ std::string WriteClick(const std::string& name) {
 TEST_F(ImageButton, SoundsPlayOnlyForRegularFilesThatExistAndTellFirst) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string wav = WriteClick("image-button-click.wav");
-  struct Case { const char* what; std::string file; bool plays; };
+  struct Case {
+    const char* what;
+    std::string file;
+    bool plays;
+  };
   const Case cases[] = {
       {"a WAV file", wav, true},
       {"no such file", std::string(KESTO_TEST_OUT) + "/no-such.wav", false},
@@ -296,7 +308,7 @@ TEST(ImageButtonCaption, TheCaptionIsCentredOverItsBlurredShadow) {
     for (int xx = 0; xx < layer.Width(); ++xx) {
       const TKestoPixel p = layer.GetPixel(xx, yy);
       if (p.alpha > 200 && p.red > 200) ++white;
-      if (p.alpha > 20 && p.alpha < 200 && p.red < 40) ++dark;  // soft shadow edge
+      if (p.alpha > 20 && p.alpha < 200 && p.red < 40) ++dark; // soft shadow edge
     }
   EXPECT_GT(white, 10);
   EXPECT_GT(dark, 10);

@@ -32,7 +32,10 @@ TEST(ImageButtonFiles, APictureFileLoadsAndAnythingElseLeavesTheButtonAsItWas) {
   auto* b = fx.AddImage(0, 0, 40, 20, SolidStrip());
   const std::vector<uint8_t> png = SaveKestoBitmapToPNGData(CodedStrip(8, 16));
   const std::string good = WriteFile("ib-good.png", std::string(png.begin(), png.end()));
-  struct Case { const char* what; std::string file; };
+  struct Case {
+    const char* what;
+    std::string file;
+  };
   const Case bad[] = {
       {"missing", OutPath("ib-missing.png")},
       {"a directory", KESTO_TEST_OUT},
@@ -89,7 +92,7 @@ TEST(ImageButtonFiles, SettingsComeBackAsTheyWereSaved) {
   TImageButtonFixture fx;
   auto* a = fx.AddImage(0, 0, 40, 20, SolidStrip());
   SetEveryKey(*a);
-  a->Font().SetColor(clBtnFace);  // written as its bytes, not resolved
+  a->Font().SetColor(clBtnFace); // written as its bytes, not resolved
   const std::string file = OutPath("ib-settings.ini");
   fs::remove(file);
   ASSERT_TRUE(a->SaveSettings(file));
@@ -197,7 +200,10 @@ TEST(ImageButtonFiles, AFileThatCannotBeReadOrIsNoSettingsFileChangesNothing) {
   auto* b = fx.AddImage(0, 0, 40, 20, SolidStrip());
   b->SetCaption("Kept");
   b->BitmapOptions().SetBorderWidth(2);
-  struct Case { const char* what; std::string file; };
+  struct Case {
+    const char* what;
+    std::string file;
+  };
   const Case cases[] = {
       {"missing", OutPath("ib-none.ini")},
       {"a directory", KESTO_TEST_OUT},

@@ -10,10 +10,12 @@ namespace {
 TEST(ImageButtonLooks, StateColoursMakeAOnePixelStripRowByRow) {
   TImageButtonFixture fx;
   auto* b = fx.AddImage(0, 0, 40, 20, SolidStrip(3, 3));
-  struct Case { TColor c0, c1, c2, c3; };
+  struct Case {
+    TColor c0, c1, c2, c3;
+  };
   const Case cases[] = {
       {clRed, clLime, clBlue, clGray},
-      {clBtnFace, clWindow, clWindowText, clHighlight},  // system colours resolved at the call
+      {clBtnFace, clWindow, clWindowText, clHighlight}, // system colours resolved at the call
   };
   for (const Case& c : cases) {
     SetImageButtonStateColors(*b, c.c0, c.c1, c.c2, c.c3);

@@ -61,7 +61,12 @@ TEST(KestoButton, StaleMarkingOnlyOnItsTriggers) {
       {"glyph edited", [](TKestoButton& b) { b.Glyph().SetSize(3, 3); }, true},
       {"size metrics", [](TKestoButton& b) { b.SetSizeMetrics(9, 16, 8, 24); }, true},
       {"Down", [](TKestoButton& b) { b.SetDown(true); }, false},
-      {"unchanged value", [](TKestoButton& b) { b.SetRoundX(1); b.BodyNormal().SetStyle(bbsGradient); }, false},
+      {"unchanged value",
+       [](TKestoButton& b) {
+         b.SetRoundX(1);
+         b.BodyNormal().SetStyle(bbsGradient);
+       },
+       false},
       {"repaint", [](TKestoButton& b) { b.Invalidate(); }, false},
   };
   for (const TStaleCase& c : cases) {
@@ -97,7 +102,7 @@ TEST(KestoButton, UpdateBracketHoldsMarkingAndPainting) {
   EXPECT_EQ(b->RebuildCount(), rebuilds);
   b->Invalidate();
   EXPECT_EQ(fx.Pixels().GetPixel(3, 3), KestoRGBA(255, 0, 0));
-  b->EndUpdate();  // never below zero
+  b->EndUpdate(); // never below zero
   EXPECT_EQ(b->UpdateCount(), 0);
   (void)before;
 }
@@ -223,7 +228,11 @@ struct TPointerFixture : TButtonFixture {
 
 TEST(KestoButton, PointerStateFollowsEnterPressReleaseLeave) {
   TPointerFixture fx;
-  struct TStep { const char* what; std::function<void()> act; TKestoButtonPointerState state; };
+  struct TStep {
+    const char* what;
+    std::function<void()> act;
+    TKestoButtonPointerState state;
+  };
   const TStep steps[] = {
       {"enter", [&] { fx.Move(5, 5); }, bpsHover},
       {"right press", [&] { fx.Down(5, 5, mbRight); }, bpsHover},
@@ -271,7 +280,7 @@ TEST(KestoButton, DownAndStaticButtonChooseTheShownLook) {
   {
     TPointerFixture fx(true, 126);
     fx.b->SetDown(true);
-    fx.Move(120, 5);  // over the drop-down part
+    fx.Move(120, 5); // over the drop-down part
     ASSERT_EQ(fx.b->ActivePart(), bapDropDown);
     EXPECT_EQ(fx.Shown() & (Bit(bstPrepareClick) | Bit(bstPrepareHoverA)), Bit(bstPrepareHoverA))
         << "Down shows nothing while the pointer is over the drop-down part";
@@ -308,9 +317,12 @@ TEST(KestoButton, HoverMovesOnlyBlendCachedBitmaps) {
 
 TEST(KestoButton, DropDownHitTestAndClickEvents) {
   TPointerFixture fx(true, 126);
-  struct THit { int x; TKestoButtonPart part; };
-  for (const THit h : {THit{0, bapMain}, THit{108, bapMain}, THit{109, bapMain}, THit{110, bapDropDown},
-                       THit{125, bapDropDown}}) {
+  struct THit {
+    int x;
+    TKestoButtonPart part;
+  };
+  for (const THit h :
+       {THit{0, bapMain}, THit{108, bapMain}, THit{109, bapMain}, THit{110, bapDropDown}, THit{125, bapDropDown}}) {
     fx.Move(h.x, 10);
     EXPECT_EQ(fx.b->ActivePart(), h.part) << "x = " << h.x;
   }
@@ -352,7 +364,7 @@ TEST(KestoButton, DropDownMenuOpensAtTheAnchor) {
   EXPECT_EQ(menu->PopupComponent(), fx.b);
   fx.b->SetFlipArrow(true);
   fx.Down(115, 10, mbRight);
-  fx.Up(115, 10, mbRight);  // at the anchor only: not a second time as the context menu
+  fx.Up(115, 10, mbRight); // at the anchor only: not a second time as the context menu
   ASSERT_EQ(menu->Opened.size(), 2u);
   EXPECT_EQ(menu->Opened[1], Point(218, 69));
   // Over the main part a right click is the plain context menu, at the pointer.

@@ -9,12 +9,13 @@ using namespace kesto::testing;
 namespace {
 
 TEST(KestoBorderStyleOptions, CornersBecomeTheDrawingLibraryFlags) {
-  struct TCase { TKestoBorderStyle tl, tr, br, bl; uint8_t flags; };
+  struct TCase {
+    TKestoBorderStyle tl, tr, br, bl;
+    uint8_t flags;
+  };
   const TCase cases[] = {
-      {bsRound, bsRound, bsRound, bsRound, 0},
-      {bsBevel, bsRound, bsSquare, bsRound, 0x14},
-      {bsSquare, bsSquare, bsSquare, bsSquare, 0x0F},
-      {bsBevel, bsBevel, bsBevel, bsBevel, 0xF0},
+      {bsRound, bsRound, bsRound, bsRound, 0},        {bsBevel, bsRound, bsSquare, bsRound, 0x14},
+      {bsSquare, bsSquare, bsSquare, bsSquare, 0x0F}, {bsBevel, bsBevel, bsBevel, bsBevel, 0xF0},
       {bsRound, bsBevel, bsRound, bsSquare, 32 | 8},
   };
   for (const TCase& c : cases) {
@@ -66,9 +67,15 @@ struct TBodyFixture : TButtonFixture {
 };
 
 TEST(KestoButtonBody, BorderWidthInsetsTheBodyRectangle) {
-  struct TCase { int bw; TRect body; };
-  const TCase cases[] = {{1, Rect(0, 0, 122, 32)}, {2, Rect(1, 1, 121, 31)}, {3, Rect(2, 2, 120, 30)},
-                         {5, Rect(2, 2, 120, 30)}, {0, Rect(0, 0, 122, 32)}};
+  struct TCase {
+    int bw;
+    TRect body;
+  };
+  const TCase cases[] = {{1, Rect(0, 0, 122, 32)},
+                         {2, Rect(1, 1, 121, 31)},
+                         {3, Rect(2, 2, 120, 30)},
+                         {5, Rect(2, 2, 120, 30)},
+                         {0, Rect(0, 0, 122, 32)}};
   TBodyFixture fx;
   for (const TCase& c : cases) {
     fx.b->SetBorderWidth(c.bw);
@@ -101,7 +108,12 @@ TEST(KestoButtonBody, SplitPercentSwitchesGradientsOnAndOff) {
   n.Gradient2().SetStartColor(clRed);
   n.Gradient2().SetEndColor(clBlue);
   // Rows 1..lastRow show one gradient laid over `source` (row 0 and 32 are the anti-aliased outline).
-  struct TCase { float percent; int which; TRect source; int lastRow; };
+  struct TCase {
+    float percent;
+    int which;
+    TRect source;
+    int lastRow;
+  };
   const TCase cases[] = {
       {0, 2, Rect(0, 0, 122, 32), 31},   {-20, 2, Rect(0, 0, 122, 32), 31}, {100, 1, Rect(0, 0, 122, 32), 31},
       {150, 1, Rect(0, 0, 122, 48), 31}, {50, 1, Rect(0, 0, 122, 16), 14},  {50, 2, Rect(0, 15, 122, 32), 31},
@@ -123,7 +135,7 @@ TEST(KestoButtonBody, NoBorderShapeLeavesAnAntialiasedInteriorEdge) {
   fx.b->BodyNormal().SetBorderStyle(bboNone);
   const TKestoBitmap& n = fx.Normal();
   EXPECT_EQ(n.GetPixel(0, 0).alpha, 0);
-  const uint8_t edge = n.GetPixel(60, 0).alpha;  // the outline runs through the pixel centres
+  const uint8_t edge = n.GetPixel(60, 0).alpha; // the outline runs through the pixel centres
   EXPECT_GT(edge, 0);
   EXPECT_LT(edge, 255);
   EXPECT_EQ(n.GetPixel(60, 16).alpha, 255);
@@ -138,7 +150,8 @@ bool SameLook(std::function<void(TBody&)> base, std::function<void(TBody&)> chan
   const TKestoBitmap before = fx.Normal();
   change(fx.b->BodyNormal());
   const TKestoBitmap& after = fx.Normal();
-  return after.Width() == before.Width() && std::equal(before.Data(), before.Data() + before.PixelCount(), after.Data());
+  return after.Width() == before.Width() &&
+         std::equal(before.Data(), before.Data() + before.PixelCount(), after.Data());
 }
 
 TEST(KestoButtonBody, WhatTheLightLineAndTransparentBordersChange) {
@@ -154,7 +167,12 @@ TEST(KestoButtonBody, WhatTheLightLineAndTransparentBordersChange) {
   // A transparent solid border is left out of a gradient body and stroked invisibly on a colour body.
   EXPECT_FALSE(SameLook(gradient, clearBorder));
   EXPECT_TRUE(SameLook([&](TBody& b) { clearBorder(b); }, noBorder));
-  EXPECT_TRUE(SameLook([&](TBody& b) { colour(b); clearBorder(b); }, noBorder));
+  EXPECT_TRUE(SameLook(
+      [&](TBody& b) {
+        colour(b);
+        clearBorder(b);
+      },
+      noBorder));
 }
 
 TEST(KestoButtonBody, LightLineIsABandInsideTheBorder) {
@@ -165,9 +183,9 @@ TEST(KestoButtonBody, LightLineIsABandInsideTheBorder) {
   n.SetLightOpacity(255);
   n.SetLightColor(clYellow);
   const TKestoBitmap& bmp = fx.Normal();
-  EXPECT_EQ(bmp.GetPixel(60, 0), KestoRGBA(0x3B, 0x71, 0xAB));  // border untouched
-  EXPECT_EQ(bmp.GetPixel(60, 2), KestoRGBA(255, 255, 0));       // inside the band
-  EXPECT_EQ(bmp.GetPixel(60, 5), KestoRGBA(0, 0, 128));         // body beyond it
+  EXPECT_EQ(bmp.GetPixel(60, 0), KestoRGBA(0x3B, 0x71, 0xAB)); // border untouched
+  EXPECT_EQ(bmp.GetPixel(60, 2), KestoRGBA(255, 255, 0));      // inside the band
+  EXPECT_EQ(bmp.GetPixel(60, 5), KestoRGBA(0, 0, 128));        // body beyond it
 }
 
 TEST(KestoButtonBody, ColourBodyFillsWithTheResolvedColour) {
@@ -265,7 +283,7 @@ TEST(KestoButtonBody, AssignCopiesValuesAndObjects) {
   EXPECT_EQ(b.BodyHover().LightWidth(), 4);
   EXPECT_EQ(b.BodyHover().Font().Name(), "Serif");
   EXPECT_EQ(b.BodyHover().Gradient2().GradientType(), gtRadial);
-  EXPECT_EQ(&b.BodyHover().Gradient2(), &b.BodyHover().Gradient2());  // owned objects are kept
+  EXPECT_EQ(&b.BodyHover().Gradient2(), &b.BodyHover().Gradient2()); // owned objects are kept
   TFont font;
   EXPECT_THROW(b.BodyHover().Assign(font), EKestoError);
 }

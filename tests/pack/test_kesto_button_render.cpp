@@ -13,7 +13,7 @@ TEST(KestoButtonLayout, PlacementTables) {
   struct TCase {
     const char* name;
     TKestoCaptionInput in;
-    TKestoCaptionPlacement at;  // only the fields named in `check`
+    TKestoCaptionPlacement at; // only the fields named in `check`
     bool checkText, checkGlyph;
   };
   auto in = [](TSize caption, TKestoTextAlign a, TKestoTextVAlign v, int gw = 0, int gh = 0) {
@@ -28,8 +28,15 @@ TEST(KestoButtonLayout, PlacementTables) {
     r.GlyphHeight = gh;
     return r;
   };
-  auto dropDown = [](TKestoCaptionInput r) { r.Width = 126; r.DropDownWidth = 16; return r; };
-  auto pressed = [](TKestoCaptionInput r) { r.Pressed = true; return r; };
+  auto dropDown = [](TKestoCaptionInput r) {
+    r.Width = 126;
+    r.DropDownWidth = 16;
+    return r;
+  };
+  auto pressed = [](TKestoCaptionInput r) {
+    r.Pressed = true;
+    return r;
+  };
   const TCase cases[] = {
       // tx = 62 - round(cx / 2), ty = 16 - round(cy / 2)
       {"centre 41x15", in({41, 15}, btaCenter, btvaCenter), {62 - 20, 16 - 8, 0, 0}, true, false},
@@ -38,7 +45,11 @@ TEST(KestoButtonLayout, PlacementTables) {
       {"left, glyph 16", in({40, 15}, btaLeft, btvaCenter, 16, 16), {26, 8, 5, 8}, true, true},
       {"centre, glyph 16, cx 40", in({40, 15}, btaCenter, btvaCenter, 16, 16), {53, 8, 32, 8}, true, true},
       {"right, no glyph", in({40, 15}, btaRight, btvaCenter), {123 - 5 - 40, 8, 0, 0}, true, false},
-      {"right, glyph", in({40, 15}, btaRight, btvaCenter, 16, 16), {123 - 5 - 40, 8, 123 - 5 - 16 - 5 - 40, 8}, true, true},
+      {"right, glyph",
+       in({40, 15}, btaRight, btvaCenter, 16, 16),
+       {123 - 5 - 40, 8, 123 - 5 - 16 - 5 - 40, 8},
+       true,
+       true},
       {"right, drop-down", dropDown(in({40, 15}, btaRight, btvaCenter)), {126 - 5 - 16 - 40, 8, 0, 0}, true, false},
       {"centre, drop-down", dropDown(in({40, 15}, btaCenter, btvaCenter)), {55 - 20, 8, 0, 0}, true, false},
       {"top, tall glyph", in({40, 15}, btaLeft, btvaTop, 24, 24), {34, 15, 5, 3}, true, true},
@@ -93,7 +104,14 @@ struct TRenderFixture : TButtonFixture {
 };
 
 TEST(KestoButtonRender, GlyphPlacement) {
-  struct TCase { const char* name; std::string caption; TKestoButtStyle style; int width; TKestoTextAlign align; int x; };
+  struct TCase {
+    const char* name;
+    std::string caption;
+    TKestoButtStyle style;
+    int width;
+    TKestoTextAlign align;
+    int x;
+  };
   const TCase cases[] = {
       {"left", "Caption", bbtButton, 123, btaLeft, 5},
       {"glyph only", "", bbtButton, 123, btaCenter, 53},
@@ -135,7 +153,7 @@ TEST(KestoButtonRender, DropDownGeometryAndPrepareRectangles) {
   std::vector<std::pair<TCustomKestoButtonState, TRect>> prepared;
   fx.b->OnAfterPrepareKestoButton = [&](TObject*, TKestoBitmap& bmp, TRect r, TCustomKestoButtonState s) {
     prepared.push_back({s, r});
-    bmp.SetPixel(0, 0, KestoRGBA(1, 2, 3));  // kept with the cached bitmap
+    bmp.SetPixel(0, 0, KestoRGBA(1, 2, 3)); // kept with the cached bitmap
   };
   fx.b->SetStyle(bbtDropDown);
   fx.b->Invalidate();
@@ -175,7 +193,7 @@ TEST(KestoButtonRender, ArrowTriangleAndItsMoves) {
   fx.s->MouseMove(*fx.f, 200, 60);
   fx.b->SetFlipArrow(true);
   TKestoBitmap mirrored = down;
-  mirrored.FlipVertical();  // row y to row 32 - y
+  mirrored.FlipVertical(); // row y to row 32 - y
   const TKestoBitmap& up = fx.Shown(bstPrepareNormalA);
   EXPECT_TRUE(std::equal(up.Data(), up.Data() + up.PixelCount(), mirrored.Data()));
 }
@@ -187,7 +205,7 @@ TEST(KestoButtonRender, GlobalOpacityFadesTheMainBodyOnly) {
   SetSquareGlyph(*fx.b, 4);
   fx.b->SetGlobalOpacity(128);
   const TKestoBitmap& main = fx.Shown(bstPrepareNormal);
-  EXPECT_EQ(main.GetPixel(90, 3).alpha, 128);  // ((128 + 1) * 255) div 256
+  EXPECT_EQ(main.GetPixel(90, 3).alpha, 128); // ((128 + 1) * 255) div 256
   const TRect glyph = GreenBounds(main);
   EXPECT_EQ(glyph.Width(), 4) << "glyph at full alpha";
   EXPECT_EQ(fx.b->StateBitmap(bstPrepareNormalA)->GetPixel(3, 3).alpha, 255);
@@ -295,9 +313,12 @@ TEST(KestoButtonRender, DropDownPartFollowsTheMainPartShown) {
 namespace {
 
 TEST(KestoButtonRender, DegenerateSizesAndValuesPaintSafely) {
-  struct TCase { int w, h, bw, round, radius, dropDown; };
-  const TCase cases[] = {{1, 1, 1, 1, 5, 16}, {5, 5, 3, 50, 5, 16}, {10, 33, 1, 1, 5, 16}, {123, 33, -2, -4, -3, 16},
-                         {123, 33, 40, 1, 5, 0},  {60, 2, 1, 1, 300, 16}, {123, 33, 1, 1, 5, -8}};
+  struct TCase {
+    int w, h, bw, round, radius, dropDown;
+  };
+  const TCase cases[] = {{1, 1, 1, 1, 5, 16},       {5, 5, 3, 50, 5, 16},   {10, 33, 1, 1, 5, 16},
+                         {123, 33, -2, -4, -3, 16}, {123, 33, 40, 1, 5, 0}, {60, 2, 1, 1, 300, 16},
+                         {123, 33, 1, 1, 5, -8}};
   for (const TCase& c : cases) {
     TButtonFixture fx(200, 80);
     TKestoButton* b = fx.Add(0, 0, "Caption", c.w, c.h);

@@ -39,7 +39,10 @@ void Modern(TKestoButton& b) {
 
 TEST(KestoButtonSamples, LooksOfButtons) {
   TButtonFixture fx(430, 210, RGBToColor(244, 244, 246));
-  struct TSlot { TKestoButton* b; const char* look; };
+  struct TSlot {
+    TKestoButton* b;
+    const char* look;
+  };
   std::vector<TSlot> slots;
   auto row = [&](int y, bool modern) {
     const char* looks[] = {"normal", "hover", "pressed"};

@@ -101,14 +101,14 @@ TEST_F(KestoButtonStream, WindowFileBuildsButtonsWithTheirBodies) {
 
   const std::string saved = SaveFormFile(*frm, &b);
   // Construction-changed values are written; values at their stored-value default are not.
-  for (const char* present : {"    Color = clNone\n", "    ParentColor = False\n", "    FlipArrow = False\n",
-                              "    GlobalOpacity = 255\n", "BodyNormal.Gradient1.Point2YPercent = 100.0\n",
-                              "BodyNormal.Gradient1.StartColor = $00EFE6D2\n", "BodyNormal.BorderColor = $00AB713B\n", "BodyNormal.Color = clBtnFace\n",
-                              "BodyNormal.LightOpacity = 64\n", "BorderStyleDropDown.TopLeft = bsRound\n",
-                              "BodyNormal.Font.Color = $0072412A\n"})
+  for (const char* present :
+       {"    Color = clNone\n", "    ParentColor = False\n", "    FlipArrow = False\n", "    GlobalOpacity = 255\n",
+        "BodyNormal.Gradient1.Point2YPercent = 100.0\n", "BodyNormal.Gradient1.StartColor = $00EFE6D2\n",
+        "BodyNormal.BorderColor = $00AB713B\n", "BodyNormal.Color = clBtnFace\n", "BodyNormal.LightOpacity = 64\n",
+        "BorderStyleDropDown.TopLeft = bsRound\n", "BodyNormal.Font.Color = $0072412A\n"})
     EXPECT_NE(saved.find(present), std::string::npos) << present << "\n" << saved;
-  for (const char* absent : {"BodyNormal.Gradient1.EndColor", "TextShadow =", "BorderWidth",
-                             "Gradient1.Sinus", "BodyNormal.Style"})
+  for (const char* absent :
+       {"BodyNormal.Gradient1.EndColor", "TextShadow =", "BorderWidth", "Gradient1.Sinus", "BodyNormal.Style"})
     EXPECT_EQ(saved.find(absent), std::string::npos) << absent << "\n" << saved;
 
   TfrmButtons* again = nullptr;
@@ -130,14 +130,50 @@ TEST_F(KestoButtonStream, PropertiesInStorageOrder) {
   ASSERT_NE(info, nullptr);
   std::vector<std::string> names;
   for (const TPropertyInfo* p : info->Properties()) names.push_back(p->name);
-  const std::vector<std::string> order = {
-      "Align", "Anchors", "AutoSize", "BodyClicked", "BodyHover", "BodyNormal", "BorderSpacing", "BorderStyle",
-      "BorderStyleDropDown", "BorderWidth", "Caption", "Color", "Down", "Enabled", "FlipArrow", "GlobalOpacity",
-      "Glyph", "GlyphMargin", "OnAfterPrepareKestoButton", "OnButtonClick", "OnClick", "OnDblClick",
-      "OnMouseDown", "OnMouseEnter", "OnMouseLeave", "OnMouseMove", "OnMouseUp", "ParentColor", "PopupMenu",
-      "RoundX", "RoundY", "StaticButton", "Style", "TextAlign", "TextApplyGlobalOpacity", "TextCanvas",
-      "TextShadow", "TextShadowColor", "TextShadowColorOpacity", "TextShadowOffsetX", "TextShadowOffsetY",
-      "TextShadowRadius", "TextVAlign", "Visible"};
+  const std::vector<std::string> order = {"Align",
+                                          "Anchors",
+                                          "AutoSize",
+                                          "BodyClicked",
+                                          "BodyHover",
+                                          "BodyNormal",
+                                          "BorderSpacing",
+                                          "BorderStyle",
+                                          "BorderStyleDropDown",
+                                          "BorderWidth",
+                                          "Caption",
+                                          "Color",
+                                          "Down",
+                                          "Enabled",
+                                          "FlipArrow",
+                                          "GlobalOpacity",
+                                          "Glyph",
+                                          "GlyphMargin",
+                                          "OnAfterPrepareKestoButton",
+                                          "OnButtonClick",
+                                          "OnClick",
+                                          "OnDblClick",
+                                          "OnMouseDown",
+                                          "OnMouseEnter",
+                                          "OnMouseLeave",
+                                          "OnMouseMove",
+                                          "OnMouseUp",
+                                          "ParentColor",
+                                          "PopupMenu",
+                                          "RoundX",
+                                          "RoundY",
+                                          "StaticButton",
+                                          "Style",
+                                          "TextAlign",
+                                          "TextApplyGlobalOpacity",
+                                          "TextCanvas",
+                                          "TextShadow",
+                                          "TextShadowColor",
+                                          "TextShadowColorOpacity",
+                                          "TextShadowOffsetX",
+                                          "TextShadowOffsetY",
+                                          "TextShadowRadius",
+                                          "TextVAlign",
+                                          "Visible"};
   std::vector<std::string> published;
   for (const std::string& n : names)
     if (std::find(order.begin(), order.end(), n) != order.end()) published.push_back(n);

@@ -25,9 +25,13 @@ TEST(KestoGradient, NewGradientRunsTopToBottomOverTheRectangle) {
 }
 
 TEST(KestoGradient, PercentPointsRoundHalvesToEven) {
-  struct TCase { int left, right; float percent; float x; };
+  struct TCase {
+    int left, right;
+    float percent;
+    float x;
+  };
   const TCase cases[] = {
-      {0, 100, 50.5f, 50}, {0, 100, 51.5f, 52}, {10, 210, 25, 60}, {0, 100, 100, 100},
+      {0, 100, 50.5f, 50}, {0, 100, 51.5f, 52}, {10, 210, 25, 60},  {0, 100, 100, 100},
       {0, 5, 50, 2},       {0, 3, 50, 2},       {0, 100, -10, -10}, {0, 100, 150, 150},
   };
   for (const TCase& c : cases) {
@@ -45,7 +49,7 @@ TEST(KestoGradient, ScannerUsesOpacitiesAndResolvesSystemColours) {
   g.SetStartColor(clBtnFace);
   g.SetStartColorOpacity(100);
   g.SetEndColor(clRed);
-  g.SetEndColorOpacity(0);  // a fade to transparent keeps the start's hue
+  g.SetEndColorOpacity(0); // a fade to transparent keeps the start's hue
   auto s = g.CreateGradientScanner(Rect(0, 0, 10, 10));
   const TColor face = ColorToRGB(clBtnFace);
   EXPECT_EQ(s->ScanAt(0, 0), KestoRGBA(Red(face), Green(face), Blue(face), 100));
@@ -133,9 +137,7 @@ TEST(KestoGradient, AssignFromAnotherClassFails) {
   try {
     g.Assign(font);
     FAIL() << "no error";
-  } catch (const EKestoError& e) {
-    EXPECT_STREQ(e.what(), "Cannot assign a TFont to a TKestoGradient.");
-  }
+  } catch (const EKestoError& e) { EXPECT_STREQ(e.what(), "Cannot assign a TFont to a TKestoGradient."); }
 }
 
 } // namespace

@@ -77,10 +77,10 @@ struct TDirectionCase {
 
 TEST(Knob, ValuesMapToAnglesAndPointTheMarkerClockwiseFromBottomOrTop) {
   const TDirectionCase cases[] = {
-      {true, 0, -kPi / 2, 0, 1},   {true, 90, kPi, -1, 0},   {true, 180, kPi / 2, 0, -1},
-      {true, 270, 0, 1, 0},        {true, 45, -3 * kPi / 4, -1, 1},
-      {false, 0, -kPi / 2, 0, -1}, {false, 90, kPi, 1, 0},   {false, 180, kPi / 2, 0, 1},
-      {false, 270, 0, -1, 0},      {false, 315, -kPi / 4, -1, -1},
+      {true, 0, -kPi / 2, 0, 1},      {true, 90, kPi, -1, 0},          {true, 180, kPi / 2, 0, -1},
+      {true, 270, 0, 1, 0},           {true, 45, -3 * kPi / 4, -1, 1}, {false, 0, -kPi / 2, 0, -1},
+      {false, 90, kPi, 1, 0},         {false, 180, kPi / 2, 0, 1},     {false, 270, 0, -1, 0},
+      {false, 315, -kPi / 4, -1, -1},
   };
   for (const TDirectionCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.value) + (c.fromBottom ? " from the bottom" : " from the top"));
@@ -135,7 +135,12 @@ TEST(Knob, SettersClampTheRangeAndTheValueAndRaiseNoEvent) {
       {"maximum below the minimum", [](TKestoKnob& k) { k.SetMaxValue(10); }, 10, 10, 10},
       {"minimum above 360", [](TKestoKnob& k) { k.SetMinValue(1000); }, 360, 360, 0},
       {"not-a-number value", [nan](TKestoKnob& k) { k.SetValue(nan); }, 30, 330, 270},
-      {"not-a-number bounds", [nan](TKestoKnob& k) { k.SetMinValue(nan); k.SetMaxValue(nan); }, 30, 330, 270},
+      {"not-a-number bounds",
+       [nan](TKestoKnob& k) {
+         k.SetMinValue(nan);
+         k.SetMaxValue(nan);
+       },
+       30, 330, 270},
   };
   for (const TClampCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -326,7 +331,7 @@ TEST(Knob, EachMarkerTypeDrawsItsShapeAtTheEndPoint) {
 
 TEST(Knob, MarkerIsBlendedWithItsOpacityAndStaysInsideASmallKnob) {
   auto k = MarkerKnob(12, 12);
-  k->SetPositionMargin(6);  // with the width, 4 pixels more than the radius
+  k->SetPositionMargin(6); // with the width, 4 pixels more than the radius
   k->SetPositionType(kptFilledCircle);
   k->SetPositionOpacity(128);
   TKestoBitmap face;

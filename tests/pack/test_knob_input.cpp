@@ -23,11 +23,11 @@ struct TDragCase {
 
 TEST_F(KnobFixture, APressPointsTheKnobAtThePointerWithinTheRange) {
   const TDragCase cases[] = {
-      {100, 100, 30, 330, 90, 90},    {100, 100, 30, 330, 200, 200},
-      {100, 100, 30, 330, 10, 30},    {100, 100, 30, 330, 29, 30},  // between the bottom and the minimum
-      {100, 100, 30, 330, 350, 330},  {100, 100, 30, 330, 331, 330},  // between the maximum and the bottom
-      {100, 100, 0, 360, 350, 350},   {100, 100, 52, 307, 40, 52},
-      {200, 100, 30, 330, 135, 135},  // on an elliptical knob the direction is taken in its own proportions
+      {100, 100, 30, 330, 90, 90},   {100, 100, 30, 330, 200, 200},
+      {100, 100, 30, 330, 10, 30},   {100, 100, 30, 330, 29, 30},   // between the bottom and the minimum
+      {100, 100, 30, 330, 350, 330}, {100, 100, 30, 330, 331, 330}, // between the maximum and the bottom
+      {100, 100, 0, 360, 350, 350},  {100, 100, 52, 307, 40, 52},
+      {200, 100, 30, 330, 135, 135}, // on an elliptical knob the direction is taken in its own proportions
   };
   for (const TDragCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.pointer) + " on " + std::to_string(c.min) + ".." + std::to_string(c.max));
@@ -51,9 +51,9 @@ TEST_F(KnobFixture, APressPointsTheKnobAtThePointerWithinTheRange) {
 TEST_F(KnobFixture, DraggingFollowsThePointerAndReportsOnlyRealChanges) {
   Down(Toward(90));
   Move(Toward(120));
-  Move(Toward(120));  // the same point: no change, no event
-  Move(Toward(20));   // below the minimum: stops at 30
-  Move(Toward(10));   // still the minimum: no event
+  Move(Toward(120)); // the same point: no change, no event
+  Move(Toward(20));  // below the minimum: stops at 30
+  Move(Toward(10));  // still the minimum: no event
   Move(Toward(60));
   ASSERT_EQ(events.size(), 4u);
   EXPECT_NEAR(events[0], 90, 1.5);
@@ -110,9 +110,7 @@ TEST_F(KnobFixture, TheWheelStepsTheValueAndReportsTheChange) {
     Wheel(c.delta, c.shift);
     EXPECT_NEAR(knob->Value(), c.expected, 1e-3);
     EXPECT_EQ(events.size(), c.event ? 1u : 0u);
-    if (!events.empty()) {
-      EXPECT_EQ(events[0], knob->Value());
-    }
+    if (!events.empty()) { EXPECT_EQ(events[0], knob->Value()); }
   }
 }
 
@@ -158,7 +156,7 @@ TEST_F(KnobFixture, AShiftDragTurnsAFractionOfThePointersTurnFromWhereTheKnobIs)
 TEST_F(KnobFixture, AShiftDragStopsAtTheRangesBounds) {
   knob->SetValue(320);
   Down(Toward(90), ssShift);
-  for (float p = 100; p <= 180; p += 10) Move(Toward(p), ssShift);  // 22.5 wanted, 10 allowed
+  for (float p = 100; p <= 180; p += 10) Move(Toward(p), ssShift); // 22.5 wanted, 10 allowed
   EXPECT_EQ(knob->Value(), 330);
   const size_t n = events.size();
   Move(Toward(190), ssShift);

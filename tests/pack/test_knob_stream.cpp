@@ -26,9 +26,7 @@ public:
   TKestoKnob* knbButtonOpacity{nullptr};
   int opacity{-1};
   // As the glass menu maps its knob onto a button's opacity.
-  void knbButtonOpacityValueChanged(TObject*, float value) {
-    opacity = int(value - knbButtonOpacity->MinValue());
-  }
+  void knbButtonOpacityValueChanged(TObject*, float value) { opacity = int(value - knbButtonOpacity->MinValue()); }
   TFormBindings Bindings() {
     TFormBindings b;
     b.BaseClass("TForm")
@@ -109,9 +107,9 @@ TEST_F(KnobStream, TheGlassMenuKnobLoadsTurnsItsButtonFromClearToOpaqueAndRoundT
   EXPECT_EQ(f->opacity, 255);
 
   const std::string saved = SaveFormFile(*f, &b);
-  for (const char* line : {"CurveExponent = 0.02\n", "KnobColor = $00C08000", "PositionType = kptLineRoundCap",
-                           "MinValue = 52.0", "MaxValue = 307.0", "Value = 307.0", "StartFromBottom = True",
-                           "OnValueChanged = knbButtonOpacityValueChanged"})
+  for (const char* line :
+       {"CurveExponent = 0.02\n", "KnobColor = $00C08000", "PositionType = kptLineRoundCap", "MinValue = 52.0",
+        "MaxValue = 307.0", "Value = 307.0", "StartFromBottom = True", "OnValueChanged = knbButtonOpacityValueChanged"})
     EXPECT_NE(saved.find(line), std::string::npos) << line << "\n" << saved;
   EXPECT_LT(saved.find("MaxValue"), saved.find(" Value = 307")) << "the range is written before the value";
   TFormBindings b2;

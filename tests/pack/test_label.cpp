@@ -74,7 +74,7 @@ TEST_F(Label, PreferredSizeIsTheCaptionWithTheShadowsReachPlusTheBorderWidth) {
       // round(5 x 1.2) = 6, plus the offset, plus the border width 1.
       {"Counter", 5, 5, 5, {text.cx + 6 + 5 + 1, text.cy + 6 + 5 + 1}},
       {"Counter", 5, -5, 5, {text.cx + 6 - 5 + 1, text.cy + 6 + 5 + 1}},
-      {"Counter", 2, 0, 0, {text.cx + 2 + 1, text.cy + 2 + 1}},   // round(2.4) = 2
+      {"Counter", 2, 0, 0, {text.cx + 2 + 1, text.cy + 2 + 1}},    // round(2.4) = 2
       {"Counter", 10, 0, 0, {text.cx + 12 + 1, text.cy + 12 + 1}}, // 12
       {"", 5, 5, 5, {2, 2}},                                       // an empty caption measures 1 x 1
   };

@@ -81,9 +81,7 @@ TEST_F(LabelFX, LayoutFollowsTheShadowOffsetsAndVisibility) {
     const std::string name = "offset " + std::to_string(c.ox) + "," + std::to_string(c.oy);
     EXPECT_EQ(at.Surface, c.surface) << name;
     EXPECT_EQ(at.Text, c.textAt) << name;
-    if (c.visible) {
-      EXPECT_EQ(at.Shadow, c.shadowAt) << name;
-    }
+    if (c.visible) { EXPECT_EQ(at.Shadow, c.shadowAt) << name; }
     EXPECT_EQ(at.Outline, c.outlineAt) << name;
     EXPECT_EQ(at.Place, c.place) << name;
   }
@@ -111,7 +109,7 @@ TEST_F(LabelFX, PaintDrawsShadowOutlineAndTextInThatOrderWhereTheLayoutSays) {
     l->Shadow().SetOffsetY(c.oy);
     l->Shadow().SetVisible(c.shadow);
     l->Shadow().SetColor(c.shadowColor);
-    w.Pixels();  // paints
+    w.Pixels(); // paints
     Application.ProcessMessages();
     w.Pixels();
     const TKestoLabelFXLayout at =

@@ -65,7 +65,7 @@ TEST_F(Panel, NewPanelKeepsAnEmptyFaceUntilItsFirstTrigger) {
   EXPECT_EQ(fresh->Gradient().Control(), fresh);
   fresh->SetParent(form);
   Paint();
-  EXPECT_TRUE(fresh->Bitmap().Empty());  // a paint never builds
+  EXPECT_TRUE(fresh->Bitmap().Empty()); // a paint never builds
   EXPECT_EQ(prepared, 0);
   fresh->SetBounds(0, 0, 60, 30);
   EXPECT_EQ(prepared, 1);
@@ -105,7 +105,12 @@ TEST_F(Panel, WhatRebuildsAtOnceAndWhatWaits) {
       {"caption", [](TKestoPanel& p) { p.SetCaption("changed"); }, 0},
       {"bevel", [](TKestoPanel& p) { p.SetBevelOuter(bvLowered); }, 0},
       {"border", [](TKestoPanel& p) { p.SetBorderWidth(4); }, 0},
-      {"paint", [this](TKestoPanel& p) { p.Invalidate(); Paint(); }, 0},
+      {"paint",
+       [this](TKestoPanel& p) {
+         p.Invalidate();
+         Paint();
+       },
+       0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -117,7 +122,7 @@ TEST_F(Panel, WhatRebuildsAtOnceAndWhatWaits) {
   }
   TKestoPanel* p = NewPanel();
   rebuilds = 0;
-  p->SetGradient(other.get());  // copied in: the gradient's own notice and the panel's
+  p->SetGradient(other.get()); // copied in: the gradient's own notice and the panel's
   EXPECT_GE(rebuilds, 1);
   EXPECT_EQ(p->Gradient().EndColor(), clRed);
 }
@@ -135,8 +140,8 @@ TEST_F(Panel, ColourChangeWaitsForTheNextTrigger) {
 
 TEST_F(Panel, UpdateBracketHoldsRebuildsAndPaints) {
   panel->SetBevelOuter(bvNone);
-  panel->SetColor(clRed);       // what the held panel shows: its erased background
-  panel->SetWidth(101);         // face: the gradient
+  panel->SetColor(clRed); // what the held panel shows: its erased background
+  panel->SetWidth(101);   // face: the gradient
   const TKestoPixel face = Shown().GetPixel(50, 25);
   ASSERT_NE(face, ColorToKestoPixel(clRed));
 
@@ -156,7 +161,7 @@ TEST_F(Panel, UpdateBracketHoldsRebuildsAndPaints) {
   EXPECT_EQ(rebuilds, 0);
   EXPECT_EQ(panel->UpdateCount(), 1);
   panel->Invalidate();
-  EXPECT_EQ(Shown().GetPixel(50, 25), ColorToKestoPixel(clRed));  // not painted
+  EXPECT_EQ(Shown().GetPixel(50, 25), ColorToKestoPixel(clRed)); // not painted
   panel->EndUpdate();
   EXPECT_EQ(rebuilds, 1);
   EXPECT_EQ(Shown().GetPixel(50, 25), face);
@@ -221,7 +226,7 @@ TEST_F(Panel, ShadowOfRadiusZeroIsASharpOffsetCopy) {
     const TKestoBitmap& face = panel->Bitmap();
     for (int y = 0; y < face.Height(); ++y)
       for (int x = 0; x < face.Width(); ++x) {
-        if (plain->Bitmap().GetPixel(x, y) != white) continue;  // under the caption itself
+        if (plain->Bitmap().GetPixel(x, y) != white) continue; // under the caption itself
         shadowPixels += reference->Bitmap().GetPixel(x, y) != white;
         differing += face.GetPixel(x, y) != reference->Bitmap().GetPixel(x, y);
       }
@@ -334,7 +339,14 @@ TEST_F(Panel, LoadsFromAWindowFileByClassName) {
 TEST_F(Panel, SampleGradientPanelsWithShadowedCaptions) {
   panel->SetVisible(false);
   form->SetColor(TColor(0x00E8E8E8));
-  struct Look { TColor start, end; TGradientType type; bool shadow; int radius; bool enabled; const char* caption; };
+  struct Look {
+    TColor start, end;
+    TGradientType type;
+    bool shadow;
+    int radius;
+    bool enabled;
+    const char* caption;
+  };
   const Look looks[] = {
       {TColor(0x00FFD8A0), TColor(0x00A04010), gtLinear, true, 3, true, "Shadowed caption"},
       {TColor(0x0080F0FF), TColor(0x000060C0), gtRadial, true, 0, true, "Sharp shadow"},

@@ -16,7 +16,7 @@ TKestoPixel Over(TKestoPixel under, TKestoPixel top) {
 
 TEST(SamplePainterRows, BarsEndInTheirLines) {
   struct Row {
-    int y;  // from the top when >= 0, from the bottom when < 0
+    int y; // from the top when >= 0, from the bottom when < 0
     TKestoPixel colour;
   };
   struct Case {
@@ -25,14 +25,24 @@ TEST(SamplePainterRows, BarsEndInTheirLines) {
     std::vector<Row> rows;
   };
   const Case cases[] = {
-      {"iOS bar", PaintiOSBarBackground,
-       {{0, KestoRGBA(238, 245, 248)}, {-4, KestoRGBA(190, 198, 202)}, {-3, KestoRGBA(201, 209, 213)},
-        {-2, KestoRGBA(134, 142, 147)}, {-1, KestoRGBA(177, 180, 182)}}},
-      {"iOS toolbar", [](TKestoBitmap& b) { PaintiOSToolBarBackground(b, false); },
-       {{0, KestoRGBA(201, 210, 221)}, {1, KestoRGBA(173, 184, 200)}, {2, KestoRGBA(179, 190, 205)},
-        {3, KestoRGBA(172, 185, 201)}, {-3, KestoRGBA(107, 129, 158)}, {-2, KestoRGBA(116, 139, 170)},
+      {"iOS bar",
+       PaintiOSBarBackground,
+       {{0, KestoRGBA(238, 245, 248)},
+        {-4, KestoRGBA(190, 198, 202)},
+        {-3, KestoRGBA(201, 209, 213)},
+        {-2, KestoRGBA(134, 142, 147)},
+        {-1, KestoRGBA(177, 180, 182)}}},
+      {"iOS toolbar",
+       [](TKestoBitmap& b) { PaintiOSToolBarBackground(b, false); },
+       {{0, KestoRGBA(201, 210, 221)},
+        {1, KestoRGBA(173, 184, 200)},
+        {2, KestoRGBA(179, 190, 205)},
+        {3, KestoRGBA(172, 185, 201)},
+        {-3, KestoRGBA(107, 129, 158)},
+        {-2, KestoRGBA(116, 139, 170)},
         {-1, KestoRGBA(48, 54, 62)}}},
-      {"silver", PaintSilverBackground,
+      {"silver",
+       PaintSilverBackground,
        {{0, KestoRGBA(191, 195, 199)}, {1, KestoRGBA(253, 254, 254)}, {-1, KestoRGBA(191, 195, 199)}}},
   };
   for (const Case& c : cases)
@@ -65,7 +75,7 @@ TEST(SamplePainterRows, InstallerPanelIsFramedOnThreeSides) {
 TEST(SamplePainterRows, ElementKindsPaintTheirRoutine) {
   struct Case {
     int kind;
-    std::function<void(TKestoBitmap&)> paint;  // empty: nothing painted
+    std::function<void(TKestoBitmap&)> paint; // empty: nothing painted
   };
   const Case cases[] = {
       {0, PaintiOSBarBackground},

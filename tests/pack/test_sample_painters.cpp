@@ -30,7 +30,10 @@ TEST(SamplePainters, Win7ToolBarTopSplitsAtRow12WithSeparatorsAndFrame) {
 }
 
 TEST(SamplePainters, Win7ToolBarLinesFaceTheContent) {
-  struct Case { TAlign align; int x, y; };  // where the dark line lies
+  struct Case {
+    TAlign align;
+    int x, y;
+  }; // where the dark line lies
   const Case cases[] = {{alTop, 5, 24}, {alBottom, 5, 0}, {alLeft, 99, 5}, {alRight, 0, 5}};
   for (const Case& c : cases) {
     TKestoBitmap b(100, 25);

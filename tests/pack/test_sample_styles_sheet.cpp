@@ -44,9 +44,9 @@ TEST(SampleStylesSheet, SixteenStylesInThreeLooks) {
   for (int i = 0; i < SampleStyleCount; ++i) {
     auto* bar = new TKestoWin7ToolBar(form);
     bar->SetParent(rows[i / kPerRow]);
-    bar->CycleAlign();  // right
-    bar->CycleAlign();  // bottom
-    bar->CycleAlign();  // left: buttons in a column, lines on the right edge
+    bar->CycleAlign(); // right
+    bar->CycleAlign(); // bottom
+    bar->CycleAlign(); // left: buttons in a column, lines on the right edge
     bar->SetWidth(kColumn);
     bar->SetLeft(kColumn * (i % kPerRow));
     bar->ChildSizing().SetVerticalSpacing(10);

@@ -27,11 +27,22 @@ TEST(SampleStyleNames, LookupIgnoresLetterCaseAndFallsBackToDefault) {
     const char* name;
     TKestoSampleStyle want;
   } cases[] = {
-      {"Green", ssGreen},        {"GREEN", ssGreen},         {"green", ssGreen},
-      {"gReEn", ssGreen},        {"Greens", ssDefault},      {"Gree", ssDefault},
-      {"", ssDefault},           {" Green", ssDefault},      {"IOS TOOLBAR", ssiOSToolBar},
-      {"mac osx lion", ssMacOSXLion}, {"Windows 7", ssWin7}, {"windows 7 toolbar smooth", ssWin7ToolBarSmooth},
-      {"Default", ssDefault},    {"\xFF" "Blue", ssDefault},
+      {"Green", ssGreen},
+      {"GREEN", ssGreen},
+      {"green", ssGreen},
+      {"gReEn", ssGreen},
+      {"Greens", ssDefault},
+      {"Gree", ssDefault},
+      {"", ssDefault},
+      {" Green", ssDefault},
+      {"IOS TOOLBAR", ssiOSToolBar},
+      {"mac osx lion", ssMacOSXLion},
+      {"Windows 7", ssWin7},
+      {"windows 7 toolbar smooth", ssWin7ToolBarSmooth},
+      {"Default", ssDefault},
+      {"\xFF"
+       "Blue",
+       ssDefault},
   };
   for (const Case& c : cases) EXPECT_EQ(SampleStyleFromName(c.name), c.want) << '"' << c.name << '"';
   for (int i = 0; i < SampleStyleCount; ++i)
@@ -44,13 +55,16 @@ TEST(SampleStyleNames, LowerCasingCoversUnicodeAndKeepsMalformedBytes) {
   } cases[] = {
       {"ÀÉÎÕÜ Ÿ", "àéîõü ÿ"},
       {"ПРИВЕТ Ёж", "привет ёж"},
-      {"ΟΔΟΣ ΣΑ", "οδος σα"},         // final sigma at a word's end only
-      {"İ", "i\xCC\x87"},              // capital dotted I: i plus combining dot above
+      {"ΟΔΟΣ ΣΑ", "οδος σα"}, // final sigma at a word's end only
+      {"İ", "i\xCC\x87"},     // capital dotted I: i plus combining dot above
       {"ŁÓDŹ", "łódź"},
       {"ＡＢＣ", "ａｂｃ"},
       {"ǅ", "ǆ"},
-      {"a\xC3" "b\x80\xF0\x9F", "a\xC3" "b\x80\xF0\x9F"},  // truncated and stray bytes pass through
-      {"\xC0\xAF", "\xC0\xAF"},      // an overlong form is not decoded
+      {"a\xC3"
+       "b\x80\xF0\x9F",
+       "a\xC3"
+       "b\x80\xF0\x9F"},        // truncated and stray bytes pass through
+      {"\xC0\xAF", "\xC0\xAF"}, // an overlong form is not decoded
       {"😀X", "😀x"},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8LowerCase(c.in), c.want) << c.in;
@@ -174,7 +188,8 @@ TEST(SampleStyles, EveryStyleDiffersFromEveryOtherExceptTheMacFamily) {
   auto mac = [](int i) { return i == ssMacOSXLion || i == ssiOSBar || i == ssiOSToolBar || i == ssiOSBackground; };
   for (int i = 0; i < SampleStyleCount; ++i)
     for (int j = i + 1; j < SampleStyleCount; ++j)
-      EXPECT_EQ(looks[i] == looks[j], mac(i) && mac(j)) << SampleStyleNames[size_t(i)] << " / " << SampleStyleNames[size_t(j)];
+      EXPECT_EQ(looks[i] == looks[j], mac(i) && mac(j))
+          << SampleStyleNames[size_t(i)] << " / " << SampleStyleNames[size_t(j)];
   // Outside the enumeration: the template's construction values.
   TKestoButton odd(nullptr);
   ApplySampleStyle(&odd, TKestoSampleStyle(40));
@@ -190,12 +205,16 @@ TEST(SampleStyles, DistinctiveValues) {
     Get get;
     int64_t want;
   } cases[] = {
-      {ssFlashPlayer, "hover g2 end", [](TKestoButton& b) { return b.BodyHover().Gradient2().EndColor(); }, RGBToColor(81, 81, 81)},
+      {ssFlashPlayer, "hover g2 end", [](TKestoButton& b) { return b.BodyHover().Gradient2().EndColor(); },
+       RGBToColor(81, 81, 81)},
       {ssFlashPlayer, "corner", [](TKestoButton& b) { return b.BorderStyle().BottomLeft(); }, bsSquare},
       {ssFlashPlayer, "light", [](TKestoButton& b) { return b.BodyClicked().LightOpacity(); }, 20},
-      {ssWin7ToolBar, "normal g1 end", [](TKestoButton& b) { return b.BodyNormal().Gradient1().EndColor(); }, RGBToColor(230, 240, 250)},
-      {ssWin7ToolBarSmooth, "normal g1 end", [](TKestoButton& b) { return b.BodyNormal().Gradient1().EndColor(); }, RGBToColor(222, 232, 245)},
-      {ssWin7ToolBarSmooth, "normal g2 start", [](TKestoButton& b) { return b.BodyNormal().Gradient2().StartColor(); }, RGBToColor(220, 230, 245)},
+      {ssWin7ToolBar, "normal g1 end", [](TKestoButton& b) { return b.BodyNormal().Gradient1().EndColor(); },
+       RGBToColor(230, 240, 250)},
+      {ssWin7ToolBarSmooth, "normal g1 end", [](TKestoButton& b) { return b.BodyNormal().Gradient1().EndColor(); },
+       RGBToColor(222, 232, 245)},
+      {ssWin7ToolBarSmooth, "normal g2 start", [](TKestoButton& b) { return b.BodyNormal().Gradient2().StartColor(); },
+       RGBToColor(220, 230, 245)},
       {ssWin7ToolBar, "normal border", [](TKestoButton& b) { return b.BodyNormal().BorderStyle(); }, bboNone},
       {ssWin7ToolBar, "hover border", [](TKestoButton& b) { return b.BodyHover().BorderStyle(); }, bboSolid},
       {ssWin7ToolBar, "hover light", [](TKestoButton& b) { return b.BodyHover().LightOpacity(); }, 200},
@@ -203,12 +222,18 @@ TEST(SampleStyles, DistinctiveValues) {
       {ssWin7ToolBar, "round", [](TKestoButton& b) { return b.RoundY(); }, 2},
       {ssWin7, "clicked split", [](TKestoButton& b) { return int64_t(b.BodyClicked().Gradient1EndPercent()); }, 55},
       {ssWin7, "clicked light", [](TKestoButton& b) { return b.BodyClicked().LightOpacity(); }, 64},
-      {ssOffice2010, "normal g2 kept", [](TKestoButton& b) { return b.BodyNormal().Gradient2().StartColor(); }, TKestoGradient::DefaultEndColor},
-      {ssOffice2010, "hover border", [](TKestoButton& b) { return b.BodyHover().BorderColor(); }, RGBToColor(244, 210, 81)},
-      {ssMacOSXLion, "clicked g2 start", [](TKestoButton& b) { return b.BodyClicked().Gradient2().StartColor(); }, RGBToColor(97, 173, 240)},
-      {ssWin7Cristal, "normal point kept", [](TKestoButton& b) { return int64_t(b.BodyNormal().Gradient1().Point1YPercent()); }, 0},
-      {ssWin7Cristal, "hover point", [](TKestoButton& b) { return int64_t(b.BodyHover().Gradient1().Point1YPercent()); }, 5},
-      {ssWin7Cristal, "g2 point", [](TKestoButton& b) { return int64_t(b.BodyClicked().Gradient2().Point1YPercent()); }, 70},
+      {ssOffice2010, "normal g2 kept", [](TKestoButton& b) { return b.BodyNormal().Gradient2().StartColor(); },
+       TKestoGradient::DefaultEndColor},
+      {ssOffice2010, "hover border", [](TKestoButton& b) { return b.BodyHover().BorderColor(); },
+       RGBToColor(244, 210, 81)},
+      {ssMacOSXLion, "clicked g2 start", [](TKestoButton& b) { return b.BodyClicked().Gradient2().StartColor(); },
+       RGBToColor(97, 173, 240)},
+      {ssWin7Cristal, "normal point kept",
+       [](TKestoButton& b) { return int64_t(b.BodyNormal().Gradient1().Point1YPercent()); }, 0},
+      {ssWin7Cristal, "hover point",
+       [](TKestoButton& b) { return int64_t(b.BodyHover().Gradient1().Point1YPercent()); }, 5},
+      {ssWin7Cristal, "g2 point", [](TKestoButton& b) { return int64_t(b.BodyClicked().Gradient2().Point1YPercent()); },
+       70},
       {ssWin7Cristal, "clicked light", [](TKestoButton& b) { return b.BodyClicked().LightOpacity(); }, 75},
       {ssWin7Cristal, "shadow kept on", [](TKestoButton& b) { return b.TextShadow(); }, 1},
       {ssBlack, "normal font", [](TKestoButton& b) { return b.BodyNormal().Font().Color(); }, clSilver},
@@ -218,7 +243,8 @@ TEST(SampleStyles, DistinctiveValues) {
       {ssBlue, "shadow y", [](TKestoButton& b) { return b.TextShadowOffsetY(); }, -1},
       {ssBlue, "bold", [](TKestoButton& b) { return b.BodyClicked().Font().Style(); }, fsBold},
       {ssBlue, "hover light colour", [](TKestoButton& b) { return b.BodyHover().LightColor(); }, clWhite},
-      {ssGreen, "g1 end", [](TKestoButton& b) { return b.BodyNormal().Gradient1().EndColor(); }, RGBToColor(98, 151, 33)},
+      {ssGreen, "g1 end", [](TKestoButton& b) { return b.BodyNormal().Gradient1().EndColor(); },
+       RGBToColor(98, 151, 33)},
       {ssGreen, "text canvas kept off", [](TKestoButton& b) { return b.TextCanvas(); }, 0},
       {ssSilver, "shadow colour", [](TKestoButton& b) { return b.TextShadowColor(); }, clWhite},
       {ssSilver, "clicked light kept", [](TKestoButton& b) { return b.BodyClicked().LightOpacity(); }, 64},
@@ -248,7 +274,7 @@ TEST(SampleStyles, RestyleMarksTheCacheStaleOnceAndASecondEqualRestyleChangesNot
   const int rebuilt = b->RebuildCount();
   ApplySampleStyle(form, ssGreen);
   Application.ProcessMessages();
-  EXPECT_EQ(b->RebuildCount() - rebuilt, 1);  // the normal look only, drawn again the same
+  EXPECT_EQ(b->RebuildCount() - rebuilt, 1); // the normal look only, drawn again the same
   const TKestoBitmap& second = session->FormPixels(*form);
   ASSERT_EQ(second.Width(), first.Width());
   for (int i = 0; i < first.PixelCount(); ++i) ASSERT_EQ(first.Data()[i], second.Data()[i]) << i;

@@ -52,17 +52,17 @@ TEST(KestoShape, NewShapeIsAWindowColouredDiamondWithAOnePixelBorder) {
 }
 
 TEST(KestoShape, CornersFillTheBoxWhateverTheSideCountAndAngle) {
-  const TKestoShapeBox box{50, 30, 40, 20};  // x 10..90, y 10..50
+  const TKestoShapeBox box{50, 30, 40, 20}; // x 10..90, y 10..50
   struct Case {
     int n;
     float angle;
     std::vector<TKestoPoint2D> corners;
   } cases[] = {
-      {4, 0, {{50, 10}, {90, 30}, {50, 50}, {10, 30}}},         // diamond
-      {4, 45, {{90, 10}, {90, 50}, {10, 50}, {10, 10}}},        // axis-aligned rectangle
-      {3, 0, {{50, 10}, {90, 50}, {10, 50}}},                   // apex up, as wide as the box
-      {2, 0, {{50, 10}, {90, 50}, {10, 50}}},                   // below 3 sides: a triangle
-      {4, 90, {{90, 30}, {50, 50}, {10, 30}, {50, 10}}},        // a quarter turn moves each corner on
+      {4, 0, {{50, 10}, {90, 30}, {50, 50}, {10, 30}}},  // diamond
+      {4, 45, {{90, 10}, {90, 50}, {10, 50}, {10, 10}}}, // axis-aligned rectangle
+      {3, 0, {{50, 10}, {90, 50}, {10, 50}}},            // apex up, as wide as the box
+      {2, 0, {{50, 10}, {90, 50}, {10, 50}}},            // below 3 sides: a triangle
+      {4, 90, {{90, 30}, {50, 50}, {10, 30}, {50, 10}}}, // a quarter turn moves each corner on
   };
   for (const Case& c : cases) {
     const std::vector<TKestoPoint2D> p = RegularPolygonCorners(c.n, c.angle, box);
@@ -95,7 +95,7 @@ TEST(KestoShape, SettersClampAndIgnoreEqualValues) {
   other.SetStartColor(0x00123456);
   s->SetFillGradient(&other);
   EXPECT_EQ(s->FillGradient().StartColor(), TColor(0x00123456));
-  s->SetFillGradient(&s->FillGradient());  // its own object: nothing to copy
+  s->SetFillGradient(&s->FillGradient()); // its own object: nothing to copy
   s->SetFillGradient(nullptr);
   EXPECT_EQ(s->FillGradient().StartColor(), TColor(0x00123456));
   RegisterKestoShape();
@@ -109,13 +109,13 @@ TEST(KestoShape, RatioShrinksOnlyTheLargerDimension) {
     float ratio;
     TKestoShapeBox box;
   } cases[] = {
-      {200, 100, 0, true, 1.0f, {100, 50, 50, 50}},    // a circle of radius 50
-      {100, 100, 0, true, 2.0f, {50, 50, 50, 25}},     // 100 wide, 50 high
-      {200, 100, 0, true, 0.0f, {100, 50, 100, 50}},   // ratio 0: no constraint
-      {200, 100, 0, false, 1.0f, {100, 50, 100, 50}},  // not used
-      {248, 242, 10, false, 1.0f, {124, 121, 119, 116}},  // half the border left on each side
+      {200, 100, 0, true, 1.0f, {100, 50, 50, 50}},      // a circle of radius 50
+      {100, 100, 0, true, 2.0f, {50, 50, 50, 25}},       // 100 wide, 50 high
+      {200, 100, 0, true, 0.0f, {100, 50, 100, 50}},     // ratio 0: no constraint
+      {200, 100, 0, false, 1.0f, {100, 50, 100, 50}},    // not used
+      {248, 242, 10, false, 1.0f, {124, 121, 119, 116}}, // half the border left on each side
       {248, 242, 10, true, 1.0f, {124, 121, 116, 116}},
-      {100, 10, 10, true, 1.0f, {50, 5, 45, 0}},       // no height left: no constraint
+      {100, 10, 10, true, 1.0f, {50, 5, 45, 0}}, // no height left: no constraint
   };
   for (const Case& c : cases) {
     auto s = Shape(c.w, c.h);
@@ -161,9 +161,11 @@ TEST(KestoShape, RoundRadiusCutsEachCornerWithATangentArc) {
   s->SetRoundRadius(8);
   s->RenderSurface();
   const TKestoBitmap& b = s->Surface();
-  for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {99, 0}, {98, 98}, {0, 99}}) EXPECT_EQ(b.GetPixel(x, y).alpha, 0) << x << "," << y;
+  for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {99, 0}, {98, 98}, {0, 99}})
+    EXPECT_EQ(b.GetPixel(x, y).alpha, 0) << x << "," << y;
   // Past the arc's tangent points (8 pixels from the corner) the edges are straight and full.
-  for (auto [x, y] : {std::pair{0, 9}, {9, 0}, {90, 0}, {99, 90}, {50, 99}}) EXPECT_EQ(b.GetPixel(x, y), KestoBlack) << x << "," << y;
+  for (auto [x, y] : {std::pair{0, 9}, {9, 0}, {90, 0}, {99, 90}, {50, 99}})
+    EXPECT_EQ(b.GetPixel(x, y), KestoBlack) << x << "," << y;
   // On the diagonal the arc passes 8 (sqrt 2 - 1) = 3.3 pixels in from the corner.
   EXPECT_EQ(b.GetPixel(4, 4), KestoBlack);
   EXPECT_GT(b.GetPixel(2, 2).alpha, 0);
@@ -189,7 +191,7 @@ TEST(KestoShape, FillGradientSpansTheControlNotTheFigure) {
   auto s = Shape(100, 200);
   s->SetShapeType(stEllipse);
   s->SetBorderWidth(0);
-  s->SetUseRatioXY(true);  // a circle of radius 50 in the middle third
+  s->SetUseRatioXY(true); // a circle of radius 50 in the middle third
   s->FillGradient().SetStartColor(clBlack);
   s->FillGradient().SetEndColor(clWhite);
   s->SetUseFillGradient(true);

@@ -17,7 +17,8 @@ namespace {
 using namespace surfacetest;
 
 std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
   return s;
 }
 
@@ -43,7 +44,9 @@ std::string WindowText(const std::string& speedButtonClass, const std::string& i
          "    Top = 4\n"
          "    AutoSize = True\n"
          "    Caption = ''\n"
-         "    object sbOpen: " + speedButtonClass + "\n"
+         "    object sbOpen: " +
+         speedButtonClass +
+         "\n"
          "      Left = 1\n"
          "      Top = 1\n"
          "      AutoSize = True\n"
@@ -51,10 +54,14 @@ std::string WindowText(const std::string& speedButtonClass, const std::string& i
          "      NumGlyphs = 0\n"
          "    end\n"
          "  end\n"
-         "  object ilIcons: " + imageListClass + "\n"
+         "  object ilIcons: " +
+         imageListClass +
+         "\n"
          "    Height = 48\n"
          "    Width = 48\n"
-         "    Bitmap = " + StoredImageData() + "\n"
+         "    Bitmap = " +
+         StoredImageData() +
+         "\n"
          "  end\n"
          "end\n";
 }
@@ -87,7 +94,7 @@ TEST_F(PackAdapters, AreThePlatformClassesUnderThePacksNames) {
 
   EXPECT_EQ(ksb->BoundsRect(), sb->BoundsRect());
   EXPECT_EQ(ksb->Parent()->BoundsRect(), sb->Parent()->BoundsRect());
-  EXPECT_GT(ksb->Width(), 23);  // sized to its caption
+  EXPECT_GT(ksb->Width(), 23); // sized to its caption
   EXPECT_EQ(ksb->NumGlyphs(), sb->NumGlyphs());
   EXPECT_EQ(kil->Count(), 1);
   EXPECT_EQ(kil->Width(), 48);

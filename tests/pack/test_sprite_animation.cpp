@@ -105,8 +105,8 @@ TEST_F(SpriteAnimation, TickInvalidatesThenStepsAndCountsALapOnArrivalAtTheLastF
   Paint();
   paints = 0;
   for (int i = 0; i < 3; ++i) Ticks(*s, 1);
-  const std::vector<std::string> expected = {"changing 1", "pos 2",          "changing 2", "pos 3",
-                                             "lap changing 0", "lap 1", "changing 3",  "pos 1"};
+  const std::vector<std::string> expected = {"changing 1",     "pos 2", "changing 2", "pos 3",
+                                             "lap changing 0", "lap 1", "changing 3", "pos 1"};
   EXPECT_EQ(log, expected);
   EXPECT_EQ(paints, 3) << "every tick repaints";
 }
@@ -176,7 +176,7 @@ TEST_F(SpriteAnimation, EmptyOrTooNarrowStripDrawsNothing) {
   EXPECT_EQ(s->SpriteCount(), 1u) << "an empty strip has room for no more than one frame";
   const TRect area{0, 0, 100, 100};
   EXPECT_EQ(InkBox(Paint(), area, KestoWhite), TRect{});
-  session->AdvanceTime(3000);  // ticks on an empty strip are harmless
+  session->AdvanceTime(3000); // ticks on an empty strip are harmless
 
   // A count chosen for a wide strip, then a strip too narrow for it: frames of width 0.
   SetStrip(*s, ColumnStrip(80, 10));
@@ -194,14 +194,14 @@ TEST(SpriteDestRect, FitsStretchesOrCentresThePicture) {
     bool stretch, proportional, center;
     TRect r;
   } cases[] = {
-      {40, 43, 155, 172, true, true, true, {0, 3, 155, 169}},   // the animation window's frame: 155 x 166
+      {40, 43, 155, 172, true, true, true, {0, 3, 155, 169}}, // the animation window's frame: 155 x 166
       {40, 43, 155, 172, true, true, false, {0, 0, 155, 166}},
       {40, 43, 155, 172, true, false, true, {0, 0, 155, 172}},  // stretched, not proportional
       {40, 43, 155, 172, false, true, true, {57, 64, 97, 107}}, // smaller: its own size, centred
       {40, 43, 155, 172, false, false, false, {0, 0, 40, 43}},
-      {400, 100, 100, 100, false, true, true, {0, 37, 100, 62}}, // larger: shrinks to fit
+      {400, 100, 100, 100, false, true, true, {0, 37, 100, 62}},       // larger: shrinks to fit
       {300, 300, 100, 50, false, false, true, {-100, -125, 200, 175}}, // larger, kept: centring goes negative
-      {0, 43, 155, 172, true, true, true, {0, 0, 155, 172}},    // no width: plain stretch, no division
+      {0, 43, 155, 172, true, true, true, {0, 0, 155, 172}},           // no width: plain stretch, no division
   };
   for (const Case& c : cases)
     EXPECT_EQ(SpriteDestRect(c.pw, c.ph, c.cw, c.ch, c.stretch, c.proportional, c.center), c.r)
@@ -243,10 +243,10 @@ TEST_F(SpriteAnimation, KeyOpacityFlipAndTurnApplyInOrder) {
   struct Case {
     TFlipMode flip;
     TRotationMode turn;
-    std::vector<TKestoPixel> pixels;  // row by row
-  } cases[] = {{flNone, rtNone, {a, b, c, d}},       {flHorizontal, rtNone, {b, a, d, c}},
-               {flVertical, rtNone, {c, d, a, b}},   {flBoth, rtNone, {d, c, b, a}},
-               {flNone, rtClockWise, {c, a, d, b}},  {flNone, rtCounterClockWise, {b, d, a, c}},
+    std::vector<TKestoPixel> pixels; // row by row
+  } cases[] = {{flNone, rtNone, {a, b, c, d}},           {flHorizontal, rtNone, {b, a, d, c}},
+               {flVertical, rtNone, {c, d, a, b}},       {flBoth, rtNone, {d, c, b, a}},
+               {flNone, rtClockWise, {c, a, d, b}},      {flNone, rtCounterClockWise, {b, d, a, c}},
                {flHorizontal, rtClockWise, {d, b, c, a}}};
   for (const Case& k : cases) {
     s->SetSpriteFlipMode(k.flip);

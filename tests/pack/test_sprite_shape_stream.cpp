@@ -54,9 +54,9 @@ TEST_F(SpriteShapeStream, WindowFileRoundTripsAndLoadsAStoredPositionAsOne) {
   sh->FillGradient().SetPoint2YPercent(50);
   sh->SetRatioXY(1.5f);
   const std::string saved = SaveFormFile(*f);
-  for (const char* present : {"AnimPosition = 5", "SpriteCount = 8", "SpriteResampleFilter = rfBestQuality",
-                              "SpriteFlipMode = flBoth", "Sprite.Data = {", "BorderStyle = psDashDot",
-                              "ShapeType = stEllipse", "Angle = 22.5", "RatioXY = 1.5"})
+  for (const char* present :
+       {"AnimPosition = 5", "SpriteCount = 8", "SpriteResampleFilter = rfBestQuality", "SpriteFlipMode = flBoth",
+        "Sprite.Data = {", "BorderStyle = psDashDot", "ShapeType = stEllipse", "Angle = 22.5", "RatioXY = 1.5"})
     EXPECT_NE(saved.find(present), std::string::npos) << present << "\n" << saved;
   EXPECT_LT(saved.find("AnimPosition"), saved.find("SpriteCount"));
 

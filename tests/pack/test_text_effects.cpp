@@ -46,7 +46,7 @@ TEST_F(TextEffects, EverySetterSendsOneFontChangedMessageAndRepaintOnlyOnAChange
   };
   for (size_t i = 0; i < std::size(setters); ++i) {
     owner.FontChanges = owner.Invalidations = 0;
-    setters[i](shadow, false);  // the current value
+    setters[i](shadow, false); // the current value
     EXPECT_EQ(owner.FontChanges, 0) << "setter " << i;
     EXPECT_EQ(owner.Invalidations, 0) << "setter " << i;
     setters[i](shadow, true);

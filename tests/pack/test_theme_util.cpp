@@ -20,7 +20,11 @@ TEST(KestoBitmapThemeUtil, NineSlicesOfEveryFrameLandWhereTheyBelong) {
   auto* b = fx.AddImage(0, 0, 200, 50, strip);
   b->BitmapOptions().SetBorderWidth(5);
   b->BitmapOptions().SetBorderHeight(5);
-  struct Case { const char* piece; TRect source, dest; bool exact; };
+  struct Case {
+    const char* piece;
+    TRect source, dest;
+    bool exact;
+  };
   const Case cases[] = {
       {"top-left", Box(0, 0, 5, 5), Box(0, 0, 5, 5), true},
       {"top-right", Box(95, 0, 5, 5), Box(195, 0, 5, 5), true},
@@ -50,7 +54,9 @@ TEST(KestoBitmapThemeUtil, NineSlicesOfEveryFrameLandWhereTheyBelong) {
 }
 
 TEST(KestoBitmapThemeUtil, BordersAreClampedToHalfTheFrame) {
-  struct Case { int frameW, frameH, bw, bh, wantBW, wantBH, centreW, centreH; };
+  struct Case {
+    int frameW, frameH, bw, bh, wantBW, wantBH, centreW, centreH;
+  };
   const Case cases[] = {
       {50, 10, 30, 2, 25, 2, 0, 6},  // wider than half: half
       {51, 10, 25, 2, 25, 2, 1, 6},  // exactly fits: kept
@@ -84,18 +90,19 @@ TEST(KestoBitmapThemeUtil, AControlNarrowerThanTwoBordersShrinksTheFrameBuiltAtI
   ASSERT_EQ(narrow.Width(), 40);
   EXPECT_TRUE(SamePixels(narrow, Resample(full, 40, 30, rmFineResample, rfBestQuality)));
   // Both dimensions below the minimum: built 50 x 10, shrunk.
-  EXPECT_TRUE(SamePixels(u.GetFrame(20, 6, 2, o), Resample(u.GetFrame(50, 10, 2, o), 20, 6, rmFineResample, rfBestQuality)));
+  EXPECT_TRUE(
+      SamePixels(u.GetFrame(20, 6, 2, o), Resample(u.GetFrame(50, 10, 2, o), 20, 6, rmFineResample, rfBestQuality)));
 }
 
 TEST(KestoBitmapThemeUtil, WithoutABorderOnlyTheCentreIsStretchedOverEverything) {
   const TKestoBitmap strip = CodedStrip(100, 80);
   const TKestoBitmapThemeUtil u(strip, 4, 0, 8);
-  const TKestoBitmap centre = strip.GetPart(Box(0, 20 + 8, 100, 4), false);  // frame 1 minus 8 rows each side
+  const TKestoBitmap centre = strip.GetPart(Box(0, 20 + 8, 100, 4), false); // frame 1 minus 8 rows each side
   EXPECT_TRUE(SamePixels(u.Piece(1, tpCenter), centre));
   for (TResampleMode m : {rmSimpleStretch, rmFineResample}) {
     TKestoFrameOptions o;
     o.ResampleMode = m;
-    o.FillCenter = true;  // never tiled on this path
+    o.FillCenter = true; // never tiled on this path
     EXPECT_TRUE(SamePixels(u.GetFrame(150, 40, 1, o), Resample(centre, 150, 40, m, rfBestQuality))) << int(m);
   }
 }
@@ -110,9 +117,8 @@ TEST(KestoBitmapThemeUtil, ATiledCentreRepeatsFromItsRectanglesCorner) {
   const TKestoBitmap& c = u.Piece(3, tpCenter);
   ASSERT_EQ(c.Width(), 3);
   for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 10; ++x)
-      ASSERT_EQ(f.GetPixel(1 + x, 1 + y), c.GetPixel(x % 3, y % 3)) << x << ", " << y;
-  EXPECT_EQ(f.GetPixel(0, 0), strip.GetPixel(0, 15));  // the corner stays
+    for (int x = 0; x < 10; ++x) ASSERT_EQ(f.GetPixel(1 + x, 1 + y), c.GetPixel(x % 3, y % 3)) << x << ", " << y;
+  EXPECT_EQ(f.GetPixel(0, 0), strip.GetPixel(0, 15)); // the corner stays
 }
 
 TEST(KestoBitmapThemeUtil, TiledEdgesRepeatAndStretchedOnesDoNot) {
@@ -152,7 +158,7 @@ TEST(KestoBitmapThemeUtil, DrawFrameDrawsTheFrameOntoATarget) {
   EXPECT_EQ(target.GetPixel(13, 10), KestoRGBA(0, 0, 0));
   EXPECT_EQ(target.GetPixel(3, 11), KestoRGBA(0, 0, 0));
   EXPECT_TRUE(u.GetFrame(0, 5, 0, TKestoFrameOptions{}).Empty());
-  EXPECT_EQ(u.GetFrame(5, 5, 9, TKestoFrameOptions{}).GetImageBounds(), Rect(0, 0, 0, 0));  // no such frame
+  EXPECT_EQ(u.GetFrame(5, 5, 9, TKestoFrameOptions{}).GetImageBounds(), Rect(0, 0, 0, 0)); // no such frame
 }
 
 TEST(KestoBitmapThemeUtil, CreateFromFileReadsThePictureAndReportsAFileThatIsNone) {
@@ -167,10 +173,14 @@ TEST(KestoBitmapThemeUtil, CreateFromFileReadsThePictureAndReportsAFileThatIsNon
 
 // Strips that fit no rule still give every state image a defined W x H picture.
 TEST(KestoImageButtonImages, OddStripsGiveDefinedPictures) {
-  struct Case { const char* what; int w, h, bw, bh; bool transparent; };
+  struct Case {
+    const char* what;
+    int w, h, bw, bh;
+    bool transparent;
+  };
   const Case cases[] = {
       {"height not a multiple of four", 10, 10, 1, 1, false},
-      {"one pixel", 1, 1, 5, 5, true},  // frames of no rows
+      {"one pixel", 1, 1, 5, 5, true}, // frames of no rows
       {"three rows", 6, 3, 0, 0, true},
       {"borders larger than the frame", 8, 8, 50, 50, false},
       {"negative borders", 8, 8, -4, -7, false},
@@ -200,9 +210,9 @@ TEST(KestoImageButtonImages, OnlyEffectiveOptionChangesRebuildAndRepaint) {
   EXPECT_EQ(b->RebuildCount(), rebuilds);
   EXPECT_EQ(b->Invalidations, paints);
   b->BitmapOptions().SetFillTop(true);
-  EXPECT_EQ(b->RebuildCount(), rebuilds + 1);  // eager: at the change, not at the next paint
+  EXPECT_EQ(b->RebuildCount(), rebuilds + 1); // eager: at the change, not at the next paint
   EXPECT_GT(b->Invalidations, paints);
-  b->BitmapOptions().SetEnable(false);  // accepted, and changes stay effective
+  b->BitmapOptions().SetEnable(false); // accepted, and changes stay effective
   EXPECT_TRUE(b->BitmapOptions().Enable());
   b->BitmapOptions().SetBorderWidth(1);
   EXPECT_EQ(b->RebuildCount(), rebuilds + 2);
@@ -224,15 +234,15 @@ TEST(KestoImageButtonImages, EveryTriggerRebuildsAtTheControlsSize) {
   other.SetBorderWidth(2);
   b->SetBitmapOptions(other);
   EXPECT_EQ(b->BitmapOptions().BorderWidth(), 2);
-  EXPECT_NE(&b->BitmapOptions(), &other);  // still its own object
+  EXPECT_NE(&b->BitmapOptions(), &other); // still its own object
   rebuilt("other options");
   b->SetBounds(0, 0, 60, 30);
-  EXPECT_EQ(b->RebuildCount(), n);  // a resize waits for the paint
+  EXPECT_EQ(b->RebuildCount(), n); // a resize waits for the paint
   fx.Show();
   rebuilt("the paint after a resize");
   EXPECT_EQ(b->StateImage(ibiHover)->Width(), 60);
   fx.Show();
-  EXPECT_EQ(b->RebuildCount(), n);  // paint only composes
+  EXPECT_EQ(b->RebuildCount(), n); // paint only composes
 }
 
 } // namespace

@@ -55,14 +55,14 @@ TEST(KestoOptions, EffectiveChangesSendTheirMessageAtOnceAndRepaint) {
   EXPECT_EQ(c.Changes, 0);
   EXPECT_EQ(c.Invalidations, 0);
   body.SetWidth(2);
-  EXPECT_EQ(c.Changes, 1);  // synchronously, before the setter returns
+  EXPECT_EQ(c.Changes, 1); // synchronously, before the setter returns
   EXPECT_EQ(c.Invalidations, 1);
   text.SetPercent(10);
   EXPECT_EQ(c.Changes, 1);
   EXPECT_EQ(c.FontChanges, 1);
   EXPECT_EQ(c.Invalidations, 2);
   TSampleOptions orphan(nullptr);
-  orphan.SetWidth(7);  // no control, nobody to tell
+  orphan.SetWidth(7); // no control, nobody to tell
   EXPECT_EQ(orphan.Width(), 7);
 }
 
@@ -74,9 +74,9 @@ TEST(KestoOptions, AssignCopiesTheWholeStructAndNotifiesOnce) {
   src.SetPercent(12.5f);
   dst.Assign(src);
   EXPECT_EQ(dst.Values(), src.Values());
-  EXPECT_EQ(dst.Control(), &b);  // the owner stays
+  EXPECT_EQ(dst.Control(), &b); // the owner stays
   EXPECT_EQ(b.Changes, 1);
-  dst.Assign(src);  // equal values notify too: Assign means "take this look"
+  dst.Assign(src); // equal values notify too: Assign means "take this look"
   EXPECT_EQ(b.Changes, 2);
   dst.SetValues(src.Values());
   EXPECT_EQ(b.Changes, 2);
@@ -93,7 +93,7 @@ TEST(KestoFaceCache, EnsureBuildsOnlyStaleFacesThatExist) {
   cache.Create(0, 4, 4);
   cache.Create(1, 4, 4);
   EXPECT_EQ(cache.Stale(), 0b011u);
-  EXPECT_EQ(cache.Ensure(2), nullptr);  // empty slot: nothing built, still stale once created
+  EXPECT_EQ(cache.Ensure(2), nullptr); // empty slot: nothing built, still stale once created
   ASSERT_NE(cache.Ensure(1), nullptr);
   EXPECT_EQ(cache.Ensure(1)->Width(), 2);
   EXPECT_EQ(built, (std::vector<size_t>{1}));
@@ -113,7 +113,7 @@ TEST(KestoFaceCache, AFaceMarkedStaleWhileBuildingIsBuiltAgain) {
   TKestoFaceCache<2>* self = nullptr;
   int builds = 0;
   TKestoFaceCache<2> cache([&](size_t, TKestoBitmap&) {
-    if (++builds == 1) self->MarkAllStale();  // the look changed under the build
+    if (++builds == 1) self->MarkAllStale(); // the look changed under the build
   });
   self = &cache;
   cache.Create(0, 1, 1);

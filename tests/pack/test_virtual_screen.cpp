@@ -14,8 +14,8 @@ using namespace surfacetest;
 // Exposes the protected resize step.
 class TProbeScreen : public TKestoVirtualScreen {
 public:
-  using TKestoVirtualScreen::TKestoVirtualScreen;
   using TKestoVirtualScreen::ResizeBitmap;
+  using TKestoVirtualScreen::TKestoVirtualScreen;
 };
 
 struct VirtualScreen : SurfaceFixture {
@@ -138,7 +138,7 @@ TEST_F(VirtualScreen, CaptionRectangleLiesInsideBevelsAndBorder) {
   };
   const Case cases[] = {
       {bvRaised, bvLowered, 2, 3, Rect(7, 7, 93, 43)}, {bvRaised, bvLowered, 0, 3, Rect(3, 3, 97, 47)},
-      {bvNone, bvNone, 5, 0, Rect(0, 0, 100, 50)},    {bvSpace, bvNone, 4, 1, Rect(5, 5, 95, 45)},
+      {bvNone, bvNone, 5, 0, Rect(0, 0, 100, 50)},     {bvSpace, bvNone, 4, 1, Rect(5, 5, 95, 45)},
       {bvNone, bvRaised, 1, 0, Rect(1, 1, 99, 49)},    {bvRaised, bvRaised, -2, 1, Rect(1, 1, 99, 49)},
   };
   for (const Case& k : cases) {
@@ -184,12 +184,15 @@ TEST_F(VirtualScreen, BevelsBlendTheirColoursOverTheFill) {
   const TKestoPixel innerLight = Over(kGray, {255, 255, 255, 160});
   const TKestoPixel innerShadow = Over(kGray, {0, 0, 0, 160});
   const TKestoBitmap face = Face();
-  struct Probe { int x, y; TKestoPixel want; } probes[] = {
-      {0, 0, outerLight},   {1, 1, outerLight},   {50, 0, outerLight}, {0, 25, outerLight},
+  struct Probe {
+    int x, y;
+    TKestoPixel want;
+  } probes[] = {
+      {0, 0, outerLight},   {1, 1, outerLight},   {50, 0, outerLight},   {0, 25, outerLight},
       {99, 0, outerShadow}, {0, 49, outerShadow}, {99, 49, outerShadow}, {98, 25, outerShadow},
-      {2, 2, kGray},        {4, 25, kGray},       // the border gap
-      {5, 5, innerShadow},  {50, 6, innerShadow}, {94, 44, innerLight}, {50, 42, kGray}, {50, 43, innerLight}, {92, 42, kGray},
-      {50, 44, innerLight}, {50, 25, kGray},
+      {2, 2, kGray},        {4, 25, kGray}, // the border gap
+      {5, 5, innerShadow},  {50, 6, innerShadow}, {94, 44, innerLight},  {50, 42, kGray},
+      {50, 43, innerLight}, {92, 42, kGray},      {50, 44, innerLight},  {50, 25, kGray},
   };
   for (const Probe& p : probes) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
@@ -207,14 +210,17 @@ TEST_F(VirtualScreen, BevelWidthZeroDrawsNoFrame) {
 }
 
 TEST_F(VirtualScreen, CaptionTakesTheInvertedFillColour) {
-  struct Case { TColor fill; TKestoPixel ink; } cases[] = {
+  struct Case {
+    TColor fill;
+    TKestoPixel ink;
+  } cases[] = {
       {clWhite, KestoBlack},
       {clBlack, KestoWhite},
       {TColor(0x00123456), ColorToKestoPixel(TColor(0x00EDCBA9))},
       {clBtnFace, ColorToKestoPixel(ColorToRGB(clBtnFace) ^ 0x00FFFFFF)},
   };
   vs->Font().SetHeight(40);
-  vs->Font().SetColor(clRed);  // not what the caption uses
+  vs->Font().SetColor(clRed); // not what the caption uses
   vs->SetCaption("IIII");
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << k.fill);
@@ -247,7 +253,7 @@ TEST_F(VirtualScreen, DisabledCaptionIsStruckThroughAndFontStylesAreDropped) {
   EXPECT_EQ(SolidInkRows(plain, kWhite, 0.9), 0);
   vs->Font().SetStyle(fsBold | fsItalic | fsUnderline);
   vs->ResetBitmap();
-  EXPECT_TRUE(SamePixels(Face(), plain));  // enabled: no style at all
+  EXPECT_TRUE(SamePixels(Face(), plain)); // enabled: no style at all
   vs->SetEnabled(false);
   EXPECT_GE(SolidInkRows(Face(), kWhite, 0.9), 1);
   vs->SetEnabled(true);
@@ -255,14 +261,14 @@ TEST_F(VirtualScreen, DisabledCaptionIsStruckThroughAndFontStylesAreDropped) {
 }
 
 TEST_F(VirtualScreen, RepaintBitmapBeforeTheFirstPaintLeavesTheBuildToThatPaint) {
-  auto* loose = new TKestoVirtualScreen(form);  // not on the form: never painted
+  auto* loose = new TKestoVirtualScreen(form); // not on the form: never painted
   int looseRedraws = 0;
   loose->OnRedraw = [&](TObject*, TKestoBitmap&) { ++looseRedraws; };
   loose->RepaintBitmap();
   EXPECT_EQ(looseRedraws, 0);
   EXPECT_TRUE(loose->Bitmap().Empty());
 
-  vs->RepaintBitmap();  // repaints at once: that paint builds the face, once
+  vs->RepaintBitmap(); // repaints at once: that paint builds the face, once
   EXPECT_EQ(redraws, 1);
   EXPECT_EQ(vs->Bitmap().Width(), 100);
 }
@@ -301,7 +307,7 @@ TEST_F(VirtualScreen, DoubleBufferedFollowsTheChildCount) {
   auto* child = new TKestoVirtualScreen(form);
   child->SetParent(vs);
   child->SetBounds(5, 5, 20, 20);
-  EXPECT_FALSE(vs->DoubleBuffered());  // decided at the next paint
+  EXPECT_FALSE(vs->DoubleBuffered()); // decided at the next paint
   Paint();
   EXPECT_TRUE(vs->DoubleBuffered());
   child->SetParent(nullptr);
@@ -359,7 +365,13 @@ TEST_F(VirtualScreen, LoadsFromAWindowFileByClassName) {
 
 TEST_F(VirtualScreen, SampleFramesAndCaptions) {
   form->SetColor(TColor(0x00F0E0D0));
-  struct Look { TPanelBevel outer, inner; int bevel, border; TColor color; TAlignment align; const char* caption; };
+  struct Look {
+    TPanelBevel outer, inner;
+    int bevel, border;
+    TColor color;
+    TAlignment align;
+    const char* caption;
+  };
   const Look looks[] = {
       {bvRaised, bvNone, 2, 0, clSilver, taLeftJustify, "Raised"},
       {bvLowered, bvNone, 2, 0, clSilver, taCenter, "Lowered"},

@@ -16,8 +16,8 @@ namespace {
 using surfacetest::Over;
 using surfacetest::SamePixels;
 
-constexpr TKestoPixel kDark{195, 175, 160, 255};   // (160, 175, 195)
-constexpr TKestoPixel kLight{234, 218, 205, 255};  // (205, 218, 234)
+constexpr TKestoPixel kDark{195, 175, 160, 255};  // (160, 175, 195)
+constexpr TKestoPixel kLight{234, 218, 205, 255}; // (205, 218, 234)
 
 struct ToolBar : surfacetest::SurfaceFixture {
   TKestoWin7ToolBar* bar{nullptr};
@@ -79,7 +79,10 @@ TEST(ToolBarBackground, TopBarSplitLinesAndFrame) {
   for (int y = 0; y < 25; ++y)
     for (int x = 0; x < 100; ++x) {
       const bool frame = y <= 22 && (y == 0 || y == 22 || x == 0 || x == 99);
-      const TKestoPixel want = y == 24 ? kDark : y == 23 ? kLight : frame ? Over(bare.GetPixel(x, y), KestoRGBA(255, 255, 255, 100)) : bare.GetPixel(x, y);
+      const TKestoPixel want = y == 24   ? kDark
+                               : y == 23 ? kLight
+                               : frame   ? Over(bare.GetPixel(x, y), KestoRGBA(255, 255, 255, 100))
+                                         : bare.GetPixel(x, y);
       ASSERT_EQ(bmp.GetPixel(x, y), want) << x << "," << y;
     }
 }
@@ -139,8 +142,14 @@ TEST_F(ToolBar, BackgroundByStyle) {
       {ssiOSBar, [](TKestoBitmap& b) { PaintiOSBarBackground(b); }},
       {ssiOSToolBar, [](TKestoBitmap& b) { PaintiOSToolBarBackground(b, false); }},
       {ssiOSBackground, [](TKestoBitmap& b) { PaintiOSStripes(b); }},
-      {ssBlack, [](TKestoBitmap& b) { b.Fill({23, 23, 23, 255}); }},
-      {ssSilverSquared, [](TKestoBitmap& b) { b.Fill({230, 226, 223, 255}); }},
+      {ssBlack,
+       [](TKestoBitmap& b) {
+         b.Fill({23, 23, 23, 255});
+       }},
+      {ssSilverSquared,
+       [](TKestoBitmap& b) {
+         b.Fill({230, 226, 223, 255});
+       }},
       {ssGreen, [](TKestoBitmap& b) { PaintSilverBackground(b); }},
       {TKestoSampleStyle(99), [](TKestoBitmap& b) { PaintWin7ToolBarBackground(b, alTop, false); }},
   };
@@ -157,7 +166,7 @@ TEST_F(ToolBar, BackgroundByStyle) {
 TEST_F(ToolBar, MovingToAnotherSideOfTheSameSizeRedrawsTheBackground) {
   bar->SetStyle(ssWin7ToolBar);
   Paint();
-  bar->SetAlign(alBottom);  // still 320 x 25
+  bar->SetAlign(alBottom); // still 320 x 25
   Paint();
   EXPECT_TRUE(SamePixels(bar->Bitmap(), Painted(320, 25, ssWin7ToolBar, alBottom)));
 }
@@ -208,7 +217,7 @@ TEST_F(ToolBar, OnTheRightTheLinesAreItsFirstColumnsAndTheButtonsAColumn) {
     EXPECT_EQ(b[i]->Left(), b[0]->Left());
     EXPECT_GE(b[i]->Top(), b[i - 1]->Top() + b[i - 1]->Height());
   }
-  bar->CycleAlign();  // bottom: a row again, lines on the first rows
+  bar->CycleAlign(); // bottom: a row again, lines on the first rows
   Paint();
   EXPECT_EQ(bar->Bitmap().GetPixel(10, 0), kDark);
   EXPECT_EQ(bar->Bitmap().GetPixel(10, 1), kLight);

@@ -17,22 +17,22 @@ TEST(Win7ToolBarBackgrounds, EveryStyleOnEverySide) {
   const TPaint smooth = [](TKestoBitmap& b, TAlign a) { PaintWin7ToolBarBackground(b, a, true); };
   const TPaint silver = [](TKestoBitmap& b, TAlign) { PaintSilverBackground(b); };
   const TPaint want[SampleStyleCount] = {
-      win7,                                                           // ssDefault
-      [](TKestoBitmap& b, TAlign) { PaintFlashPlayerButtonPanel(b); },  // ssFlashPlayer
-      win7,                                                           // ssWin7ToolBar
-      smooth,                                                         // ssWin7ToolBarSmooth
-      win7,                                                           // ssWin7
-      win7,                                                           // ssOffice2010
-      win7,                                                           // ssMacOSXLion
-      win7,                                                           // ssWin7Cristal
-      [](TKestoBitmap& b, TAlign) { PaintiOSBarBackground(b); },        // ssiOSBar
-      [](TKestoBitmap& b, TAlign) { PaintiOSToolBarBackground(b, false); },  // ssiOSToolBar
-      [](TKestoBitmap& b, TAlign) { PaintiOSStripes(b); },              // ssiOSBackground
-      [](TKestoBitmap& b, TAlign) { b.Fill(KestoRGBA(23, 23, 23)); },   // ssBlack
-      [](TKestoBitmap& b, TAlign) { b.Fill(KestoRGBA(223, 226, 230)); },  // ssSilverSquared
-      silver,                                                         // ssSilver
-      silver,                                                         // ssGreen
-      silver,                                                         // ssBlue
+      win7,                                                                 // ssDefault
+      [](TKestoBitmap& b, TAlign) { PaintFlashPlayerButtonPanel(b); },      // ssFlashPlayer
+      win7,                                                                 // ssWin7ToolBar
+      smooth,                                                               // ssWin7ToolBarSmooth
+      win7,                                                                 // ssWin7
+      win7,                                                                 // ssOffice2010
+      win7,                                                                 // ssMacOSXLion
+      win7,                                                                 // ssWin7Cristal
+      [](TKestoBitmap& b, TAlign) { PaintiOSBarBackground(b); },            // ssiOSBar
+      [](TKestoBitmap& b, TAlign) { PaintiOSToolBarBackground(b, false); }, // ssiOSToolBar
+      [](TKestoBitmap& b, TAlign) { PaintiOSStripes(b); },                  // ssiOSBackground
+      [](TKestoBitmap& b, TAlign) { b.Fill(KestoRGBA(23, 23, 23)); },       // ssBlack
+      [](TKestoBitmap& b, TAlign) { b.Fill(KestoRGBA(223, 226, 230)); },    // ssSilverSquared
+      silver,                                                               // ssSilver
+      silver,                                                               // ssGreen
+      silver,                                                               // ssBlue
   };
   for (int s = 0; s < SampleStyleCount; ++s)
     for (TAlign a : {alTop, alRight, alBottom, alLeft, alClient}) {

@@ -14,10 +14,11 @@ TEST(ToolBarClass, WindowFilesReachItsPropertiesAndEvents) {
   EXPECT_TRUE(info->InheritsFrom("TCustomKestoWin7ToolBar"));
   EXPECT_TRUE(info->InheritsFrom("TCustomKestoVirtualScreen"));
   for (const char* name :
-       {"Style", "OnRedraw", "Align", "Anchors", "AutoSize", "BorderSpacing", "BorderWidth", "BorderStyle", "Caption",
-        "ClientHeight", "ClientWidth", "Constraints", "Enabled", "ParentShowHint", "PopupMenu", "ShowHint",
-        "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown",
-        "OnMouseEnter", "OnMouseLeave", "OnMouseMove", "OnMouseUp", "OnResize"})
+       {"Style",        "OnRedraw",       "Align",       "Anchors",      "AutoSize",    "BorderSpacing",
+        "BorderWidth",  "BorderStyle",    "Caption",     "ClientHeight", "ClientWidth", "Constraints",
+        "Enabled",      "ParentShowHint", "PopupMenu",   "ShowHint",     "TabOrder",    "TabStop",
+        "Visible",      "OnClick",        "OnDblClick",  "OnEnter",      "OnExit",      "OnMouseDown",
+        "OnMouseEnter", "OnMouseLeave",   "OnMouseMove", "OnMouseUp",    "OnResize"})
     EXPECT_NE(info->FindProperty(name), nullptr) << name;
   // The style is written whatever its value, so a loaded bar always knows its look.
   const TPropertyInfo* style = info->FindProperty("style");

@@ -7,7 +7,7 @@ namespace kesto {
 namespace {
 
 constexpr TKestoPixel kFrame = KestoRGBA(255, 255, 255, 100);
-constexpr TKestoPixel kTopColour = KestoRGBA(245, 250, 255);  // the gradient's first row
+constexpr TKestoPixel kTopColour = KestoRGBA(245, 250, 255); // the gradient's first row
 
 TKestoPixel Over(TKestoPixel under, TKestoPixel top) {
   BlendPixel(under, top);
@@ -17,7 +17,7 @@ TKestoPixel Over(TKestoPixel under, TKestoPixel top) {
 TEST(Win7ToolBarFrame, BlendsWhiteOnceAlongItsRectangleForEachSide) {
   struct Case {
     TAlign align;
-    TRect frame;  // on a 100 x 25 bar, right and bottom exclusive
+    TRect frame; // on a 100 x 25 bar, right and bottom exclusive
   };
   const Case cases[] = {{alTop, Rect(0, 0, 100, 23)},  {alBottom, Rect(0, 2, 100, 25)},
                         {alLeft, Rect(0, 0, 98, 25)},  {alRight, Rect(2, 0, 100, 25)},
@@ -36,18 +36,10 @@ TEST(Win7ToolBarFrame, BlendsWhiteOnceAlongItsRectangleForEachSide) {
         EXPECT_EQ(b.GetPixel(x, 0), Over(kTopColour, kFrame)) << int(c.align) << " x " << x;
     }
     // Beyond the frame the separator lines stay opaque and unblended.
-    if (f.Left > 0) {
-      EXPECT_EQ(b.GetPixel(f.Left - 1, midY), KestoRGBA(205, 218, 234)) << int(c.align);
-    }
-    if (f.Right < 100) {
-      EXPECT_EQ(b.GetPixel(f.Right, midY), KestoRGBA(205, 218, 234)) << int(c.align);
-    }
-    if (f.Bottom < 25) {
-      EXPECT_EQ(b.GetPixel(50, f.Bottom), KestoRGBA(205, 218, 234)) << int(c.align);
-    }
-    if (f.Top > 0) {
-      EXPECT_EQ(b.GetPixel(50, f.Top - 1), KestoRGBA(205, 218, 234)) << int(c.align);
-    }
+    if (f.Left > 0) { EXPECT_EQ(b.GetPixel(f.Left - 1, midY), KestoRGBA(205, 218, 234)) << int(c.align); }
+    if (f.Right < 100) { EXPECT_EQ(b.GetPixel(f.Right, midY), KestoRGBA(205, 218, 234)) << int(c.align); }
+    if (f.Bottom < 25) { EXPECT_EQ(b.GetPixel(50, f.Bottom), KestoRGBA(205, 218, 234)) << int(c.align); }
+    if (f.Top > 0) { EXPECT_EQ(b.GetPixel(50, f.Top - 1), KestoRGBA(205, 218, 234)) << int(c.align); }
   }
 }
 

@@ -43,13 +43,27 @@ protected:
     Log("move " + std::to_string(x) + "," + std::to_string(y));
     TGraphicControl::MouseMove(s, x, y);
   }
-  void MouseEnter() override { Log("enter"); TGraphicControl::MouseEnter(); }
-  void MouseLeave() override { Log("leave"); TGraphicControl::MouseLeave(); }
-  void Click() override { Log("click"); TGraphicControl::Click(); }
-  void DblClick() override { Log("dblclick"); TGraphicControl::DblClick(); }
+  void MouseEnter() override {
+    Log("enter");
+    TGraphicControl::MouseEnter();
+  }
+  void MouseLeave() override {
+    Log("leave");
+    TGraphicControl::MouseLeave();
+  }
+  void Click() override {
+    Log("click");
+    TGraphicControl::Click();
+  }
+  void DblClick() override {
+    Log("dblclick");
+    TGraphicControl::DblClick();
+  }
 
 private:
-  void Log(const std::string& s) { if (m_log) m_log->push_back(m_tag + ": " + s); }
+  void Log(const std::string& s) {
+    if (m_log) m_log->push_back(m_tag + ": " + s);
+  }
   TLog* m_log;
   std::string m_tag;
 };
@@ -66,17 +80,43 @@ public:
   int Paints{0};
 
 protected:
-  void Paint() override { ++Paints; TCustomControl::Paint(); }
-  void KeyDown(uint16_t& k, TShiftState s) override { Log("keydown " + std::to_string(k)); TCustomControl::KeyDown(k, s); }
-  void KeyPress(std::string& k) override { Log("text " + k); TCustomControl::KeyPress(k); }
-  void DoEnter() override { Log("focus"); TCustomControl::DoEnter(); }
-  void DoExit() override { Log("unfocus"); TCustomControl::DoExit(); }
-  void MouseEnter() override { Log("enter"); TCustomControl::MouseEnter(); }
-  void MouseLeave() override { Log("leave"); TCustomControl::MouseLeave(); }
-  void Click() override { Log("click"); TCustomControl::Click(); }
+  void Paint() override {
+    ++Paints;
+    TCustomControl::Paint();
+  }
+  void KeyDown(uint16_t& k, TShiftState s) override {
+    Log("keydown " + std::to_string(k));
+    TCustomControl::KeyDown(k, s);
+  }
+  void KeyPress(std::string& k) override {
+    Log("text " + k);
+    TCustomControl::KeyPress(k);
+  }
+  void DoEnter() override {
+    Log("focus");
+    TCustomControl::DoEnter();
+  }
+  void DoExit() override {
+    Log("unfocus");
+    TCustomControl::DoExit();
+  }
+  void MouseEnter() override {
+    Log("enter");
+    TCustomControl::MouseEnter();
+  }
+  void MouseLeave() override {
+    Log("leave");
+    TCustomControl::MouseLeave();
+  }
+  void Click() override {
+    Log("click");
+    TCustomControl::Click();
+  }
 
 private:
-  void Log(const std::string& s) { if (m_log) m_log->push_back(m_tag + ": " + s); }
+  void Log(const std::string& s) {
+    if (m_log) m_log->push_back(m_tag + ": " + s);
+  }
   TLog* m_log;
   std::string m_tag;
 };

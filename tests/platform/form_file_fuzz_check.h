@@ -17,9 +17,7 @@ inline void CheckFormFileInput(std::string_view text) {
   TFormObject tree;
   try {
     tree = ParseFormFile(text, "fuzz.lfm");
-  } catch (const EFormFileError&) {
-    return;
-  }
+  } catch (const EFormFileError&) { return; }
   if (!(ParseFormFile(WriteFormFile(tree), "rewritten.lfm") == tree))
     throw std::logic_error("written form reads back differently");
   TTestWindow w;

@@ -24,7 +24,8 @@ void TTestWidget::Loaded() {
 }
 
 namespace {
-constexpr TIdent kAlignIdents[] = {{"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom}, {"alClient", alClient}};
+constexpr TIdent kAlignIdents[] = {
+    {"alNone", alNone}, {"alTop", alTop}, {"alBottom", alBottom}, {"alClient", alClient}};
 constexpr TIdent kAnchorBits[] = {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
 } // namespace
 

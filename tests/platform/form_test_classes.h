@@ -44,30 +44,63 @@ public:
   ~TTestWidget() override;
 
   int Width() const { return m_width; }
-  void SetWidth(int v) { Note("Width", std::to_string(v)); m_width = v; }
+  void SetWidth(int v) {
+    Note("Width", std::to_string(v));
+    m_width = v;
+  }
   uint8_t Opacity() const { return m_opacity; }
-  void SetOpacity(uint8_t v) { Note("Opacity", std::to_string(v)); m_opacity = v; }
+  void SetOpacity(uint8_t v) {
+    Note("Opacity", std::to_string(v));
+    m_opacity = v;
+  }
   bool Enabled() const { return m_enabled; }
-  void SetEnabled(bool v) { Note("Enabled", v ? "True" : "False"); m_enabled = v; }
+  void SetEnabled(bool v) {
+    Note("Enabled", v ? "True" : "False");
+    m_enabled = v;
+  }
   double Ratio() const { return m_ratio; }
-  void SetRatio(double v) { Note("Ratio", std::to_string(v)); m_ratio = v; }
+  void SetRatio(double v) {
+    Note("Ratio", std::to_string(v));
+    m_ratio = v;
+  }
   const std::string& Caption() const { return m_caption; }
-  void SetCaption(const std::string& v) { Note("Caption", v); m_caption = v; }
+  void SetCaption(const std::string& v) {
+    Note("Caption", v);
+    m_caption = v;
+  }
   TTestAlign Align() const { return m_align; }
-  void SetAlign(TTestAlign v) { Note("Align", std::to_string(int(v))); m_align = v; }
+  void SetAlign(TTestAlign v) {
+    Note("Align", std::to_string(int(v)));
+    m_align = v;
+  }
   uint8_t Anchors() const { return m_anchors; }
-  void SetAnchors(uint8_t v) { Note("Anchors", std::to_string(int(v))); m_anchors = v; }
+  void SetAnchors(uint8_t v) {
+    Note("Anchors", std::to_string(int(v)));
+    m_anchors = v;
+  }
   TColor Color() const { return m_color; }
-  void SetColor(TColor v) { Note("Color", std::to_string(v)); m_color = v; }
+  void SetColor(TColor v) {
+    Note("Color", std::to_string(v));
+    m_color = v;
+  }
   const std::vector<std::string>& Items() const { return m_items; }
-  void SetItems(const std::vector<std::string>& v) { Note("Items", std::to_string(v.size())); m_items = v; }
+  void SetItems(const std::vector<std::string>& v) {
+    Note("Items", std::to_string(v.size()));
+    m_items = v;
+  }
   TFont& Font() { return m_font; }
   TTestOptions& Options() { return m_options; }
   TPicture& Picture() { return m_picture; }
   TTestWidget* Buddy() const { return m_buddy; }
-  void SetBuddy(TTestWidget* v) { Note("Buddy", v ? v->Name() : "nil"); m_buddy = v; }
+  void SetBuddy(TTestWidget* v) {
+    Note("Buddy", v ? v->Name() : "nil");
+    m_buddy = v;
+  }
   TTestWidget* Parent() const { return m_parent; }
-  void SetParent(TTestWidget* p) { Note("Parent", p ? p->Name() : "nil"); m_parent = p; }
+  void SetParent(TTestWidget* p) {
+    Note("Parent", p ? p->Name() : "nil");
+    m_parent = p;
+  }
   // Throws for negative values, like a setter that validates.
   int Count() const { return m_count; }
   void SetCount(int v);
@@ -77,7 +110,8 @@ public:
 
   void Loaded() override;
   void Note(const std::string& prop, const std::string& value) {
-    Log().push_back((Name().empty() ? std::string("?") : Name()) + "." + prop + "=" + value + (HasState(csLoading) ? "*" : ""));
+    Log().push_back((Name().empty() ? std::string("?") : Name()) + "." + prop + "=" + value +
+                    (HasState(csLoading) ? "*" : ""));
   }
 
 private:
@@ -104,7 +138,10 @@ public:
   KESTO_CLASS(TTestFancy)
   using TTestWidget::TTestWidget;
   int Glow() const { return m_glow; }
-  void SetGlow(int v) { Note("Glow", std::to_string(v)); m_glow = v; }
+  void SetGlow(int v) {
+    Note("Glow", std::to_string(v));
+    m_glow = v;
+  }
 
 private:
   int m_glow{3};

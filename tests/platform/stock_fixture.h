@@ -20,7 +20,8 @@ struct StockFixture : testing::Test {
     form->Show();
   }
   THeadlessBackend& B() { return session.Backend(); }
-  template <class T> T* Add(int l, int t, int w, int h) {
+  template <class T>
+  T* Add(int l, int t, int w, int h) {
     auto* c = new T(form);
     c->SetParent(form);
     c->SetBounds(l, t, w, h);
@@ -30,7 +31,9 @@ struct StockFixture : testing::Test {
     Application.ProcessMessages();
     return form->BackBuffer();
   }
-  void Shot(const std::string& name) { SaveKestoBitmapToFile(Paint(), std::string(KESTO_TEST_OUT) + "/" + name + ".png"); }
+  void Shot(const std::string& name) {
+    SaveKestoBitmapToFile(Paint(), std::string(KESTO_TEST_OUT) + "/" + name + ".png");
+  }
 };
 
 // Pixels in `r` of `b` that differ from `bg`.

@@ -26,14 +26,19 @@ Changed ChangedPixels(const TKestoBitmap& b, TKestoPixel back = kBack) {
 }
 
 TEST(Canvas, FillRectGoesThroughOriginAndStopsAtTheClip) {
-  struct Case { TPoint origin; TRect clip; TRect fill; TRect expect; };
+  struct Case {
+    TPoint origin;
+    TRect clip;
+    TRect fill;
+    TRect expect;
+  };
   const Case cases[] = {
       {{0, 0}, Rect(0, 0, 20, 20), Rect(2, 3, 6, 5), Rect(2, 3, 6, 5)},
-      {{5, 4}, Rect(5, 4, 15, 14), Rect(0, 0, 3, 2), Rect(5, 4, 8, 6)},         // canvas (0,0) is target (5,4)
-      {{5, 4}, Rect(5, 4, 15, 14), Rect(-10, -10, 100, 100), Rect(5, 4, 15, 14)},  // clipped on all sides
-      {{5, 4}, Rect(5, 4, 15, 14), Rect(10, 10, 20, 20), TRect{}},  // wholly outside the clip
-      {{-3, -3}, Rect(-10, -10, 30, 30), Rect(0, 0, 40, 40), Rect(0, 0, 20, 20)},  // clip limited to the target
-      {{2, 2}, Rect(0, 0, 20, 20), Rect(4, 4, 2, 2), TRect{}},                     // inverted rectangle: nothing
+      {{5, 4}, Rect(5, 4, 15, 14), Rect(0, 0, 3, 2), Rect(5, 4, 8, 6)},           // canvas (0,0) is target (5,4)
+      {{5, 4}, Rect(5, 4, 15, 14), Rect(-10, -10, 100, 100), Rect(5, 4, 15, 14)}, // clipped on all sides
+      {{5, 4}, Rect(5, 4, 15, 14), Rect(10, 10, 20, 20), TRect{}},                // wholly outside the clip
+      {{-3, -3}, Rect(-10, -10, 30, 30), Rect(0, 0, 40, 40), Rect(0, 0, 20, 20)}, // clip limited to the target
+      {{2, 2}, Rect(0, 0, 20, 20), Rect(4, 4, 2, 2), TRect{}},                    // inverted rectangle: nothing
   };
   for (const Case& c : cases) {
     TKestoBitmap b(20, 20, kBack);
@@ -45,9 +50,7 @@ TEST(Canvas, FillRectGoesThroughOriginAndStopsAtTheClip) {
     const TRect want = c.expect;
     EXPECT_EQ(ch.box, want) << "fill " << c.fill.Left << "," << c.fill.Top << " origin " << c.origin.X;
     EXPECT_EQ(ch.count, want.Width() * want.Height());
-    if (ch.count) {
-      EXPECT_EQ(b.GetPixel(want.Left, want.Top), kRed);
-    }
+    if (ch.count) { EXPECT_EQ(b.GetPixel(want.Left, want.Top), kRed); }
   }
 }
 
@@ -64,11 +67,11 @@ TEST(Canvas, ClipRectIsInCanvasCoordinatesAndOnlyNarrows) {
   cv.FillRect(Rect(0, 0, 10, 10));
   EXPECT_EQ(ChangedPixels(b).box, Rect(7, 6, 9, 8));
   EXPECT_EQ(cv.Pixels(2, 2), clRed);
-  EXPECT_EQ(cv.Pixels(1, 2), clNone);  // outside the clip
+  EXPECT_EQ(cv.Pixels(1, 2), clNone); // outside the clip
 
   TCanvas none;
   EXPECT_TRUE(none.ClipRect().IsEmpty());
-  none.FillRect(Rect(0, 0, 5, 5));  // no target: nothing, no crash
+  none.FillRect(Rect(0, 0, 5, 5)); // no target: nothing, no crash
   EXPECT_EQ(none.Pixels(0, 0), clNone);
 }
 
@@ -107,7 +110,7 @@ TEST(Canvas, RectangleOutlinesEdgePixelsWithThePen) {
   EXPECT_EQ(b.GetPixel(4, 3), KestoWhite);
   EXPECT_EQ(ChangedPixels(b).box, Rect(2, 2, 7, 6));
 
-  cv.Pen().SetWidth(3);  // wide pens stay inside
+  cv.Pen().SetWidth(3); // wide pens stay inside
   b.Fill(kBack);
   cv.Rectangle(Rect(0, 0, 8, 8));
   EXPECT_EQ(ChangedPixels(b).box, Rect(0, 0, 8, 8));
@@ -116,9 +119,12 @@ TEST(Canvas, RectangleOutlinesEdgePixelsWithThePen) {
 }
 
 TEST(Canvas, LineToLeavesOutTheEndPointAndMovesThePen) {
-  struct Case { TPoint a, b; int pixels; };
-  const Case cases[] = {{{1, 1}, {6, 1}, 5}, {{1, 1}, {1, 6}, 5}, {{0, 0}, {5, 5}, 5}, {{6, 2}, {1, 4}, 5},
-                        {{3, 3}, {3, 3}, 0}};
+  struct Case {
+    TPoint a, b;
+    int pixels;
+  };
+  const Case cases[] = {
+      {{1, 1}, {6, 1}, 5}, {{1, 1}, {1, 6}, 5}, {{0, 0}, {5, 5}, 5}, {{6, 2}, {1, 4}, 5}, {{3, 3}, {3, 3}, 0}};
   for (const Case& c : cases) {
     TKestoBitmap b(10, 10, kBack);
     TCanvas cv(&b);
@@ -157,9 +163,9 @@ TEST(Canvas, EllipseStaysInsideItsRectangleAndTheClip) {
   cv.Ellipse(Rect(0, 0, 20, 20));
   const Changed ch = ChangedPixels(b);
   EXPECT_EQ(ch.box, Rect(5, 5, 25, 20));
-  EXPECT_EQ(b.GetPixel(15, 15), KestoWhite);                 // centre: brush
-  EXPECT_EQ(b.GetPixel(5, 5), kBack);                        // the rectangle's corner stays
-  EXPECT_GT(b.GetPixel(5, 14).red, 230);                     // left edge pixel: pen
+  EXPECT_EQ(b.GetPixel(15, 15), KestoWhite); // centre: brush
+  EXPECT_EQ(b.GetPixel(5, 5), kBack);        // the rectangle's corner stays
+  EXPECT_GT(b.GetPixel(5, 14).red, 230);     // left edge pixel: pen
   EXPECT_LT(b.GetPixel(5, 14).green, 40);
 }
 
@@ -170,7 +176,9 @@ TEST(Canvas, StretchDrawScalesToTheRectangleNearestSampled) {
   p.SetPixel(1, 0, KestoRGBA(0, 255, 0));
   p.SetPixel(0, 1, KestoRGBA(0, 0, 255));
   p.SetPixel(1, 1, KestoWhite);
-  struct Case { TRect r; };
+  struct Case {
+    TRect r;
+  };
   for (const Case c : {Case{Rect(1, 1, 9, 5)}, Case{Rect(0, 0, 1, 1)}, Case{Rect(3, 2, 6, 9)}}) {
     TKestoBitmap b(12, 12, kBack);
     TCanvas cv(&b);
@@ -182,12 +190,12 @@ TEST(Canvas, StretchDrawScalesToTheRectangleNearestSampled) {
       EXPECT_EQ(b.GetPixel(c.r.Left, c.r.Top), kRed);
       EXPECT_EQ(b.GetPixel(c.r.Right - 1, c.r.Bottom - 1), KestoWhite);
     } else {
-      EXPECT_EQ(b.GetPixel(c.r.Left, c.r.Top), KestoWhite);  // one pixel samples the source's centre
+      EXPECT_EQ(b.GetPixel(c.r.Left, c.r.Top), KestoWhite); // one pixel samples the source's centre
     }
   }
   TKestoBitmap b(12, 12, kBack);
   TCanvas cv(&b);
-  cv.StretchDraw(Rect(5, 5, 5, 9), pic);  // empty target rectangle
+  cv.StretchDraw(Rect(5, 5, 5, 9), pic); // empty target rectangle
   TBitmap empty;
   cv.StretchDraw(Rect(0, 0, 5, 5), empty);
   EXPECT_EQ(ChangedPixels(b).count, 0);
@@ -195,7 +203,7 @@ TEST(Canvas, StretchDrawScalesToTheRectangleNearestSampled) {
 
 TEST(Canvas, DrawBlendsUnlessOpaque) {
   TKestoBitmap src(2, 1);
-  src.SetPixel(0, 0, KestoRGBA(255, 255, 255, 128));  // half white
+  src.SetPixel(0, 0, KestoRGBA(255, 255, 255, 128)); // half white
   // pixel (1, 0) stays fully transparent
   TKestoBitmap b(4, 4, KestoBlack);
   TCanvas cv;
@@ -203,10 +211,10 @@ TEST(Canvas, DrawBlendsUnlessOpaque) {
   cv.DrawKesto(0, 0, src, false);
   EXPECT_EQ(b.GetPixel(1, 1), KestoRGBA(128, 128, 128, 255));
   EXPECT_EQ(b.GetPixel(2, 1), KestoBlack);
-  cv.DrawKesto(0, 1, src, true);  // opaque: the pixels as they are, alpha included
+  cv.DrawKesto(0, 1, src, true); // opaque: the pixels as they are, alpha included
   EXPECT_EQ(b.GetPixel(1, 2), KestoRGBA(255, 255, 255, 128));
   EXPECT_EQ(b.GetPixel(2, 2), KestoTransparent);
-  cv.DrawKesto(2, -1, src, false);  // partly outside the target: clipped
+  cv.DrawKesto(2, -1, src, false); // partly outside the target: clipped
   EXPECT_EQ(b.GetPixel(3, 0), KestoRGBA(128, 128, 128, 255));
 
   TBitmap pic(1, 1);
@@ -240,9 +248,7 @@ TEST(Canvas, BrushAndPenAssignCopyAndRefuseStrangers) {
   try {
     q.Assign(a);
     FAIL() << "assigning a brush to a pen must fail";
-  } catch (const EConvertError& e) {
-    EXPECT_STREQ(e.what(), "Cannot assign a TBrush to a TPen.");
-  }
+  } catch (const EConvertError& e) { EXPECT_STREQ(e.what(), "Cannot assign a TBrush to a TPen."); }
 }
 
 } // namespace

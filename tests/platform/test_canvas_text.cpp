@@ -42,15 +42,15 @@ TEST(CanvasText, TextOutFillsItsBoxAndStaysInTheClip) {
   cv.Font().SetHeight(18);
   cv.Font().SetColor(clBlack);
   const TSize ext = cv.TextExtent("Hello world");
-  ASSERT_GT(ext.cx, 50);  // wider than the clip allows
+  ASSERT_GT(ext.cx, 50); // wider than the clip allows
   cv.Brush().SetColor(clYellow);
   cv.TextOut(0, 0, "Hello world");
   const TRect ink = Inked(b);
-  EXPECT_EQ(ink, Rect(10, 5, 60, 5 + ext.cy));  // the brush box, cut by the clip
+  EXPECT_EQ(ink, Rect(10, 5, 60, 5 + ext.cy)); // the brush box, cut by the clip
   bool dark = false;
   for (int y = 5; y < 5 + ext.cy; ++y)
     for (int x = 10; x < 60; ++x) dark = dark || b.GetPixel(x, y).red < 100;
-  EXPECT_TRUE(dark);  // glyphs drawn over the brush
+  EXPECT_TRUE(dark); // glyphs drawn over the brush
 
   TKestoBitmap c(120, 40, kBack);
   TCanvas clear(&c);
@@ -65,7 +65,10 @@ TEST(CanvasText, TextOutFillsItsBoxAndStaysInTheClip) {
 }
 
 TEST(CanvasText, TextRectPlacesByStyleAndClipsToTheRectangle) {
-  struct Case { TTextAlign align; TTextLayout layout; };
+  struct Case {
+    TTextAlign align;
+    TTextLayout layout;
+  };
   const Case cases[] = {{taLeftJustify, tlTop}, {taCenter, tlCenter}, {taRightJustify, tlBottom}};
   const TRect r = Rect(20, 10, 180, 70);
   for (const Case& c : cases) {
@@ -91,7 +94,7 @@ TEST(CanvasText, TextRectPlacesByStyleAndClipsToTheRectangle) {
   TKestoBitmap b(200, 80, kBack);
   TCanvas cv(&b);
   cv.Font().SetHeight(30);
-  cv.TextRect(Rect(10, 10, 40, 25), 10, 10, "Clipped text");  // default style clips
+  cv.TextRect(Rect(10, 10, 40, 25), 10, 10, "Clipped text"); // default style clips
   const TRect ink = Inked(b);
   EXPECT_GE(ink.Left, 10);
   EXPECT_GE(ink.Top, 10);
@@ -124,14 +127,14 @@ TEST(CanvasText, SamplePicture) {
   cv.Brush().SetColor(RGBToColor(120, 180, 250));
   cv.Polygon({{90, 100}, {130, 50}, {170, 100}});
   TKestoBitmap glass(40, 40, KestoRGBA(255, 0, 0, 100));
-  cv.DrawKesto(160, 60, glass, false);  // reaches past the clip: cut at the view's edge
+  cv.DrawKesto(160, 60, glass, false); // reaches past the clip: cut at the view's edge
   TTextStyle st;
   st.Alignment = taRightJustify;
   st.Layout = tlBottom;
   cv.Font().SetHeight(13);
   cv.Font().SetColor(clBlack);
   cv.TextRect(Rect(0, 0, 214, 116), 0, 0, "right, bottom", st);
-  EXPECT_EQ(b.GetPixel(5, 5), KestoRGBA(236, 238, 242));  // outside the view
+  EXPECT_EQ(b.GetPixel(5, 5), KestoRGBA(236, 238, 242)); // outside the view
   SaveKestoBitmapToFile(b, std::string(KESTO_TEST_OUT) + "/canvas-sample.png");
 }
 

@@ -24,14 +24,16 @@ TEST(Change, StoresAndReportsOnlyADifferentValue) {
 
 TEST(Change, FloatsNeverStoreANaNAndZeroHasOneSign) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  struct TCase { const char* name; float stored, set; bool changed; float after; };
+  struct TCase {
+    const char* name;
+    float stored, set;
+    bool changed;
+    float after;
+  };
   const TCase cases[] = {
-      {"number over number", 1, 2, true, 2},
-      {"same number", 1, 1, false, 1},
-      {"NaN over a number", 1, nan, false, 1},
-      {"NaN over NaN", nan, nan, false, nan},
-      {"number over NaN", nan, 5, true, 5},
-      {"-0 over 0", 0.0f, -0.0f, false, 0.0f},
+      {"number over number", 1, 2, true, 2},   {"same number", 1, 1, false, 1},
+      {"NaN over a number", 1, nan, false, 1}, {"NaN over NaN", nan, nan, false, nan},
+      {"number over NaN", nan, 5, true, 5},    {"-0 over 0", 0.0f, -0.0f, false, 0.0f},
   };
   for (const TCase& c : cases) {
     float f = c.stored;
@@ -62,10 +64,10 @@ TEST(PressTracker, TheCaptureCarriesTheHeldPressOutsideAndBack) {
   TPressTracker t;
   t.Enter();
   t.Press(mbLeft, true);
-  EXPECT_TRUE(t.Move(false));  // dragged out: still held, no longer pushed
+  EXPECT_TRUE(t.Move(false)); // dragged out: still held, no longer pushed
   EXPECT_TRUE(t.Held());
   EXPECT_FALSE(t.Pushed());
-  EXPECT_TRUE(t.Move(true));   // and back in: pushed again
+  EXPECT_TRUE(t.Move(true)); // and back in: pushed again
   EXPECT_TRUE(t.Pushed());
   t.Leave();
   const TPressTracker::TRelease r = t.Release(mbLeft, false, true);
@@ -74,7 +76,12 @@ TEST(PressTracker, TheCaptureCarriesTheHeldPressOutsideAndBack) {
 }
 
 TEST(PressTracker, OnlyAnEnabledLeftPressHolds) {
-  struct TCase { const char* name; TMouseButton button; bool enabled; bool held; };
+  struct TCase {
+    const char* name;
+    TMouseButton button;
+    bool enabled;
+    bool held;
+  };
   const TCase cases[] = {
       {"left, enabled", mbLeft, true, true},
       {"left, disabled", mbLeft, false, false},
@@ -96,7 +103,7 @@ TEST(PressTracker, DisabledWhileHeldOrCancelledGivesNoClick) {
   TPressTracker t;
   t.Enter();
   t.Press(mbLeft, true);
-  EXPECT_FALSE(t.Release(mbRight, true, true).Ended);  // another button leaves the press held
+  EXPECT_FALSE(t.Release(mbRight, true, true).Ended); // another button leaves the press held
   const TPressTracker::TRelease r = t.Release(mbLeft, true, false);
   EXPECT_TRUE(r.Ended);
   EXPECT_FALSE(r.Clicked);

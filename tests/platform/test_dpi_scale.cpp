@@ -7,12 +7,14 @@ namespace kesto {
 namespace {
 
 TEST(DpiScale, RoundsHalvesAwayFromZero) {
-  struct Case { int value, to, from, expect; };
+  struct Case {
+    int value, to, from, expect;
+  };
   const Case cases[] = {
-      {720, 120, 96, 900}, {480, 120, 96, 600}, {25, 120, 96, 31},   // 31.25
-      {2, 120, 96, 3},     {-2, 120, 96, -3},   {6, 120, 96, 8},     // 2.5 / -2.5 / 7.5 round outwards
-      {10, 144, 96, 15},   {1, 72, 96, 1},      {-1, 72, 96, -1},    // 0.75 / -0.75
-      {445, 96, 96, 445},  {0, 120, 96, 0},     {7, 120, 0, 7},      // same DPI, zero, no source DPI
+      {720, 120, 96, 900}, {480, 120, 96, 600}, {25, 120, 96, 31}, // 31.25
+      {2, 120, 96, 3},     {-2, 120, 96, -3},   {6, 120, 96, 8},   // 2.5 / -2.5 / 7.5 round outwards
+      {10, 144, 96, 15},   {1, 72, 96, 1},      {-1, 72, 96, -1},  // 0.75 / -0.75
+      {445, 96, 96, 445},  {0, 120, 96, 0},     {7, 120, 0, 7},    // same DPI, zero, no source DPI
   };
   for (const Case& k : cases) {
     EXPECT_EQ(ScaleFromDPI(k.value, k.to, k.from), k.expect) << k.value << " " << k.to << "/" << k.from;

@@ -30,7 +30,10 @@ public:
   void pnlTopClick(TObject*) { ++clicks; }
   TFormBindings Bindings() {
     TFormBindings b;
-    b.BaseClass("TForm").Bind("pnlTop", pnlTop).Bind("pnlFill", pnlFill).Bind("pnlCorner", pnlCorner)
+    b.BaseClass("TForm")
+        .Bind("pnlTop", pnlTop)
+        .Bind("pnlFill", pnlFill)
+        .Bind("pnlCorner", pnlCorner)
         .Handler("pnlTopClick", this, &TfrmPanels::pnlTopClick);
     return b;
   }
@@ -122,10 +125,12 @@ TEST_F(FormFileControls, FormWithNestedPanelsLoadsLaysOutAndRoundTrips) {
   EXPECT_EQ(again->pnlCorner->Parent(), again->pnlFill);
   EXPECT_NE(saved.find("    object pnlCorner: TPanel\n"), std::string::npos) << saved;
   // Bounds lead, in the designer's order, also for classes that change their defaults.
-  EXPECT_EQ(saved.rfind("object frmPanels: TfrmPanels\n  Left = 10\n  Height = 200\n  Top = 20\n  Width = 300\n", 0), 0u) << saved;
+  EXPECT_EQ(saved.rfind("object frmPanels: TfrmPanels\n  Left = 10\n  Height = 200\n  Top = 20\n  Width = 300\n", 0),
+            0u)
+      << saved;
   EXPECT_NE(saved.find("    Left = 0\n    Height = 40\n    Top = 0\n    Width = 300\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("Font.Style = [fsBold]"), std::string::npos) << saved;
-  EXPECT_EQ(saved.find("BevelWidth"), std::string::npos) << saved;  // at its default
+  EXPECT_EQ(saved.find("BevelWidth"), std::string::npos) << saved; // at its default
 }
 
 TEST_F(FormFileControls, RegisteredConstructionValuesMatchTheConstructors) {
@@ -157,7 +162,10 @@ TEST_F(FormFileControls, AControlInsideANonContainerIsAnErrorNotDropped) {
 }
 
 TEST_F(FormFileControls, AbsurdSizesAndPositionsAreRefusedAsTheFileIsRead) {
-  struct Case { const char* line; const char* property; };
+  struct Case {
+    const char* line;
+    const char* property;
+  };
   const Case cases[] = {
       {"    Width = 30000\n", "pnlTop.Width"},
       {"    Height = 2000000000\n", "pnlTop.Height"},
@@ -165,8 +173,8 @@ TEST_F(FormFileControls, AbsurdSizesAndPositionsAreRefusedAsTheFileIsRead) {
       {"    Top = -40000\n", "pnlTop.Top"},
   };
   for (const Case& c : cases) {
-    const std::string text = std::string("object frmPanels: TfrmPanels\n  object pnlTop: TPanel\n") + c.line +
-                             "  end\nend\n";
+    const std::string text =
+        std::string("object frmPanels: TfrmPanels\n  object pnlTop: TPanel\n") + c.line + "  end\nend\n";
     TfrmPanels form(nullptr);
     TFormBindings b = form.Bindings();
     try {
@@ -183,8 +191,10 @@ TEST_F(FormFileControls, AbsurdSizesAndPositionsAreRefusedAsTheFileIsRead) {
   TfrmPanels form(nullptr);
   TFormBindings b;
   b.BaseClass("TForm").Bind("pnlTop", form.pnlTop);
-  LoadFormFile(form, "object frmPanels: TfrmPanels\n  ClientWidth = 16384\n  object pnlTop: TPanel\n    Left = -32768\n"
-                     "    Width = 16384\n  end\nend\n", "edge.lfm", b);
+  LoadFormFile(form,
+               "object frmPanels: TfrmPanels\n  ClientWidth = 16384\n  object pnlTop: TPanel\n    Left = -32768\n"
+               "    Width = 16384\n  end\nend\n",
+               "edge.lfm", b);
   ASSERT_NE(form.pnlTop, nullptr);
   EXPECT_EQ(form.pnlTop->Width(), 16384);
 }
@@ -211,7 +221,11 @@ TEST_F(FormFileControls, DottedReferencesBindToAnotherModulesComponent) {
   const std::string saved = SaveFormFile(*w, &sb);
   EXPECT_NE(saved.find("PopupMenu = dmData.pmShared"), std::string::npos) << saved;
 
-  struct Case { const char* ref; int line; const char* reason; };
+  struct Case {
+    const char* ref;
+    int line;
+    const char* reason;
+  };
   const Case bad[] = {
       {"dmNope.pmShared", 3, "unresolved reference 'dmNope.pmShared': no module named 'dmNope' is loaded"},
       {"dmData.pmNope", 3, "unresolved reference 'dmData.pmNope': dmData has no component 'pmNope'"},

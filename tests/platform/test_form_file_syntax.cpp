@@ -108,7 +108,7 @@ struct ErrorCase {
   const char* text;
   int line;
   const char* property;
-  const char* reason;  // substring of the reason
+  const char* reason; // substring of the reason
 };
 
 TEST(FormFileSyntax, ErrorsNameLineAndProperty) {
@@ -224,7 +224,8 @@ TEST(FormFileSyntax, WriterOutputReadsBackToTheSameTree) {
   EXPECT_NE(text.find("  Hex = $80000005\n"), std::string::npos) << text;
   EXPECT_NE(text.find("  Caption = 'it''s a'#13#10#9'test'\n"), std::string::npos) << text;
   EXPECT_NE(text.find("  object btn: TButton\n    OnClick = btnClick\n    object TTimer\n    end\n  end\nend\n"),
-            std::string::npos) << text;
+            std::string::npos)
+      << text;
 }
 
 } // namespace

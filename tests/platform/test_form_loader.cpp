@@ -22,20 +22,18 @@ protected:
     RegisterTestClasses();
     Log().clear();
   }
-  static std::string HexOf(const std::vector<uint8_t>& bytes) {
-    return FormValueToText(TFormValue::Binary(bytes), 1);
-  }
+  static std::string HexOf(const std::vector<uint8_t>& bytes) { return FormValueToText(TFormValue::Binary(bytes), 1); }
   // Empty while the build has no PNG support.
   static std::vector<uint8_t> SamplePng() {
     TBitmap b(3, 2);
     for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 3; ++x) b.AsKestoBitmap().SetPixel(x, y, TKestoPixel{uint8_t(x * 80), uint8_t(y * 200), 7, uint8_t(100 + x)});
+      for (int x = 0; x < 3; ++x)
+        b.AsKestoBitmap().SetPixel(x, y, TKestoPixel{uint8_t(x * 80), uint8_t(y * 200), 7, uint8_t(100 + x)});
     try {
       return b.SaveToPNGData();
-    } catch (const EInvalidGraphic&) {
-      return {};
-    }
+    } catch (const EInvalidGraphic&) { return {}; }
   }
+
 public:
   int clicks = 0;
   int lastChange = 0;
@@ -80,7 +78,9 @@ TEST_F(FormLoader, BuildsTheTreeWithEveryKindOfValue) {
   TTestFancy* btn = nullptr;
   TTestWidget* btn2 = nullptr;
   TFormBindings b;
-  b.Bind("pnl", pnl).Bind("btn", btn).Bind("btn2", btn2)
+  b.Bind("pnl", pnl)
+      .Bind("btn", btn)
+      .Bind("btn2", btn2)
       .Handler("btnClick", this, &FormLoader::Click)
       .Handler("btn2Change", this, &FormLoader::Change);
   LoadFormFile(w, kWindow, "main.lfm", b);
@@ -94,7 +94,7 @@ TEST_F(FormLoader, BuildsTheTreeWithEveryKindOfValue) {
   EXPECT_EQ(pnl->Parent(), &w);
   EXPECT_EQ(btn->Parent(), pnl);
   EXPECT_EQ(pnl->Width(), 200);
-  EXPECT_EQ(pnl->Buddy(), btn2);  // a reference to a component created later
+  EXPECT_EQ(pnl->Buddy(), btn2); // a reference to a component created later
   EXPECT_EQ(btn->Caption(), "Style\r\nit's");
   EXPECT_EQ(btn->Glow(), 9);
   EXPECT_EQ(btn->Options().StartColor(), clRed);
@@ -135,8 +135,8 @@ TEST_F(FormLoader, SettersRunInFileOrderWhileLoadingAndLoadedRunsLast) {
                "end\n",
                "order.lfm");
   const std::vector<std::string> expected = {
-      "w.Width=5*", "a.Parent=w*", "a.Caption=x*", "a.Width=7*", "a.Caption=y*", "a.Options.Percent=1*",
-      "b.Parent=w*", "b.Width=8*", "a.Buddy=b*", "Loaded w*", "Loaded a*", "Loaded b*"};
+      "w.Width=5*",  "a.Parent=w*", "a.Caption=x*", "a.Width=7*", "a.Caption=y*", "a.Options.Percent=1*",
+      "b.Parent=w*", "b.Width=8*",  "a.Buddy=b*",   "Loaded w*",  "Loaded a*",    "Loaded b*"};
   EXPECT_EQ(Log(), expected);
   EXPECT_FALSE(w.HasState(csLoading));
   for (int i = 0; i < w.ComponentCount(); ++i) EXPECT_FALSE(w.Components(i)->HasState(csLoading));
@@ -149,19 +149,28 @@ TEST_F(FormLoader, StoredValueDefaultsOnReadAndWrite) {
     const char* name;
     std::function<void(TTestWidget&)> set;
     std::function<int64_t(TTestWidget&)> get;
-    const char* written;  // expected line in the output, or nullptr when the property must be omitted
+    const char* written; // expected line in the output, or nullptr when the property must be omitted
     int64_t reloaded;
   };
   const Case cases[] = {
-      {"start black", [](TTestWidget& t) { t.Options().SetStartColor(clBlack); }, [](TTestWidget& t) { return int64_t(t.Options().StartColor()); }, nullptr, 0x00EFE6D2},
-      {"start red", [](TTestWidget& t) { t.Options().SetStartColor(clRed); }, [](TTestWidget& t) { return int64_t(t.Options().StartColor()); }, "Options.StartColor = clRed", clRed},
-      {"start construct", [](TTestWidget&) {}, [](TTestWidget& t) { return int64_t(t.Options().StartColor()); }, "Options.StartColor = $00EFE6D2", 0x00EFE6D2},
-      {"percent 50", [](TTestWidget& t) { t.Options().SetPercent(50); }, [](TTestWidget& t) { return int64_t(t.Options().Percent()); }, nullptr, 35},
-      {"percent 35", [](TTestWidget&) {}, [](TTestWidget& t) { return int64_t(t.Options().Percent()); }, "Options.Percent = 35", 35},
-      {"color default", [](TTestWidget& t) { t.SetColor(clDefault); }, [](TTestWidget& t) { return int64_t(t.Color()); }, nullptr, clBtnFace},
-      {"color face", [](TTestWidget&) {}, [](TTestWidget& t) { return int64_t(t.Color()); }, "Color = clBtnFace", clBtnFace},
-      {"width default", [](TTestWidget& t) { t.SetWidth(75); }, [](TTestWidget& t) { return int64_t(t.Width()); }, nullptr, 75},
-      {"width", [](TTestWidget& t) { t.SetWidth(-3); }, [](TTestWidget& t) { return int64_t(t.Width()); }, "Width = -3", -3},
+      {"start black", [](TTestWidget& t) { t.Options().SetStartColor(clBlack); },
+       [](TTestWidget& t) { return int64_t(t.Options().StartColor()); }, nullptr, 0x00EFE6D2},
+      {"start red", [](TTestWidget& t) { t.Options().SetStartColor(clRed); },
+       [](TTestWidget& t) { return int64_t(t.Options().StartColor()); }, "Options.StartColor = clRed", clRed},
+      {"start construct", [](TTestWidget&) {}, [](TTestWidget& t) { return int64_t(t.Options().StartColor()); },
+       "Options.StartColor = $00EFE6D2", 0x00EFE6D2},
+      {"percent 50", [](TTestWidget& t) { t.Options().SetPercent(50); },
+       [](TTestWidget& t) { return int64_t(t.Options().Percent()); }, nullptr, 35},
+      {"percent 35", [](TTestWidget&) {}, [](TTestWidget& t) { return int64_t(t.Options().Percent()); },
+       "Options.Percent = 35", 35},
+      {"color default", [](TTestWidget& t) { t.SetColor(clDefault); },
+       [](TTestWidget& t) { return int64_t(t.Color()); }, nullptr, clBtnFace},
+      {"color face", [](TTestWidget&) {}, [](TTestWidget& t) { return int64_t(t.Color()); }, "Color = clBtnFace",
+       clBtnFace},
+      {"width default", [](TTestWidget& t) { t.SetWidth(75); }, [](TTestWidget& t) { return int64_t(t.Width()); },
+       nullptr, 75},
+      {"width", [](TTestWidget& t) { t.SetWidth(-3); }, [](TTestWidget& t) { return int64_t(t.Width()); }, "Width = -3",
+       -3},
   };
   for (const Case& c : cases) {
     TTestWindow w;
@@ -211,11 +220,13 @@ TEST_F(FormLoader, ReadWriteReadKeepsEveryProperty) {
   // Everything the file said is written again, nested the same way.
   TFormObject original = ParseFormFile(kWindow, "main.lfm");
   TFormObject written = ParseFormFile(saved, "saved.lfm");
-  std::function<void(const TFormObject&, const TFormObject&)> contains = [&](const TFormObject& o, const TFormObject& s) {
+  std::function<void(const TFormObject&, const TFormObject&)> contains = [&](const TFormObject& o,
+                                                                             const TFormObject& s) {
     EXPECT_EQ(o.name, s.name);
     EXPECT_EQ(o.className, s.className);
     for (const TFormProperty& p : o.properties)
-      EXPECT_TRUE(std::find(s.properties.begin(), s.properties.end(), p) != s.properties.end()) << o.name << "." << p.name;
+      EXPECT_TRUE(std::find(s.properties.begin(), s.properties.end(), p) != s.properties.end())
+          << o.name << "." << p.name;
     ASSERT_EQ(o.children.size(), s.children.size()) << o.name;
     for (size_t i = 0; i < o.children.size(); ++i) contains(o.children[i], s.children[i]);
   };
@@ -242,8 +253,8 @@ TEST_F(FormLoader, PicturesRoundTripThroughTheFile) {
 
 struct LoadErrorCase {
   const char* what;
-  const char* body;  // inserted as the children of the window
-  int line;          // of the window file (the body starts on line 2)
+  const char* body; // inserted as the children of the window
+  int line;         // of the window file (the body starts on line 2)
   const char* property;
   const char* reason;
 };
@@ -252,26 +263,37 @@ TEST_F(FormLoader, BadInputNamesLinePropertyAndLeavesNothingBehind) {
   const LoadErrorCase cases[] = {
       {"unknown class", "  object x: TNoSuchThing\n  end\n", 2, "x", "unknown class 'TNoSuchThing'"},
       {"not creatable", "  object x: TTestOptions\n  end\n", 2, "x", "cannot be created"},
-      {"unknown property", "  object x: TTestWidget\n    Wdith = 3\n  end\n", 3, "x.Wdith", "unknown property 'Wdith' of TTestWidget"},
-      {"unknown nested", "  object x: TTestWidget\n    Options.Nope = 3\n  end\n", 3, "x.Options.Nope", "unknown property 'Nope' of TTestOptions"},
+      {"unknown property", "  object x: TTestWidget\n    Wdith = 3\n  end\n", 3, "x.Wdith",
+       "unknown property 'Wdith' of TTestWidget"},
+      {"unknown nested", "  object x: TTestWidget\n    Options.Nope = 3\n  end\n", 3, "x.Options.Nope",
+       "unknown property 'Nope' of TTestOptions"},
       {"path into a value", "  object x: TTestWidget\n    Width.X = 3\n  end\n", 3, "x.Width.X", "has no property 'X'"},
       {"object as value", "  object x: TTestWidget\n    Font = 3\n  end\n", 3, "x.Font", "is an object"},
-      {"unknown enum", "  object x: TTestWidget\n    Align = alMiddle\n  end\n", 3, "x.Align", "unknown identifier 'alMiddle'"},
-      {"unknown set item", "  object x: TTestWidget\n    Anchors = [akTop, akUp]\n  end\n", 3, "x.Anchors", "unknown identifier 'akUp'"},
-      {"unknown colour", "  object x: TTestWidget\n    Color = clPlaid\n  end\n", 3, "x.Color", "unknown identifier 'clPlaid'"},
-      {"bad boolean", "  object x: TTestWidget\n    Enabled = Maybe\n  end\n", 3, "x.Enabled", "unknown identifier 'Maybe'"},
-      {"string for int", "  object x: TTestWidget\n    Width = '3'\n  end\n", 3, "x.Width", "expected integer, found a string"},
+      {"unknown enum", "  object x: TTestWidget\n    Align = alMiddle\n  end\n", 3, "x.Align",
+       "unknown identifier 'alMiddle'"},
+      {"unknown set item", "  object x: TTestWidget\n    Anchors = [akTop, akUp]\n  end\n", 3, "x.Anchors",
+       "unknown identifier 'akUp'"},
+      {"unknown colour", "  object x: TTestWidget\n    Color = clPlaid\n  end\n", 3, "x.Color",
+       "unknown identifier 'clPlaid'"},
+      {"bad boolean", "  object x: TTestWidget\n    Enabled = Maybe\n  end\n", 3, "x.Enabled",
+       "unknown identifier 'Maybe'"},
+      {"string for int", "  object x: TTestWidget\n    Width = '3'\n  end\n", 3, "x.Width",
+       "expected integer, found a string"},
       {"float for int", "  object x: TTestWidget\n    Width = 3.5\n  end\n", 3, "x.Width", "expected integer"},
       {"int for string", "  object x: TTestWidget\n    Caption = 3\n  end\n", 3, "x.Caption", "expected string"},
-      {"list of numbers", "  object x: TTestWidget\n    Items.Strings = (1)\n  end\n", 3, "x.Items.Strings", "expected strings"},
+      {"list of numbers", "  object x: TTestWidget\n    Items.Strings = (1)\n  end\n", 3, "x.Items.Strings",
+       "expected strings"},
       {"byte range", "  object x: TTestWidget\n    Opacity = 256\n  end\n", 3, "x.Opacity", "out of range"},
       {"int range", "  object x: TTestWidget\n    Width = 4294967295\n  end\n", 3, "x.Width", "out of range"},
       {"setter refuses", "  object x: TTestWidget\n    Count = -1\n  end\n", 3, "x.Count", "must not be negative"},
       {"bad picture", "  object x: TTestWidget\n    Picture.Data = {0102}\n  end\n", 3, "x.Picture.Data", "picture"},
-      {"unknown handler", "  object x: TTestWidget\n    OnClick = nobody\n  end\n", 3, "x.OnClick", "no handler named 'nobody'"},
+      {"unknown handler", "  object x: TTestWidget\n    OnClick = nobody\n  end\n", 3, "x.OnClick",
+       "no handler named 'nobody'"},
       {"handler type", "  object x: TTestWidget\n    OnChange = btnClick\n  end\n", 3, "x.OnChange", "does not fit"},
-      {"unknown reference", "  object x: TTestWidget\n    Buddy = ghost\n  end\n", 3, "x.Buddy", "unknown component 'ghost'"},
-      {"reference type", "  object c: TComponent\n  end\n  object x: TTestWidget\n    Buddy = c\n  end\n", 5, "x.Buddy", "is a TComponent, not a TTestWidget"},
+      {"unknown reference", "  object x: TTestWidget\n    Buddy = ghost\n  end\n", 3, "x.Buddy",
+       "unknown component 'ghost'"},
+      {"reference type", "  object c: TComponent\n  end\n  object x: TTestWidget\n    Buddy = c\n  end\n", 5, "x.Buddy",
+       "is a TComponent, not a TTestWidget"},
       {"duplicate name", "  object x: TTestWidget\n  end\n  object X: TTestWidget\n  end\n", 4, "X", "already exists"},
       {"binding missing", "  object y: TTestWidget\n  end\n", 1, "", "expects a component named 'x'"},
       {"binding type", "  object x: TComponent\n  end\n", 2, "x", "is a TComponent, the window expects a TTestWidget"},
@@ -297,8 +319,9 @@ TEST_F(FormLoader, BadInputNamesLinePropertyAndLeavesNothingBehind) {
     EXPECT_EQ(w.ComponentCount(), 0) << c.what;
     EXPECT_EQ(x, nullptr) << c.what;
     EXPECT_FALSE(w.HasState(csLoading)) << c.what;
-    EXPECT_TRUE(std::none_of(Log().begin(), Log().end(), [](const std::string& s) { return s.rfind("Loaded", 0) == 0; }))
-        << c.what;
+    EXPECT_TRUE(std::none_of(Log().begin(), Log().end(), [](const std::string& s) {
+      return s.rfind("Loaded", 0) == 0;
+    })) << c.what;
   }
 }
 
@@ -318,9 +341,9 @@ TEST_F(FormLoader, RegistryKeepsStorageOrderAndConstructionValues) {
   ASSERT_TRUE(fancy);
   std::vector<std::string> names;
   for (const TPropertyInfo* p : fancy->Properties()) names.push_back(p->name);
-  const std::vector<std::string> expected = {"Width", "Opacity", "Enabled", "Ratio", "Align", "Anchors", "Color",
-                                             "Items", "Font", "Options", "Picture", "Buddy", "Count", "OnClick",
-                                             "OnChange", "Glow", "Caption"};
+  const std::vector<std::string> expected = {"Width", "Opacity", "Enabled",  "Ratio",   "Align",   "Anchors",
+                                             "Color", "Items",   "Font",     "Options", "Picture", "Buddy",
+                                             "Count", "OnClick", "OnChange", "Glow",    "Caption"};
   EXPECT_EQ(names, expected);
   EXPECT_TRUE(fancy->InheritsFrom("TComponent"));
   EXPECT_FALSE(fancy->InheritsFrom("TFont"));

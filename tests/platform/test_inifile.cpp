@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 class IniFile : public ::testing::Test {
 protected:
   void SetUp() override {
-    dir = fs::path(KESTO_TEST_OUT) / ("ini_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = fs::path(KESTO_TEST_OUT) /
+          ("ini_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -51,13 +52,32 @@ TEST_F(IniFile, ReadsTypedValuesWithDefaults) {
         "[Other]\n"
         "count=5\n");
   TMemIniFile ini(Path("a.ini"));
-  struct IntCase { const char* key; int expected; };
-  for (IntCase c : {IntCase{"Count", 42}, {"count", 42}, {"Hex", 31}, {"Neg", -7}, {"Big", -1}, {"Junk", -1},
-                    {"Empty", -1}, {"Missing", -1}, {"not", -1}})
+  struct IntCase {
+    const char* key;
+    int expected;
+  };
+  for (IntCase c : {IntCase{"Count", 42},
+                    {"count", 42},
+                    {"Hex", 31},
+                    {"Neg", -7},
+                    {"Big", -1},
+                    {"Junk", -1},
+                    {"Empty", -1},
+                    {"Missing", -1},
+                    {"not", -1}})
     EXPECT_EQ(ini.ReadInteger("default", c.key, -1), c.expected) << c.key;
-  struct BoolCase { const char* key; bool def; bool expected; };
-  for (BoolCase c : {BoolCase{"On", false, true}, {"Off", true, false}, {"Word", false, true}, {"Two", false, true},
-                     {"Caption", true, true}, {"Caption", false, false}, {"Missing", true, true}})
+  struct BoolCase {
+    const char* key;
+    bool def;
+    bool expected;
+  };
+  for (BoolCase c : {BoolCase{"On", false, true},
+                     {"Off", true, false},
+                     {"Word", false, true},
+                     {"Two", false, true},
+                     {"Caption", true, true},
+                     {"Caption", false, false},
+                     {"Missing", true, true}})
     EXPECT_EQ(ini.ReadBool("DEFAULT", c.key, c.def), c.expected) << c.key;
   EXPECT_EQ(ini.ReadString("default", "caption", "x"), "Hello World");
   EXPECT_EQ(ini.ReadString("default", "Empty", "x"), "");
@@ -95,7 +115,7 @@ TEST_F(IniFile, WritesKeepCommentsAndUnknownKeys) {
             "; kept comment\n"
             "[default]\n"
             "Unknown=stays\n"
-            "Sound=1\n"  // the file's spelling of the key is kept
+            "Sound=1\n" // the file's spelling of the key is kept
             "Width=-12\n"
             "\n"
             "[Extra]\n"
@@ -109,7 +129,7 @@ TEST_F(IniFile, WritesKeepCommentsAndUnknownKeys) {
   EXPECT_EQ(back.ReadInteger("default", "Width", 0), -12);
   EXPECT_EQ(back.ReadString("new", "name", ""), "a=b");
   EXPECT_EQ(back.ReadString("default", "Unknown", ""), "stays");
-  for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), "b.ini");  // no temp file left
+  for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), "b.ini"); // no temp file left
 }
 
 TEST_F(IniFile, MissingFileIsEmptyAndIsCreatedOnUpdate) {
@@ -146,8 +166,10 @@ TEST_F(IniFile, UnreadableOrUnwritableFilesRaiseClearErrors) {
     EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos) << e.what();
   }
   // Names that would write lines of their own are refused, and nothing is written for them.
-  for (const char* key : {"a=b", " ", "k\n[evil]", "k\rx"}) EXPECT_THROW(ini.WriteString("s", key, "v"), EKestoError) << key;
-  for (const char* section : {"s]\nx=1", "s\r[t", "a]"}) EXPECT_THROW(ini.WriteString(section, "k", "v"), EKestoError) << section;
+  for (const char* key : {"a=b", " ", "k\n[evil]", "k\rx"})
+    EXPECT_THROW(ini.WriteString("s", key, "v"), EKestoError) << key;
+  for (const char* section : {"s]\nx=1", "s\r[t", "a]"})
+    EXPECT_THROW(ini.WriteString(section, "k", "v"), EKestoError) << section;
   EXPECT_EQ(ini.ReadSections(), std::vector<std::string>{"s"});
 }
 
@@ -181,7 +203,7 @@ TEST_F(IniFile, UpdateNeverWritesThroughAPlantedLink) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   size_t files = 0;
   for (const auto& e : fs::directory_iterator(dir)) files += e.is_regular_file() && !e.is_symlink();
-  EXPECT_EQ(files, 2u);  // settings.ini and victim.txt
+  EXPECT_EQ(files, 2u); // settings.ini and victim.txt
 }
 
 } // namespace

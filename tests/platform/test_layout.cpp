@@ -65,8 +65,7 @@ TEST(LayoutAlign, TopBarWithFourPixelSpacing) {
 }
 
 TEST(LayoutAlign, HiddenAndCustomChildrenKeepTheirBoundsAndTakeNoRoom) {
-  std::vector<TLayoutChild> c{Child(0, 0, 100, 20, alTop), Child(0, 20, 100, 30, alTop),
-                              Child(7, 7, 5, 5, alCustom)};
+  std::vector<TLayoutChild> c{Child(0, 0, 100, 20, alTop), Child(0, 20, 100, 30, alTop), Child(7, 7, 5, 5, alCustom)};
   c[0].Visible = false;
   const auto r = LayoutChildren(Parent(200, 100), c);
   EXPECT_EQ(r[0], c[0].Bounds);

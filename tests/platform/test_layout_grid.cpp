@@ -70,7 +70,9 @@ TEST(LayoutGrid, LauncherColumnReproducesTheDesignedBounds) {
 
 TEST(LayoutGrid, LauncherColumnFillsEverySize) {
   const auto c = LauncherChildren();
-  struct Case { int w, h; };
+  struct Case {
+    int w, h;
+  };
   for (Case k : {Case{900, 600}, Case{1000, 481}, Case{320, 240}, Case{720, 479}}) {
     SCOPED_TRACE(testing::Message() << k.w << "x" << k.h);
     const auto r = LayoutChildren(Parent(k.w, k.h, LauncherSizing()), c);
@@ -191,9 +193,9 @@ TEST(LayoutGrid, CellAlignmentAndConstraintsInsideACell) {
   };
   // One 100 × 20 cell (the second child makes the column 100 wide); the first child wants 40.
   const Case cases[] = {
-      {ccaFill, 0, Rect(0, 0, 100, 20)},        {ccaFill, 60, Rect(0, 0, 60, 20)},
-      {ccaLeftTop, 0, Rect(0, 0, 40, 20)},      {ccaRightBottom, 0, Rect(60, 0, 100, 20)},
-      {ccaCenter, 0, Rect(30, 0, 70, 20)},      {ccaCenter, 30, Rect(35, 0, 65, 20)},
+      {ccaFill, 0, Rect(0, 0, 100, 20)},   {ccaFill, 60, Rect(0, 0, 60, 20)},
+      {ccaLeftTop, 0, Rect(0, 0, 40, 20)}, {ccaRightBottom, 0, Rect(60, 0, 100, 20)},
+      {ccaCenter, 0, Rect(30, 0, 70, 20)}, {ccaCenter, 30, Rect(35, 0, 65, 20)},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(int(k.align));
@@ -238,8 +240,10 @@ TEST(LayoutGrid, DegenerateRoomNeverGivesNegativeSizes) {
     TChildControlResizeStyle shrink;
   };
   const Case cases[] = {
-      {"no room", 0, 0, 2, 10, crsScaleChilds},        {"inverted client", -50, -20, 1, 0, crsHomogenousChildResize},
-      {"spacing only", 15, 15, 3, 10, crsSameSize},    {"more per line than children", 100, 100, 1000, 1, crsScaleChilds},
+      {"no room", 0, 0, 2, 10, crsScaleChilds},
+      {"inverted client", -50, -20, 1, 0, crsHomogenousChildResize},
+      {"spacing only", 15, 15, 3, 10, crsSameSize},
+      {"more per line than children", 100, 100, 1000, 1, crsScaleChilds},
       {"spaces cannot shrink below zero", 5, 5, 2, 4, crsHomogenousSpaceResize},
   };
   for (const Case& k : cases) {
@@ -281,9 +285,7 @@ TEST(LayoutGrid, RandomColumnsKeepOrderAndFillWhenTheStyleSaysSo) {
     const TChildControlResizeStyle style = grows ? cs.EnlargeVertical : cs.ShrinkVertical;
     for (size_t i = 0; i < r.size(); ++i) {
       EXPECT_GE(r[i].Height(), 0);
-      if (i > 0) {
-        EXPECT_GE(r[i].Top, r[i - 1].Bottom);
-      }
+      if (i > 0) { EXPECT_GE(r[i].Top, r[i - 1].Bottom); }
       if (style == crsAnchorAligning || style == crsHomogenousSpaceResize) {
         EXPECT_EQ(r[i].Height(), c[i].Bounds.Height());
       }
@@ -298,9 +300,7 @@ TEST(LayoutGrid, RandomColumnsKeepOrderAndFillWhenTheStyleSaysSo) {
     } else {
       EXPECT_EQ(r.front().Top, cs.TopBottomSpacing);
       // Every other style but anchor aligning fills the room exactly while the gaps fit.
-      if (style != crsAnchorAligning && h >= gaps) {
-        EXPECT_EQ(r.back().Bottom + cs.TopBottomSpacing, h);
-      }
+      if (style != crsAnchorAligning && h >= gaps) { EXPECT_EQ(r.back().Bottom + cs.TopBottomSpacing, h); }
     }
   }
 }
@@ -312,8 +312,8 @@ TEST(LayoutDistribute, SplitsExactlyAndSpreadsLeftovers) {
     std::vector<int> parts;
   };
   const Case cases[] = {
-      {{1, 1, 1, 1}, 2, {0, 1, 0, 1}},  {{1, 1, 1}, 1, {0, 0, 1}},     {{1, 2, 3}, 12, {2, 4, 6}},
-      {{1, 1, 1}, -2, {0, -1, -1}},     {{0, 0}, 3, {1, 2}},           {{5, 0, 5}, 7, {3, 0, 4}},
+      {{1, 1, 1, 1}, 2, {0, 1, 0, 1}}, {{1, 1, 1}, 1, {0, 0, 1}}, {{1, 2, 3}, 12, {2, 4, 6}},
+      {{1, 1, 1}, -2, {0, -1, -1}},    {{0, 0}, 3, {1, 2}},       {{5, 0, 5}, 7, {3, 0, 4}},
   };
   for (const Case& k : cases) {
     std::vector<int> sizes(k.weights.size(), 0);

@@ -50,7 +50,11 @@ TEST(ObjectModel, AssignBetweenUnrelatedClassesNamesBoth) {
   TFont font;
   TTimer timer(nullptr);
   TControlBorderSpacing spacing;
-  struct TCase { TPersistent* dest; const TPersistent* src; const char* text; } cases[] = {
+  struct TCase {
+    TPersistent* dest;
+    const TPersistent* src;
+    const char* text;
+  } cases[] = {
       {&font, &timer, "Cannot assign a TTimer to a TFont."},
       {&spacing, &font, "Cannot assign a TFont to a TControlBorderSpacing."},
   };
@@ -58,9 +62,7 @@ TEST(ObjectModel, AssignBetweenUnrelatedClassesNamesBoth) {
     try {
       c.dest->Assign(*c.src);
       ADD_FAILURE() << c.text;
-    } catch (const EConvertError& e) {
-      EXPECT_STREQ(e.what(), c.text);
-    }
+    } catch (const EConvertError& e) { EXPECT_STREQ(e.what(), c.text); }
   }
 }
 
@@ -72,7 +74,9 @@ TEST(ObjectModel, FormsRunCreateAndDestroyHandlersWhileWhole) {
   struct THooked : TForm {
     explicit THooked(TComponent* o, TLog* l) : TForm(o), log(l) {
       OnCreate = [this](TObject*) { log->push_back(std::string("create ") + (Controls0() ? "with child" : "empty")); };
-      OnDestroy = [this](TObject*) { log->push_back(std::string("destroy ") + (Controls0() ? "with child" : "empty")); };
+      OnDestroy = [this](TObject*) {
+        log->push_back(std::string("destroy ") + (Controls0() ? "with child" : "empty"));
+      };
       new TProbe(this, this, Rect(0, 0, 5, 5), nullptr, "");
     }
     bool Controls0() const { return ControlCount() == 1; }
@@ -109,7 +113,7 @@ TEST(Messages, PerformReachesWndProcAndFontChangesReachFollowers) {
   auto* box = new TBox(f, f, Rect(0, 0, 100, 100));
   auto* follower = new TListener(f, box, Rect(0, 0, 10, 10), nullptr, "");
   auto* own = new TListener(f, box, Rect(20, 0, 30, 10), nullptr, "");
-  own->Font().SetHeight(30);  // its own font now
+  own->Font().SetHeight(30); // its own font now
   EXPECT_FALSE(own->ParentFont());
   EXPECT_EQ(follower->Perform(CM_CONTROLCHANGED, 1, 2), 0);
   EXPECT_EQ(follower->Count(CM_CONTROLCHANGED), 1);
@@ -206,7 +210,7 @@ TEST(ObjectModel, FindComponentFollowsRenamesAndRemovals) {
   a->SetName("Gamma");
   EXPECT_EQ(root.FindComponent("alpha"), nullptr);
   EXPECT_EQ(root.FindComponent("gamma"), a);
-  b->SetName("Gamma");  // two of one name: the first created wins, as before
+  b->SetName("Gamma"); // two of one name: the first created wins, as before
   EXPECT_EQ(root.FindComponent("Gamma"), a);
   root.RemoveComponent(a);
   EXPECT_EQ(root.FindComponent("Gamma"), b);
@@ -232,13 +236,13 @@ TEST(Keyboard, TabMovesTheFocusInTabOrderAndKeysGoToTheFocusedControl) {
   b->SetTabOrder(0);
   c->SetTabOrder(1);
   f->SetActiveControl(nullptr);
-  s->Click(*f, 5, 5);  // a press focuses a tab stop
+  s->Click(*f, 5, 5); // a press focuses a tab stop
   EXPECT_TRUE(a->Focused());
-  s->KeyPress(*f, VK_TAB);  // a (2) -> b (0), wrapping
+  s->KeyPress(*f, VK_TAB); // a (2) -> b (0), wrapping
   s->KeyPress(*f, VK_TAB, ssShift);
   s->Text(*f, "é");
-  const TLog expected = {"a: enter", "a: focus", "a: click", "a: keydown 9", "a: unfocus", "b: focus",
-                         "b: keydown 9", "b: unfocus", "a: focus", "a: text é"};
+  const TLog expected = {"a: enter", "a: focus",     "a: click",   "a: keydown 9", "a: unfocus",
+                         "b: focus", "b: keydown 9", "b: unfocus", "a: focus",     "a: text é"};
   EXPECT_EQ(log, expected);
   a->SetEnabled(false);
   EXPECT_EQ(f->ActiveControl(), nullptr);
@@ -286,14 +290,14 @@ TEST(Hints, TooltipShowsAfterAPauseAndGoesOnLeave) {
   ASSERT_NE(tip, 0u);
   EXPECT_EQ(s->Window(tip).Params.Kind, nwkTooltip);
   EXPECT_GT(s->Window(tip).Pixels.Width(), 0);
-  EXPECT_EQ(s->Window(tip).Params.Y, 20 + 20);  // below the pointer
+  EXPECT_EQ(s->Window(tip).Params.Y, 20 + 20); // below the pointer
   EXPECT_EQ(s->Window(tip).Params.Owner, f->Handle());
   {
     TBitmap shot;
     shot.FromKestoBitmap(s->Window(tip).Pixels);
     shot.SaveToFile(std::string(KESTO_TEST_OUT) + "/hint_window.png");
   }
-  s->MouseMove(*f, 70, 20);  // ShowHint off there
+  s->MouseMove(*f, 70, 20); // ShowHint off there
   EXPECT_EQ(s->VisibleTooltip(), 0u);
   s->AdvanceTime(5000);
   EXPECT_EQ(s->VisibleTooltip(), 0u);
@@ -339,7 +343,7 @@ TEST(ObjectModel, ParentAndOwnerAreSeparateRelations) {
   bool unownedGone = false;
   std::weak_ptr<void> token = unowned->AliveToken();
   s->MouseMove(*f, 5, 5);
-  s->MouseDown(*f, 5, 5);  // the owned probe holds the capture
+  s->MouseDown(*f, 5, 5); // the owned probe holds the capture
   Free(panel);
   unownedGone = token.expired();
   EXPECT_TRUE(unownedGone);

@@ -35,15 +35,15 @@ TEST(Painting, FormColourThenOnPaintThenChildrenInZOrder) {
   };
   auto* lower = new TProbe(fx.f, fx.f, Rect(10, 10, 50, 50), nullptr, "");
   auto* upper = new TProbe(fx.f, fx.f, Rect(30, 30, 70, 70), nullptr, "");
-  lower->Fill = {255, 0, 0, 255};  // blue
-  upper->Fill = {0, 255, 0, 255};  // green
+  lower->Fill = {255, 0, 0, 255}; // blue
+  upper->Fill = {0, 255, 0, 255}; // green
   lower->OnPaint = [&](TObject*) { order.push_back("lower"); };
   fx.f->Show();
   Application.ProcessMessages();
   EXPECT_EQ(fx.At(90, 70), (TKestoPixel{255, 255, 255, 255}));
   EXPECT_EQ(fx.At(50, 2), (TKestoPixel{0, 0, 0, 255}));
   EXPECT_EQ(fx.At(15, 15), (TKestoPixel{255, 0, 0, 255}));
-  EXPECT_EQ(fx.At(40, 40), (TKestoPixel{0, 255, 0, 255}));  // the later sibling is on top
+  EXPECT_EQ(fx.At(40, 40), (TKestoPixel{0, 255, 0, 255})); // the later sibling is on top
   upper->SendToBack();
   EXPECT_EQ(fx.At(40, 40), (TKestoPixel{255, 0, 0, 255}));
   EXPECT_EQ(order.front(), "form");
@@ -52,7 +52,7 @@ TEST(Painting, FormColourThenOnPaintThenChildrenInZOrder) {
 TEST(Painting, GraphicControlIsBlendedOverItsParent) {
   TPaintFixture fx;
   auto* p = new TProbe(fx.f, fx.f, Rect(0, 0, 10, 10), nullptr, "");
-  p->Fill = {0, 0, 255, 128};  // half-transparent red over white
+  p->Fill = {0, 0, 255, 128}; // half-transparent red over white
   fx.f->Show();
   TKestoPixel px = fx.At(5, 5);
   EXPECT_EQ(px.red, 255);
@@ -77,9 +77,9 @@ TEST(Painting, ChildrenAreClippedToThemselvesAndTheirParents) {
     wide->Canvas().DrawKesto(-50, -50, big, true);
   };
   fx.f->Show();
-  EXPECT_EQ(fx.At(55, 55), (TKestoPixel{0, 255, 0, 255}));       // inside box and probe
-  EXPECT_EQ(fx.At(45, 45), (TKestoPixel{0, 0, 0, 255}));          // box outside the probe
-  EXPECT_EQ(fx.At(65, 65), (TKestoPixel{255, 255, 255, 255}));    // outside the box: clipped
+  EXPECT_EQ(fx.At(55, 55), (TKestoPixel{0, 255, 0, 255}));     // inside box and probe
+  EXPECT_EQ(fx.At(45, 45), (TKestoPixel{0, 0, 0, 255}));       // box outside the probe
+  EXPECT_EQ(fx.At(65, 65), (TKestoPixel{255, 255, 255, 255})); // outside the box: clipped
   EXPECT_EQ(fx.At(10, 10), (TKestoPixel{255, 255, 255, 255}));
 }
 
@@ -175,8 +175,9 @@ public:
       auto* a = reinterpret_cast<TEraseBackgroundArgs*>(m.LParam);
       for (int y = a->Clip.Top; y < a->Clip.Bottom; ++y)
         for (int x = a->Clip.Left; x < a->Clip.Right; ++x)
-          a->Buffer->SetPixel(x, y, ((x - a->Origin.X) + (y - a->Origin.Y)) % 2 ? TKestoPixel{0, 0, 0, 255}
-                                                                              : TKestoPixel{255, 255, 255, 255});
+          a->Buffer->SetPixel(x, y,
+                              ((x - a->Origin.X) + (y - a->Origin.Y)) % 2 ? TKestoPixel{0, 0, 0, 255}
+                                                                          : TKestoPixel{255, 255, 255, 255});
       m.Result = 1;
       return;
     }
@@ -218,7 +219,7 @@ TEST(Painting, PanelWithBlendedChildrenPicture) {
   panel->SetCaption("");
   auto* inside = new TProbe(fx.f, panel, Rect(10, 10, 60, 40), nullptr, "");
   inside->Fill = {0, 0, 255, 128};
-  auto* across = new TProbe(fx.f, panel, Rect(90, 30, 150, 80), nullptr, "");  // runs past the panel
+  auto* across = new TProbe(fx.f, panel, Rect(90, 30, 150, 80), nullptr, ""); // runs past the panel
   across->Fill = {255, 0, 0, 255};
   fx.f->Show();
   const TKestoBitmap& px = fx.s->FormPixels(*fx.f);

@@ -75,7 +75,7 @@ TEST_F(PanelFixture, ChildrenLiveInsideBevelsAndBorder) {
   };
   const Case cases[] = {
       {bvRaised, bvLowered, 2, 3, Rect(7, 7, 93, 43)}, {bvNone, bvNone, 5, 0, Rect(0, 0, 100, 50)},
-      {bvSpace, bvNone, 4, 1, Rect(5, 5, 95, 45)},    {bvRaised, bvRaised, 0, 2, Rect(2, 2, 98, 48)},
+      {bvSpace, bvNone, 4, 1, Rect(5, 5, 95, 45)},     {bvRaised, bvRaised, 0, 2, Rect(2, 2, 98, 48)},
       {bvNone, bvLowered, 1, 0, Rect(1, 1, 99, 49)},
   };
   for (const Case& k : cases) {
@@ -119,9 +119,9 @@ TEST_F(PanelFixture, CaptionFollowsAlignmentAndIsCentredVertically) {
     InkExtent(b, Rect(0, 0, 200, 40), first, last);
     ASSERT_LT(first, last) << "no caption drawn";
     switch (a) {
-    case taLeftJustify: EXPECT_LE(first, 2); break;
-    case taRightJustify: EXPECT_GE(last, 197); break;
-    case taCenter: EXPECT_NEAR((first + last) / 2.0, 99.5, 2.0); break;
+      case taLeftJustify: EXPECT_LE(first, 2); break;
+      case taRightJustify: EXPECT_GE(last, 197); break;
+      case taCenter: EXPECT_NEAR((first + last) / 2.0, 99.5, 2.0); break;
     }
     // Vertical centre of the ink near the middle row.
     int top = 40, bottom = -1;

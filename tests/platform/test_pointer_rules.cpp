@@ -58,12 +58,12 @@ TEST(PointerRules, CapturedControlGetsMovesOutsideAndOnlyItsOwnEnterLeave) {
   fx.s->MouseMove(*fx.f, 20, 20);
   fx.s->MouseDown(*fx.f, 20, 20);
   fx.log.clear();
-  fx.s->MouseMove(*fx.f, 120, 20);  // over B, A still holds the capture
-  fx.s->MouseMove(*fx.f, 30, 30);   // back over A
+  fx.s->MouseMove(*fx.f, 120, 20); // over B, A still holds the capture
+  fx.s->MouseMove(*fx.f, 30, 30);  // back over A
   fx.s->MouseMove(*fx.f, 120, 20);
-  fx.s->MouseUp(*fx.f, 120, 20);    // capture ends over B
-  const std::vector<std::string> expected = {"A: leave",    "A: move 110,10", "A: enter", "A: move 20,20",
-                                             "A: leave",    "A: move 110,10", "A: up 0 110,10", "B: enter"};
+  fx.s->MouseUp(*fx.f, 120, 20); // capture ends over B
+  const std::vector<std::string> expected = {"A: leave", "A: move 110,10", "A: enter",       "A: move 20,20",
+                                             "A: leave", "A: move 110,10", "A: up 0 110,10", "B: enter"};
   EXPECT_EQ(fx.log, expected);
 }
 
@@ -96,7 +96,8 @@ TEST(PointerRules, DoubleClickIsOneClickThenDblClickOnTheSecondPress) {
     bool takesDoubleClicks;
     std::vector<std::string> expected;
   } cases[] = {
-      {true, {"A: down 0 10,10", "A: click", "A: up 0 10,10", "A: down 0 10,10 double", "A: dblclick", "A: up 0 10,10"}},
+      {true,
+       {"A: down 0 10,10", "A: click", "A: up 0 10,10", "A: down 0 10,10 double", "A: dblclick", "A: up 0 10,10"}},
       {false, {"A: down 0 10,10", "A: click", "A: up 0 10,10", "A: down 0 10,10", "A: click", "A: up 0 10,10"}},
   };
   for (const auto& c : cases) {
@@ -123,9 +124,9 @@ TEST(PointerRules, ClickHandlerMayFreeTheSender) {
   fx.a->OnClick = [&](TObject* sender) { Free(sender); };
   fx.a->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++ups; };
   fx.s->Click(*fx.f, 20, 20);
-  EXPECT_EQ(fx.f->ControlCount(), 1);  // only B is left
-  EXPECT_EQ(ups, 0);                   // no MouseUp on a freed control
-  fx.s->Click(*fx.f, 20, 20);          // the form takes it now, nothing dangles
+  EXPECT_EQ(fx.f->ControlCount(), 1); // only B is left
+  EXPECT_EQ(ups, 0);                  // no MouseUp on a freed control
+  fx.s->Click(*fx.f, 20, 20);         // the form takes it now, nothing dangles
   EXPECT_EQ(fx.f->CaptureControl(), nullptr);
 }
 
@@ -169,8 +170,8 @@ TEST(PointerRules, InputAimedAtAControlLandsInItsClientCoordinates) {
   auto* inner = new TProbe(fx.f, box, Rect(10, 5, 50, 35), &fx.log, "C");
   fx.s->MouseMoveOver(*inner, 3, 4);
   fx.s->ClickControl(*inner);
-  const std::vector<std::string> expected = {"C: enter", "C: move 3,4", "C: move 20,15", "C: down 0 20,15",
-                                             "C: click", "C: up 0 20,15"};
+  const std::vector<std::string> expected = {"C: enter",        "C: move 3,4", "C: move 20,15",
+                                             "C: down 0 20,15", "C: click",    "C: up 0 20,15"};
   EXPECT_EQ(fx.log, expected);
 }
 
@@ -187,7 +188,10 @@ TEST(PointerRules, HidingTheHoveredControlDeliversItsLeave) {
 // The system may name no window for a release outside (no keyboard focus, no pointer grab) or a
 // window of ours that did not get the press; either way the release ends the capture it belongs to.
 TEST(PointerRules, ReleaseReachesTheCapturedControlWhateverWindowItNames) {
-  struct TCase { const char* name; bool namesOtherForm; };
+  struct TCase {
+    const char* name;
+    bool namesOtherForm;
+  };
   for (const TCase c : {TCase{"no window", false}, TCase{"another form", true}}) {
     TPointerFixture fx;
     TForm* other = nullptr;
@@ -195,19 +199,19 @@ TEST(PointerRules, ReleaseReachesTheCapturedControlWhateverWindowItNames) {
     other->SetBounds(400, 0, 100, 100);
     other->Show();
     fx.s->MouseDown(*fx.f, 20, 20);
-    fx.s->MouseMove(*fx.f, 410, 10);  // the pointer goes over the other window, A keeps the capture
+    fx.s->MouseMove(*fx.f, 410, 10); // the pointer goes over the other window, A keeps the capture
     fx.log.clear();
     TBackendEvent up{.Kind = bevMouseUp, .X = 10, .Y = 10, .Button = mbLeft};
     if (c.namesOtherForm) up.Window = other->Handle();
-    else up.X = up.Y = -999;  // no window: the coordinates mean nothing, the pointer position counts
+    else up.X = up.Y = -999; // no window: the coordinates mean nothing, the pointer position counts
     fx.s->PostEvent(up);
     Application.ProcessMessages();
     EXPECT_EQ(fx.log, std::vector<std::string>{"A: up 0 400,0"}) << c.name;
     EXPECT_EQ(fx.f->CaptureControl(), nullptr) << c.name;
     fx.log.clear();
-    fx.s->Click(*fx.f, 120, 20);  // the next click lands
-    EXPECT_EQ(fx.log, (std::vector<std::string>{"B: enter", "B: move 20,10", "B: down 0 20,10", "B: click",
-                                                "B: up 0 20,10"}))
+    fx.s->Click(*fx.f, 120, 20); // the next click lands
+    EXPECT_EQ(fx.log,
+              (std::vector<std::string>{"B: enter", "B: move 20,10", "B: down 0 20,10", "B: click", "B: up 0 20,10"}))
         << c.name;
   }
 }

@@ -41,8 +41,6 @@ TEST(ScopedFlag, LeavesTheFlagAloneWhenItsOwnerWasFreedInside) {
   EXPECT_TRUE(*flag);
 
   auto living = std::make_unique<TOwner>();
-  {
-    TScopedFlag guard(living->busy, living->alive);
-  }
+  { TScopedFlag guard(living->busy, living->alive); }
   EXPECT_FALSE(living->busy);
 }

@@ -36,16 +36,31 @@ SDL_Event WindowEvent(uint8_t what, int d1 = 0, int d2 = 0, uint32_t window = 7)
 
 TEST(SdlTranslate, PointerEventsCarryPositionButtonAndHeldState) {
   using sdl::SdlInputState;
-  struct Case { SDL_Event ev; SdlInputState st; TBackendEventKind kind; TMouseButton button; TShiftState shift; int clicks; };
+  struct Case {
+    SDL_Event ev;
+    SdlInputState st;
+    TBackendEventKind kind;
+    TMouseButton button;
+    TShiftState shift;
+    int clicks;
+  };
   const Case cases[] = {
       {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 4), {}, bevMouseDown, mbLeft, ssLeft, 1},
-      {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 3, 4), {KMOD_LSHIFT, SDL_BUTTON_LMASK}, bevMouseDown, mbRight,
-       ssShift | ssLeft | ssRight, 1},
+      {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 3, 4),
+       {KMOD_LSHIFT, SDL_BUTTON_LMASK},
+       bevMouseDown,
+       mbRight,
+       ssShift | ssLeft | ssRight,
+       1},
       {Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 3, 4), {0, SDL_BUTTON_LMASK}, bevMouseUp, mbLeft, 0, 1},
       {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 4, 2), {}, bevMouseDown, mbLeft, ssLeft | ssDouble, 2},
       {Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 4, 3), {}, bevMouseDown, mbLeft, ssLeft, 1},
-      {Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 3, 4, 2), {KMOD_RCTRL, SDL_BUTTON_MMASK}, bevMouseUp, mbMiddle,
-       ssCtrl, 1},
+      {Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 3, 4, 2),
+       {KMOD_RCTRL, SDL_BUTTON_MMASK},
+       bevMouseUp,
+       mbMiddle,
+       ssCtrl,
+       1},
   };
   for (const Case& c : cases) {
     TBackendEvent e;
@@ -74,9 +89,13 @@ TEST(SdlTranslate, PointerEventsCarryPositionButtonAndHeldState) {
 }
 
 TEST(SdlTranslate, WheelNotchesBecomeDeltasAwayFromTheUser) {
-  struct Case { int y; uint32_t direction; int delta; };
-  const Case cases[] = {{1, SDL_MOUSEWHEEL_NORMAL, 120}, {-2, SDL_MOUSEWHEEL_NORMAL, -240},
-                        {1, SDL_MOUSEWHEEL_FLIPPED, -120}};
+  struct Case {
+    int y;
+    uint32_t direction;
+    int delta;
+  };
+  const Case cases[] = {
+      {1, SDL_MOUSEWHEEL_NORMAL, 120}, {-2, SDL_MOUSEWHEEL_NORMAL, -240}, {1, SDL_MOUSEWHEEL_FLIPPED, -120}};
   for (const Case& c : cases) {
     SDL_Event ev{};
     ev.type = SDL_MOUSEWHEEL;
@@ -113,12 +132,16 @@ TEST(SdlTranslate, KeysTextWindowAndQuit) {
   SDL_Event t{};
   t.type = SDL_TEXTINPUT;
   t.text.windowID = 3;
-  SDL_strlcpy(t.text.text, "\xC3\xA9", sizeof t.text.text);  // é
+  SDL_strlcpy(t.text.text, "\xC3\xA9", sizeof t.text.text); // é
   ASSERT_TRUE(sdl::TranslateEvent(t, {}, e));
   EXPECT_EQ(e.Kind, bevText);
   EXPECT_EQ(e.Text, "\xC3\xA9");
 
-  struct Case { SDL_Event ev; TBackendEventKind kind; int x, y, w, h; };
+  struct Case {
+    SDL_Event ev;
+    TBackendEventKind kind;
+    int x, y, w, h;
+  };
   const Case cases[] = {
       {WindowEvent(SDL_WINDOWEVENT_CLOSE), bevClose, 0, 0, 0, 0},
       {WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 640, 480), bevResize, 0, 0, 640, 480},
@@ -149,19 +172,24 @@ TEST(SdlTranslate, EventsTheLayerDoesNotUseAreDropped) {
   unknownKey.key.keysym.sym = SDLK_VOLUMEUP;
   unknownKey.key.keysym.scancode = SDL_SCANCODE_VOLUMEUP;
   SDL_Event touch = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1);
-  touch.button.which = SDL_TOUCH_MOUSEID;  // already reported as a touch
+  touch.button.which = SDL_TOUCH_MOUSEID; // already reported as a touch
   SDL_Event sideways{};
   sideways.type = SDL_MOUSEWHEEL;
   sideways.wheel.x = 1;
   SDL_Event joystick{};
   joystick.type = SDL_JOYAXISMOTION;
-  const SDL_Event cases[] = {unknownKey, touch, Button(SDL_MOUSEBUTTONDOWN, 9, 1, 1), sideways, joystick,
-                             WindowEvent(SDL_WINDOWEVENT_SHOWN), WindowEvent(SDL_WINDOWEVENT_ENTER)};
+  const SDL_Event cases[] = {unknownKey,
+                             touch,
+                             Button(SDL_MOUSEBUTTONDOWN, 9, 1, 1),
+                             sideways,
+                             joystick,
+                             WindowEvent(SDL_WINDOWEVENT_SHOWN),
+                             WindowEvent(SDL_WINDOWEVENT_ENTER)};
   for (const SDL_Event& ev : cases) {
     TBackendEvent e;
     e.Kind = bevFocusIn;
     EXPECT_FALSE(sdl::TranslateEvent(ev, {}, e)) << ev.type;
-    EXPECT_EQ(e.Kind, bevFocusIn);  // untouched
+    EXPECT_EQ(e.Kind, bevFocusIn); // untouched
   }
 }
 
@@ -190,9 +218,7 @@ protected:
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     try {
       m_backend = CreateSdlBackend();
-    } catch (const EKestoError& e) {
-      GTEST_SKIP() << e.what();
-    }
+    } catch (const EKestoError& e) { GTEST_SKIP() << e.what(); }
   }
   void Drain() {
     TBackendEvent e;
@@ -205,8 +231,10 @@ TEST_F(SdlBackendTest, WindowsLiveThroughTheirWholeLife) {
   TBackend& b = *m_backend;
   EXPECT_EQ(b.Name(), "sdl");
   const TNativeWindow w = b.CreateNativeWindow({.Title = "one", .X = 10, .Y = 20, .Width = 64, .Height = 48});
-  const TNativeWindow tip = b.CreateNativeWindow({.Title = "", .Width = 30, .Height = 12, .Kind = nwkTooltip, .Owner = w});
-  const TNativeWindow pop = b.CreateNativeWindow({.Title = "", .Width = 40, .Height = 60, .Kind = nwkPopup, .Owner = w});
+  const TNativeWindow tip =
+      b.CreateNativeWindow({.Title = "", .Width = 30, .Height = 12, .Kind = nwkTooltip, .Owner = w});
+  const TNativeWindow pop =
+      b.CreateNativeWindow({.Title = "", .Width = 40, .Height = 60, .Kind = nwkPopup, .Owner = w});
   EXPECT_NE(w, 0u);
   EXPECT_NE(w, tip);
   EXPECT_NE(tip, pop);
@@ -257,9 +285,9 @@ TEST_F(SdlBackendTest, WakeEndsAWaitWithoutLimitFromAnotherThread) {
     m_backend->Wake();
   });
   TBackendEvent e;
-  EXPECT_FALSE(m_backend->WaitEvent(e, -1));  // woken, no event
+  EXPECT_FALSE(m_backend->WaitEvent(e, -1)); // woken, no event
   waker.join();
-  EXPECT_FALSE(m_backend->WaitEvent(e, 5));  // nothing left behind
+  EXPECT_FALSE(m_backend->WaitEvent(e, 5)); // nothing left behind
 }
 
 TEST_F(SdlBackendTest, DisabledWindowsTakeNoInputButStillRepaint) {
@@ -304,7 +332,8 @@ TEST_F(SdlBackendTest, DisabledWindowsTakeNoInputButStillRepaint) {
 TEST_F(SdlBackendTest, ATooltipNeverTakesTheFocusFromItsForm) {
   TBackend& b = *m_backend;
   const TNativeWindow form = b.CreateNativeWindow({.Title = "form", .Width = 50, .Height = 50});
-  const TNativeWindow tip = b.CreateNativeWindow({.Title = "", .Width = 20, .Height = 10, .Kind = nwkTooltip, .Owner = form});
+  const TNativeWindow tip =
+      b.CreateNativeWindow({.Title = "", .Width = 20, .Height = 10, .Kind = nwkTooltip, .Owner = form});
   b.ShowWindow(form, true);
   b.ShowWindow(tip, true);
   Drain();
@@ -323,7 +352,8 @@ TEST_F(SdlBackendTest, ATooltipNeverTakesTheFocusFromItsForm) {
   // What an X server without a window manager does when the tooltip maps: the form loses the keyboard.
   EXPECT_EQ(focusEvents({{form, SDL_WINDOWEVENT_FOCUS_LOST}, {tip, SDL_WINDOWEVENT_FOCUS_GAINED}}), Got{});
   b.ShowWindow(tip, false);
-  EXPECT_EQ(focusEvents({{tip, SDL_WINDOWEVENT_FOCUS_LOST}, {form, SDL_WINDOWEVENT_FOCUS_GAINED},
+  EXPECT_EQ(focusEvents({{tip, SDL_WINDOWEVENT_FOCUS_LOST},
+                         {form, SDL_WINDOWEVENT_FOCUS_GAINED},
                          {form, SDL_WINDOWEVENT_FOCUS_LOST}}),
             (Got{{form, bevFocusIn}, {form, bevFocusOut}}));
   b.DestroyNativeWindow(tip);

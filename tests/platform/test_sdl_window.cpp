@@ -69,8 +69,8 @@ TEST_F(SdlWindowTest, ANewSurfaceAfterAResizeIsFilledFromWhatWasShown) {
   std::vector<TKestoPixel> red(64, TKestoPixel{0, 0, 255, 255});
   w.Present(red.data(), 8, 8, Rect(0, 0, 8, 8));
   const uint64_t sent = w.UploadedPixels();
-  w.SetBounds(0, 0, 16, 12);  // SDL drops the old surface
-  w.Redraw();                 // an expose: no new pixels from the form
+  w.SetBounds(0, 0, 16, 12); // SDL drops the old surface
+  w.Redraw();                // an expose: no new pixels from the form
   EXPECT_EQ(w.UploadedPixels(), sent);
   int cw = 0, ch = 0;
   w.ClientSize(cw, ch);
@@ -79,7 +79,7 @@ TEST_F(SdlWindowTest, ANewSurfaceAfterAResizeIsFilledFromWhatWasShown) {
   std::vector<TKestoPixel> shown(16 * 12);
   ASSERT_TRUE(w.ReadPixels(shown.data(), 16, 12));
   EXPECT_EQ(shown[size_t(7 * 16 + 7)], (TKestoPixel{0, 0, 255, 255}));
-  EXPECT_EQ(shown[size_t(7 * 16 + 8)], (TKestoPixel{0, 0, 0, 255}));  // beyond the buffer: black
+  EXPECT_EQ(shown[size_t(7 * 16 + 8)], (TKestoPixel{0, 0, 0, 255})); // beyond the buffer: black
   EXPECT_EQ(shown[size_t(11 * 16 + 15)], (TKestoPixel{0, 0, 0, 255}));
 }
 

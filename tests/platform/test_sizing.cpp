@@ -44,8 +44,9 @@ TEST(Sizing, ConstraintsStopAResize) {
   f->Constraints().SetMinWidth(320);
   f->Constraints().SetMinHeight(240);
   f->Constraints().SetMaxWidth(800);
-  struct TCase { int w, h, ew, eh; } cases[] = {
-      {300, 200, 320, 240}, {500, 400, 500, 400}, {900, 250, 800, 250}, {0, 0, 320, 240}};
+  struct TCase {
+    int w, h, ew, eh;
+  } cases[] = {{300, 200, 320, 240}, {500, 400, 500, 400}, {900, 250, 800, 250}, {0, 0, 320, 240}};
   for (auto c : cases) {
     f->SetBounds(0, 0, c.w, c.h);
     EXPECT_EQ(f->Width(), c.ew) << c.w;
@@ -72,7 +73,7 @@ TEST(Sizing, AutoSizeFollowsThePreferredSizeAndCanBeSuspended) {
   c->SetAutoSize(true);
   EXPECT_EQ(c->Width(), 30);
   EXPECT_EQ(c->Height(), 20);
-  c->SetCaption("abcdef");  // text change -> preferred size asked again
+  c->SetCaption("abcdef"); // text change -> preferred size asked again
   EXPECT_EQ(c->Width(), 60);
   c->DisableAutoSizing();
   c->SetCaption("a");
@@ -129,7 +130,8 @@ struct TColumnFixture {
     cs.SetEnlargeVertical(crsHomogenousChildResize);
     cs.SetShrinkHorizontal(crsScaleChilds);
     cs.SetShrinkVertical(crsScaleChilds);
-    for (int i = 0; i < count; ++i) kids.push_back(new TProbe(f, f, Rect(6, 6 + 31 * i, 714, 31 + 31 * i), nullptr, ""));
+    for (int i = 0; i < count; ++i)
+      kids.push_back(new TProbe(f, f, Rect(6, 6 + 31 * i, 714, 31 + 31 * i), nullptr, ""));
   }
 };
 
@@ -285,8 +287,8 @@ TEST(Sizing, FormUpdateHoldsLayoutAndPaintUntilTheEnd) {
   fx.f->SetBounds(0, 0, 800, 480);
   fx.kids[1]->SetVisible(false);
   Application.ProcessMessages();
-  EXPECT_EQ(fx.kids[0]->BoundsRect(), before);  // layout held back
-  EXPECT_EQ(fx.f->PaintCount(), passes);         // no paint while updating
+  EXPECT_EQ(fx.kids[0]->BoundsRect(), before); // layout held back
+  EXPECT_EQ(fx.f->PaintCount(), passes);       // no paint while updating
   fx.f->EndFormUpdate();
   EXPECT_EQ(fx.kids[0]->Width(), 788);
   EXPECT_EQ(fx.kids[2]->Top(), fx.kids[0]->BoundsRect().Bottom + 6);

@@ -26,8 +26,13 @@ std::vector<uint8_t> SineWav(int ms, double hz = 440, int rate = 22050) {
   for (char c : std::string("RIFF")) w.push_back(uint8_t(c));
   Put(w, 36 + data, 4);
   for (char c : std::string("WAVEfmt ")) w.push_back(uint8_t(c));
-  Put(w, 16, 4); Put(w, 1, 2); Put(w, 1, 2); Put(w, uint32_t(rate), 4); Put(w, uint32_t(rate) * 2, 4);
-  Put(w, 2, 2); Put(w, 16, 2);
+  Put(w, 16, 4);
+  Put(w, 1, 2);
+  Put(w, 1, 2);
+  Put(w, uint32_t(rate), 4);
+  Put(w, uint32_t(rate) * 2, 4);
+  Put(w, 2, 2);
+  Put(w, 16, 2);
   for (char c : std::string("data")) w.push_back(uint8_t(c));
   Put(w, data, 4);
   for (uint32_t i = 0; i < samples; ++i)
@@ -51,18 +56,21 @@ TEST(Sound, AWavePlaysAndBadInputIsSkippedSilently) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::vector<uint8_t> good = SineWav(80);
   const std::string wav = Write("sound-sine.wav", good);
-  std::vector<uint8_t> cut(good.begin(), good.begin() + 30);  // header torn off mid-way
+  std::vector<uint8_t> cut(good.begin(), good.begin() + 30); // header torn off mid-way
   std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
-  struct Case { std::string file; TSoundStatus want; };
+  struct Case {
+    std::string file;
+    TSoundStatus want;
+  };
   const Case cases[] = {
       {wav, sndPlaying},
       {(fs::path(KESTO_TEST_OUT) / "no-such-sound.wav").string(), sndSkipped},
-      {KESTO_TEST_OUT, sndSkipped},  // a directory is not a sound
+      {KESTO_TEST_OUT, sndSkipped}, // a directory is not a sound
       {"", sndSkipped},
       {Write("sound-cut.wav", cut), sndSkipped},
       {Write("sound-text.wav", text), sndSkipped},
-      {"nothing.wav; touch " + std::string(KESTO_TEST_OUT) + "/sound-shell", sndSkipped},  // a name, not a command
-      {wav, sndPlaying},  // the device still works after failures
+      {"nothing.wav; touch " + std::string(KESTO_TEST_OUT) + "/sound-shell", sndSkipped}, // a name, not a command
+      {wav, sndPlaying}, // the device still works after failures
   };
   for (const Case& c : cases) EXPECT_EQ(PlayAndWait(c.file), c.want) << c.file;
   EXPECT_FALSE(fs::exists(fs::path(KESTO_TEST_OUT) / "sound-shell"));
@@ -71,7 +79,7 @@ TEST(Sound, AWavePlaysAndBadInputIsSkippedSilently) {
 TEST(Sound, ANewerSoundReplacesTheOneStillPlaying) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string longWav = Write("sound-long.wav", SineWav(2000, 220));
-  const std::string other = Write("sound-other.wav", SineWav(60, 880, 44100));  // another format reopens
+  const std::string other = Write("sound-other.wav", SineWav(60, 880, 44100)); // another format reopens
   PlaySoundAsync(longWav);
   PlaySoundAsync(other);
   PlaySoundAsync(longWav);

@@ -30,7 +30,10 @@ public:
   void seSizeChange(TObject*) { ++changes; }
   TFormBindings Bindings() {
     TFormBindings b;
-    b.BaseClass("TForm").Bind("lbStyles", lbStyles).Bind("seSize", seSize).Bind("lblTitle", lblTitle)
+    b.BaseClass("TForm")
+        .Bind("lbStyles", lbStyles)
+        .Bind("seSize", seSize)
+        .Bind("lblTitle", lblTitle)
         .Handler("lbStylesSelectionChange", this, &TfrmStock::lbStylesSelectionChange)
         .Handler("seSizeChange", this, &TfrmStock::seSizeChange);
     return b;
@@ -83,7 +86,8 @@ struct StockClasses : testing::Test {
 };
 
 TEST_F(StockClasses, RegisteredConstructionValuesMatchTheConstructors) {
-  for (const char* cls : {"TLabel", "TListBox", "TSpinEdit", "TButton", "TSpeedButton", "TImageList", "TMenuItem", "TPopupMenu", "TFontDialog", "TOpenDialog"})
+  for (const char* cls : {"TLabel", "TListBox", "TSpinEdit", "TButton", "TSpeedButton", "TImageList", "TMenuItem",
+                          "TPopupMenu", "TFontDialog", "TOpenDialog"})
     EXPECT_EQ(TClassRegistry::Global().CheckConstructionValues(cls), std::vector<std::string>{}) << cls;
 }
 
@@ -95,7 +99,7 @@ TEST_F(StockClasses, WindowWithStockControlsLoadsWorksAndRoundTrips) {
   ASSERT_TRUE(frm->lbStyles && frm->seSize && frm->lblTitle);
   EXPECT_EQ(frm->lbStyles->Items().ToVector(), (std::vector<std::string>{"Green", "Blue"}));
   EXPECT_EQ(frm->lbStyles->ItemIndex(), 1);
-  EXPECT_TRUE(frm->selections.empty());  // the stored index raises no event while the window loads
+  EXPECT_TRUE(frm->selections.empty()); // the stored index raises no event while the window loads
   EXPECT_EQ(frm->seSize->Value(), 40);
   EXPECT_EQ(frm->seSize->MinValue(), 8);
   EXPECT_EQ(frm->lblTitle->Alignment(), taRightJustify);
@@ -112,7 +116,7 @@ TEST_F(StockClasses, WindowWithStockControlsLoadsWorksAndRoundTrips) {
   TFormBindings b2 = again->Bindings();
   LoadFormFile(*again, saved, "saved.lfm", b2);
   EXPECT_EQ(SaveFormFile(*again, &b2), saved);
-  EXPECT_EQ(saved.find("TabStop"), std::string::npos) << saved;  // at its default
+  EXPECT_EQ(saved.find("TabStop"), std::string::npos) << saved; // at its default
   EXPECT_NE(saved.find("AutoSize = False"), std::string::npos) << saved;
 }
 
@@ -127,7 +131,10 @@ public:
   void miOpenClick(TObject*) { ++opens; }
   TFormBindings Bindings() {
     TFormBindings b;
-    b.BaseClass("TForm").Bind("pmMain", pmMain).Bind("ilPics", ilPics).Bind("sbGo", sbGo)
+    b.BaseClass("TForm")
+        .Bind("pmMain", pmMain)
+        .Bind("ilPics", ilPics)
+        .Bind("sbGo", sbGo)
         .Handler("miOpenClick", this, &TfrmMenu::miOpenClick);
     return b;
   }
@@ -168,7 +175,7 @@ TEST_F(StockClasses, MenusImageListsAndSpeedButtonsRoundTrip) {
   EXPECT_TRUE(frm->pmMain->Items().Items(1)->IsLine());
   EXPECT_EQ(frm->sbGo->PopupMenu(), frm->pmMain);
   EXPECT_EQ(frm->sbGo->NumGlyphs(), 0);
-  EXPECT_TRUE(frm->sbGo->Down());  // given before its group index
+  EXPECT_TRUE(frm->sbGo->Down()); // given before its group index
   frm->pmMain->Items().Items(0)->Click();
   EXPECT_EQ(frm->opens, 1);
   TBitmap pic(48, 48);

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace kesto {
 namespace {
 
-template <class T> T* Find(TForm& f, const char* name) {
+template <class T>
+T* Find(TForm& f, const char* name) {
   auto* c = dynamic_cast<T*>(f.FindComponent(name));
   EXPECT_NE(c, nullptr) << name;
   return c;
@@ -38,9 +39,7 @@ struct FontDialogTest : StockFixture {
     ASSERT_GE(FontFamilies().size(), 2u);
   }
   // The family that is not the current one, so a choice is visible.
-  std::string OtherFamily(TListBox& lb) {
-    return lb.Items()[lb.ItemIndex() == 0 ? 1 : 0];
-  }
+  std::string OtherFamily(TListBox& lb) { return lb.Items()[lb.ItemIndex() == 0 ? 1 : 0]; }
 };
 
 TEST_F(FontDialogTest, OkCopiesTheChoiceIntoFont) {
@@ -50,7 +49,7 @@ TEST_F(FontDialogTest, OkCopiesTheChoiceIntoFont) {
     EXPECT_EQ(f.Caption(), "KestoButton Font");
     auto* family = Find<TListBox>(f, "lbFamily");
     EXPECT_TRUE(family->Focused());
-    EXPECT_GE(family->ItemIndex(), 0);  // the default font's family is selected
+    EXPECT_GE(family->ItemIndex(), 0); // the default font's family is selected
     picked = OtherFamily(*family);
     family->SetItemIndex(family->Items().IndexOf(picked));
     Find<TListBox>(f, "lbStyle")->SetItemIndex(3);
@@ -72,7 +71,10 @@ TEST_F(FontDialogTest, OkCopiesTheChoiceIntoFont) {
 }
 
 TEST_F(FontDialogTest, CancelLeavesFontAsItWas) {
-  struct Case { const char* how; std::function<void(THeadlessBackend&, TForm&)> close; };
+  struct Case {
+    const char* how;
+    std::function<void(THeadlessBackend&, TForm&)> close;
+  };
   const Case cases[] = {
       {"Esc", [](THeadlessBackend& b, TForm& f) { b.KeyPress(f, VK_ESCAPE); }},
       {"Cancel button", [](THeadlessBackend& b, TForm& f) { ClickOn(b, f, *Find<TButton>(f, "btnCancel")); }},
@@ -96,9 +98,13 @@ TEST_F(FontDialogTest, CancelLeavesFontAsItWas) {
 }
 
 TEST_F(FontDialogTest, PreviewKeepsTheFontColourUnlessItWouldVanish) {
-  struct Case { TColor font, preview; };
-  const Case cases[] = {{clRed, clRed}, {RGBToColor(0x2A, 0x41, 0x72), RGBToColor(0x2A, 0x41, 0x72)},
-                        {clWhite, clWindowText}, {RGBToColor(250, 250, 240), clWindowText}};
+  struct Case {
+    TColor font, preview;
+  };
+  const Case cases[] = {{clRed, clRed},
+                        {RGBToColor(0x2A, 0x41, 0x72), RGBToColor(0x2A, 0x41, 0x72)},
+                        {clWhite, clWindowText},
+                        {RGBToColor(250, 250, 240), clWindowText}};
   for (const Case& c : cases) {
     dlg.Font().SetColor(c.font);
     B().Schedule([&] {
@@ -113,14 +119,16 @@ TEST_F(FontDialogTest, PreviewKeepsTheFontColourUnlessItWouldVanish) {
 TEST_F(FontDialogTest, EnterInTheListsConfirms) {
   B().Schedule([&] {
     TForm& f = *dlg.DialogForm();
-    B().KeyPress(f, VK_DOWN);  // the family list has the focus
+    B().KeyPress(f, VK_DOWN); // the family list has the focus
     B().KeyPress(f, VK_RETURN);
   });
   EXPECT_TRUE(dlg.Execute());
 }
 
 TEST_F(FontDialogTest, OfferedSizesStayInsideTheLimits) {
-  struct Case { int min, max, lo, hi; };
+  struct Case {
+    int min, max, lo, hi;
+  };
   const Case cases[] = {{0, 0, 6, 72}, {10, 20, 10, 20}, {20, 10, 10, 20}, {0, 9, 6, 9}, {13, 0, 13, 72}};
   for (const Case& c : cases) {
     dlg.SetMinFontSize(c.min);
@@ -139,11 +147,13 @@ struct OpenDialogTest : StockFixture {
   void SetUp() override {
     StockFixture::SetUp();
     // One folder per test: ctest runs them in parallel.
-    dir = fs::path(KESTO_TEST_OUT) / ("open_dialog_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = fs::path(KESTO_TEST_OUT) /
+          ("open_dialog_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir / "sub");
     fs::create_directories(dir / "Pictures");
-    for (const char* name : {"a.png", "B.BMP", "notes.txt", ".hidden.png", "sub/d.png"}) std::ofstream(dir / name) << "x";
+    for (const char* name : {"a.png", "B.BMP", "notes.txt", ".hidden.png", "sub/d.png"})
+      std::ofstream(dir / name) << "x";
     dlg.SetFilter("Images|*.png;*.bmp|All files|*");
     dlg.SetInitialDir(dir.string());
   }
@@ -159,7 +169,7 @@ TEST_F(OpenDialogTest, ListsFoldersThenMatchingFiles) {
   EXPECT_FALSE(dlg.Execute());
   dlg.SetFilterIndex(2);
   B().Schedule([&] {
-    EXPECT_EQ(List()->Items().Count(), 6);  // notes.txt too, never the hidden file
+    EXPECT_EQ(List()->Items().Count(), 6); // notes.txt too, never the hidden file
     B().KeyPress(*dlg.DialogForm(), VK_ESCAPE);
   });
   EXPECT_FALSE(dlg.Execute());
@@ -169,7 +179,7 @@ TEST_F(OpenDialogTest, DoubleClickOpensAFolderAndEnterChoosesAFile) {
   B().Schedule([&] {
     TForm& f = *dlg.DialogForm();
     TListBox* lb = List();
-    const TRect r = lb->ItemRect(2);  // "sub/"
+    const TRect r = lb->ItemRect(2); // "sub/"
     TPoint p = lb->ClientToParent(Point(r.Left + 20, (r.Top + r.Bottom) / 2), &f);
     B().MouseDown(f, p.X, p.Y);
     B().MouseUp(f, p.X, p.Y);
@@ -214,11 +224,15 @@ TEST_F(OpenDialogTest, OkOnAFileChoosesIt) {
 }
 
 TEST(FileMask, Matching) {
-  struct Case { const char* name; const char* mask; bool match; };
+  struct Case {
+    const char* name;
+    const char* mask;
+    bool match;
+  };
   const Case cases[] = {
-      {"a.png", "*.png", true}, {"A.PNG", "*.png", true}, {"a.png.txt", "*.png", false}, {"png", "*.png", false},
-      {"x.bmp", "?.bmp", true}, {"xy.bmp", "?.bmp", false}, {"anything", "*", true}, {"", "*", true},
-      {"a.b.c", "*.*.c", true}, {"abc", "a*b*c", true}, {"acb", "a*b*c", false},
+      {"a.png", "*.png", true}, {"A.PNG", "*.png", true},   {"a.png.txt", "*.png", false}, {"png", "*.png", false},
+      {"x.bmp", "?.bmp", true}, {"xy.bmp", "?.bmp", false}, {"anything", "*", true},       {"", "*", true},
+      {"a.b.c", "*.*.c", true}, {"abc", "a*b*c", true},     {"acb", "a*b*c", false},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchesFileMask(c.name, c.mask), c.match) << c.name << " " << c.mask;
 }
@@ -228,7 +242,10 @@ struct MessageBoxTest : StockFixture {
 };
 
 TEST_F(MessageBoxTest, EveryWayOfAnsweringEndsIt) {
-  struct Case { const char* how; std::function<void(THeadlessBackend&, TForm&)> act; };
+  struct Case {
+    const char* how;
+    std::function<void(THeadlessBackend&, TForm&)> act;
+  };
   const Case cases[] = {
       {"Enter", [](THeadlessBackend& b, TForm& f) { b.KeyPress(f, VK_RETURN); }},
       {"Esc", [](THeadlessBackend& b, TForm& f) { b.KeyPress(f, VK_ESCAPE); }},

@@ -38,7 +38,10 @@ TEST_F(LabelTest, AutoSizeFollowsTheCaptionAndItsLines) {
 }
 
 TEST_F(LabelTest, AlignmentPlacesTheTextInAFixedSizeLabel) {
-  struct Case { TTextAlign align; int minFirst, maxLast; };
+  struct Case {
+    TTextAlign align;
+    int minFirst, maxLast;
+  };
   const Case cases[] = {{taLeftJustify, 10, 60}, {taRightJustify, 150, 209}, {taCenter, 60, 160}};
   for (const Case& c : cases) {
     auto* l = Add<TLabel>(10, 10, 200, 20);
@@ -49,9 +52,7 @@ TEST_F(LabelTest, AlignmentPlacesTheTextInAFixedSizeLabel) {
     auto [first, last] = InkColumns(Rect(0, 0, 320, 40));
     EXPECT_GE(first, c.minFirst) << int(c.align);
     EXPECT_LE(last, c.maxLast) << int(c.align);
-    if (c.align == taRightJustify) {
-      EXPECT_GE(last, 205);
-    }
+    if (c.align == taRightJustify) { EXPECT_GE(last, 205); }
     delete l;
   }
 }

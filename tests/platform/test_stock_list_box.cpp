@@ -10,11 +10,11 @@ namespace {
 
 struct ListBoxTest : StockFixture {
   TListBox* lb{nullptr};
-  std::vector<std::pair<int, bool>> events;  // (ItemIndex, User)
+  std::vector<std::pair<int, bool>> events; // (ItemIndex, User)
 
   void SetUp() override {
     StockFixture::SetUp();
-    lb = Add<TListBox>(10, 10, 150, 102);  // 100 px inside the border: five 20 px rows
+    lb = Add<TListBox>(10, 10, 150, 102); // 100 px inside the border: five 20 px rows
     lb->SetItemHeight(20);
     for (int i = 0; i < 16; ++i) lb->Items().Add("Item " + std::to_string(i));
     lb->OnSelectionChange = [this](TObject*, bool user) { events.push_back({lb->ItemIndex(), user}); };
@@ -25,21 +25,21 @@ struct ListBoxTest : StockFixture {
 
 TEST_F(ListBoxTest, CodeSettingTheIndexRaisesTheEventWithUserFalseOnlyWhenItChanges) {
   lb->SetItemIndex(14);
-  lb->SetItemIndex(14);  // unchanged: nothing
-  lb->SetItemIndex(99);  // out of range: ignored
+  lb->SetItemIndex(14); // unchanged: nothing
+  lb->SetItemIndex(99); // out of range: ignored
   lb->SetItemIndex(-2);
   lb->SetItemIndex(-1);
   EXPECT_EQ(events, (std::vector<std::pair<int, bool>>{{14, false}, {-1, false}}));
   lb->SetItemIndex(14);
   EXPECT_EQ(lb->SelectedText(), "Item 14");
-  EXPECT_EQ(lb->TopIndex(), 10);  // scrolled so the selection shows as the last full row
+  EXPECT_EQ(lb->TopIndex(), 10); // scrolled so the selection shows as the last full row
 }
 
 TEST_F(ListBoxTest, ClickSelectsWithUserTrueAndTakesTheFocus) {
   B().Click(*form, Row(2).X, Row(2).Y);
   EXPECT_EQ(events, (std::vector<std::pair<int, bool>>{{2, true}}));
   EXPECT_TRUE(lb->Focused());
-  B().Click(*form, Row(2).X, Row(2).Y);  // same item: no event
+  B().Click(*form, Row(2).X, Row(2).Y); // same item: no event
   EXPECT_EQ(events.size(), 1u);
 }
 
@@ -51,10 +51,14 @@ TEST_F(ListBoxTest, ClickBelowTheLastItemSelectsNothing) {
 }
 
 TEST_F(ListBoxTest, KeysMoveTheSelection) {
-  struct Case { int start; uint16_t key; int expected; };
+  struct Case {
+    int start;
+    uint16_t key;
+    int expected;
+  };
   const Case cases[] = {
-      {-1, VK_DOWN, 0}, {-1, VK_UP, 0}, {3, VK_DOWN, 4}, {3, VK_UP, 2}, {0, VK_UP, 0}, {15, VK_DOWN, 15},
-      {7, VK_HOME, 0}, {7, VK_END, 15}, {7, VK_NEXT, 11}, {7, VK_PRIOR, 3}, {14, VK_NEXT, 15}, {1, VK_PRIOR, 0},
+      {-1, VK_DOWN, 0}, {-1, VK_UP, 0},  {3, VK_DOWN, 4},  {3, VK_UP, 2},    {0, VK_UP, 0},     {15, VK_DOWN, 15},
+      {7, VK_HOME, 0},  {7, VK_END, 15}, {7, VK_NEXT, 11}, {7, VK_PRIOR, 3}, {14, VK_NEXT, 15}, {1, VK_PRIOR, 0},
   };
   lb->SetFocus();
   for (const Case& c : cases) {
@@ -74,7 +78,7 @@ TEST_F(ListBoxTest, WheelScrollsWithoutSelecting) {
   B().MouseWheel(*form, Row(1).X, Row(1).Y, -WHEEL_DELTA);
   EXPECT_EQ(lb->TopIndex(), 3);
   B().MouseWheel(*form, Row(1).X, Row(1).Y, -3 * WHEEL_DELTA);
-  EXPECT_EQ(lb->TopIndex(), 11);  // 16 items, 5 rows: the last top index
+  EXPECT_EQ(lb->TopIndex(), 11); // 16 items, 5 rows: the last top index
   B().MouseWheel(*form, Row(1).X, Row(1).Y, WHEEL_DELTA);
   EXPECT_EQ(lb->TopIndex(), 8);
   EXPECT_TRUE(events.empty());

@@ -23,7 +23,7 @@ struct PopupTest : StockFixture {
       item->SetCaption(caption);
       item->SetEnabled(std::string(caption) != "Disabled");
       item->OnClick = [this, item](TObject*) {
-        EXPECT_EQ(menu->Window(), nullptr);  // the window is gone before the item runs
+        EXPECT_EQ(menu->Window(), nullptr); // the window is gone before the item runs
         clicked.push_back(item->Caption());
       };
       menu->Items().Add(item);
@@ -67,7 +67,7 @@ TEST_F(PopupTest, SeparatorsAndDisabledItemsTakeNoClick) {
     for (int index : {2, 3}) {
       TPoint p = Centre(w, index);
       B().Click(w, p.X, p.Y);
-      EXPECT_EQ(menu->Window(), &w);  // still open
+      EXPECT_EQ(menu->Window(), &w); // still open
     }
     B().KeyPress(w, VK_ESCAPE);
   });
@@ -76,11 +76,15 @@ TEST_F(PopupTest, SeparatorsAndDisabledItemsTakeNoClick) {
 }
 
 TEST_F(PopupTest, ClosesWithoutAChoice) {
-  struct Case { const char* how; std::function<void(THeadlessBackend&, TPopupMenuWindow&)> act; };
+  struct Case {
+    const char* how;
+    std::function<void(THeadlessBackend&, TPopupMenuWindow&)> act;
+  };
   const Case cases[] = {
       {"Esc", [](THeadlessBackend& b, TPopupMenuWindow& w) { b.KeyPress(w, VK_ESCAPE); }},
       {"press outside", [](THeadlessBackend& b, TPopupMenuWindow& w) { b.Click(w, -20, w.Height() + 30); }},
-      {"focus lost", [](THeadlessBackend& b, TPopupMenuWindow& w) {
+      {"focus lost",
+       [](THeadlessBackend& b, TPopupMenuWindow& w) {
          TBackendEvent e;
          e.Kind = bevFocusOut;
          e.Window = w.Handle();
@@ -101,9 +105,9 @@ TEST_F(PopupTest, KeyboardMovesOverEnabledItemsAndEnterChooses) {
     B().KeyPress(w, VK_DOWN);
     EXPECT_EQ(w.HotIndex(), 0);
     B().KeyPress(w, VK_DOWN);
-    B().KeyPress(w, VK_DOWN);  // over the separator and the disabled item
+    B().KeyPress(w, VK_DOWN); // over the separator and the disabled item
     EXPECT_EQ(w.HotIndex(), 4);
-    B().KeyPress(w, VK_DOWN);  // wraps round
+    B().KeyPress(w, VK_DOWN); // wraps round
     EXPECT_EQ(w.HotIndex(), 0);
     B().KeyPress(w, VK_UP);
     B().KeyPress(w, VK_RETURN);
@@ -126,7 +130,7 @@ TEST_F(PopupTest, RightClickOnAControlOpensItsMenuAtThePointer) {
   B().Click(*form, 30, 40, mbRight);
   EXPECT_EQ(opener, lb);
   EXPECT_EQ(closes, 1);
-  EXPECT_EQ(lb->ItemIndex(), -1);  // a right click does not select
+  EXPECT_EQ(lb->ItemIndex(), -1); // a right click does not select
 }
 
 TEST_F(PopupTest, StaysOnTheScreenNearItsEdge) {

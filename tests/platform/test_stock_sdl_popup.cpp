@@ -16,12 +16,11 @@ TEST(StockSdlPopup, PressOnADisabledWindowGoesToTheShowingPopup) {
   std::unique_ptr<TBackend> b;
   try {
     b = CreateSdlBackend();
-  } catch (const EKestoError& e) {
-    GTEST_SKIP() << e.what();
-  }
-  const TNativeWindow owner = b->CreateNativeWindow({.Title = "owner", .X = 100, .Y = 100, .Width = 200, .Height = 200});
-  const TNativeWindow popup =
-      b->CreateNativeWindow({.Title = "", .X = 150, .Y = 170, .Width = 80, .Height = 60, .Kind = nwkPopup, .Owner = owner});
+  } catch (const EKestoError& e) { GTEST_SKIP() << e.what(); }
+  const TNativeWindow owner =
+      b->CreateNativeWindow({.Title = "owner", .X = 100, .Y = 100, .Width = 200, .Height = 200});
+  const TNativeWindow popup = b->CreateNativeWindow(
+      {.Title = "", .X = 150, .Y = 170, .Width = 80, .Height = 60, .Kind = nwkPopup, .Owner = owner});
   b->ShowWindow(owner, true);
   b->ShowWindow(popup, true);
   b->SetWindowEnabled(owner, false);
@@ -38,7 +37,7 @@ TEST(StockSdlPopup, PressOnADisabledWindowGoesToTheShowingPopup) {
     SDL_PushEvent(&ev);
   };
   push(SDL_MOUSEBUTTONDOWN, owner);
-  push(SDL_MOUSEBUTTONUP, owner);  // the rest of the click stays with the disabled window
+  push(SDL_MOUSEBUTTONUP, owner); // the rest of the click stays with the disabled window
   std::vector<TBackendEvent> got;
   while (b->WaitEvent(e, 0))
     if (e.Kind == bevMouseDown || e.Kind == bevMouseUp) got.push_back(e);

@@ -32,7 +32,7 @@ TEST_F(SpeedButtonTest, ClickAndFlatHoverLook) {
   int clicks = 0;
   sb->OnClick = [&](TObject*) { ++clicks; };
   const TKestoPixel white = ColorToKestoPixel(clWhite);
-  EXPECT_EQ(InkCount(Paint(), Rect(10, 10, 70, 34), white), 0);  // flat and idle: nothing drawn
+  EXPECT_EQ(InkCount(Paint(), Rect(10, 10, 70, 34), white), 0); // flat and idle: nothing drawn
   B().MouseMove(*form, 30, 20);
   EXPECT_TRUE(sb->MouseInControl());
   EXPECT_EQ(Paint().GetPixel(40, 20), ColorToKestoPixel(StockTheme().FaceHover));
@@ -61,13 +61,13 @@ TEST_F(SpeedButtonTest, GroupKeepsOneButtonDown) {
   B().Click(*form, 80, 20);
   EXPECT_FALSE(b[0]->Down());
   EXPECT_TRUE(b[2]->Down());
-  B().Click(*form, 80, 20);  // without AllowAllUp the last one stays down
+  B().Click(*form, 80, 20); // without AllowAllUp the last one stays down
   EXPECT_TRUE(b[2]->Down());
   b[2]->SetAllowAllUp(true);
   B().Click(*form, 80, 20);
   EXPECT_FALSE(b[2]->Down());
   auto* plain = Add<TSpeedButton>(10, 50, 25, 25);
-  plain->SetDown(true);  // no group: never down
+  plain->SetDown(true); // no group: never down
   EXPECT_FALSE(plain->Down());
 }
 
@@ -105,7 +105,7 @@ TEST_F(SpeedButtonTest, AutoSizeFitsGlyphAndCaption) {
   sb->SetGlyph(*Strip(g, 24, 30, 1));
   EXPECT_EQ(sb->Width(), 24 + 4 + t.cx + 8);
   EXPECT_EQ(sb->Height(), 30 + 8);
-  sb->SetNumGlyphs(0);  // counts as one frame
+  sb->SetNumGlyphs(0); // counts as one frame
   EXPECT_EQ(sb->Width(), 24 + 4 + t.cx + 8);
 }
 
@@ -114,7 +114,8 @@ TEST_F(SpeedButtonTest, Screenshot) {
   g.SetSize(16, 16);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
-      if ((x - 8) * (x - 8) + (y - 8) * (y - 8) < 40) g.AsKestoBitmap().SetPixel(x, y, ColorToKestoPixel(RGBToColor(0, 150, 80)));
+      if ((x - 8) * (x - 8) + (y - 8) * (y - 8) < 40)
+        g.AsKestoBitmap().SetPixel(x, y, ColorToKestoPixel(RGBToColor(0, 150, 80)));
   g.Changed();
   const char* captions[] = {"Normal", "Flat", "Down", "Off"};
   for (int i = 0; i < 4; ++i) {
@@ -174,11 +175,10 @@ TEST_F(ImageListTest, StoredDataRoundTripsAndBadDataIsRefused) {
   EXPECT_EQ(again.SaveData(), data);
   std::vector<uint8_t> truncated(data.begin(), data.begin() + 20);
   TImageList narrow(nullptr);
-  narrow.SetWidth(40);  // 96 px of strip is no whole number of 40 px images
+  narrow.SetWidth(40); // 96 px of strip is no whole number of 40 px images
   EXPECT_THROW(narrow.LoadData(data), EInvalidGraphic);
-  for (const auto& bad : {truncated, std::vector<uint8_t>{1, 2, 3}})
-    EXPECT_THROW(again.LoadData(bad), EInvalidGraphic);
-  EXPECT_EQ(again.Count(), 2);  // unchanged by a refused load
+  for (const auto& bad : {truncated, std::vector<uint8_t>{1, 2, 3}}) EXPECT_THROW(again.LoadData(bad), EInvalidGraphic);
+  EXPECT_EQ(again.Count(), 2); // unchanged by a refused load
 }
 
 } // namespace

@@ -25,9 +25,13 @@ struct SpinEditTest : StockFixture {
 };
 
 TEST_F(SpinEditTest, TypedTextIsClampedWhenCommitted) {
-  struct Case { std::string typed; uint16_t commit; int expected; };
+  struct Case {
+    std::string typed;
+    uint16_t commit;
+    int expected;
+  };
   const Case cases[] = {
-      {"42", VK_RETURN, 42}, {"3", VK_RETURN, 8}, {"500", VK_RETURN, 80}, {"-7", VK_RETURN, 8},
+      {"42", VK_RETURN, 42},          {"3", VK_RETURN, 8},  {"500", VK_RETURN, 80}, {"-7", VK_RETURN, 8},
       {"99999999999", VK_RETURN, 80}, {"-", VK_RETURN, 20}, {"abc", VK_RETURN, 20}, {"77", VK_TAB, 77},
       {"50", VK_ESCAPE, 20},
   };
@@ -39,14 +43,14 @@ TEST_F(SpinEditTest, TypedTextIsClampedWhenCommitted) {
     B().KeyPress(*form, c.commit);
     EXPECT_EQ(se->Value(), c.expected) << c.typed;
     EXPECT_EQ(se->EditText(), std::to_string(c.expected)) << c.typed;
-    if (c.commit == VK_TAB) {
-      EXPECT_TRUE(other->Focused());
-    }
+    if (c.commit == VK_TAB) { EXPECT_TRUE(other->Focused()); }
   }
 }
 
 TEST_F(SpinEditTest, StepsStayInsideTheBoundsAndOnChangeFollowsTheValue) {
-  struct Case { int start, steps, expected; };
+  struct Case {
+    int start, steps, expected;
+  };
   const Case cases[] = {{8, 1, 10}, {8, -1, 8}, {78, 1, 80}, {79, 5, 80}, {80, -36, 8}};
   for (const Case& c : cases) {
     se->SetValue(c.start);
@@ -81,7 +85,10 @@ TEST_F(SpinEditTest, NarrowedBoundsPullTheValueIn) {
 TEST_F(SpinEditTest, KeysAndWheelStep) {
   se->SetFocus();
   se->SetValue(20);
-  struct Case { uint16_t key; int expected; };
+  struct Case {
+    uint16_t key;
+    int expected;
+  };
   for (const Case& c : {Case{VK_UP, 22}, Case{VK_DOWN, 20}, Case{VK_PRIOR, 40}, Case{VK_NEXT, 20}}) {
     B().KeyPress(*form, c.key);
     EXPECT_EQ(se->Value(), c.expected);
@@ -96,11 +103,11 @@ TEST_F(SpinEditTest, HeldButtonRepeatsAfterADelayUntilReleased) {
   se->SetValue(20);
   B().MouseMove(*form, UpButton().X, UpButton().Y);
   B().MouseDown(*form, UpButton().X, UpButton().Y);
-  EXPECT_EQ(se->Value(), 22);  // the press itself steps once
+  EXPECT_EQ(se->Value(), 22); // the press itself steps once
   B().AdvanceTime(300);
-  EXPECT_EQ(se->Value(), 22);  // still inside the delay
+  EXPECT_EQ(se->Value(), 22); // still inside the delay
   B().AdvanceTime(100 + 60 * 3);
-  EXPECT_EQ(se->Value(), 30);  // the first repeat at 400 ms, then three more
+  EXPECT_EQ(se->Value(), 30); // the first repeat at 400 ms, then three more
   B().MouseUp(*form, UpButton().X, UpButton().Y);
   B().AdvanceTime(1000);
   EXPECT_EQ(se->Value(), 30);

@@ -25,8 +25,8 @@ TEST(Timers, TickInDueOrderOnTheVirtualClock) {
   fast.OnTimer = [&](TObject*) { ticks.push_back({'f', GetTickCount64() - t0}); };
   slow.OnTimer = [&](TObject*) { ticks.push_back({'s', GetTickCount64() - t0}); };
   s->AdvanceTime(500);
-  const std::vector<std::pair<char, uint64_t>> expected = {
-      {'f', 100}, {'f', 200}, {'s', 250}, {'f', 300}, {'f', 400}, {'f', 500}, {'s', 500}};
+  const std::vector<std::pair<char, uint64_t>> expected = {{'f', 100}, {'f', 200}, {'s', 250}, {'f', 300},
+                                                           {'f', 400}, {'f', 500}, {'s', 500}};
   EXPECT_EQ(ticks, expected);
   EXPECT_EQ(GetTickCount64() - t0, 500u);
 }
@@ -38,7 +38,7 @@ TEST(Timers, DisablingAndChangingTheIntervalRestartTheCount) {
   t.OnTimer = [&](TObject*) { ++n; };
   s->AdvanceTime(999);
   EXPECT_EQ(n, 0);
-  t.SetInterval(500);  // restarts: next tick 500 ms from now
+  t.SetInterval(500); // restarts: next tick 500 ms from now
   s->AdvanceTime(499);
   EXPECT_EQ(n, 0);
   s->AdvanceTime(1);
@@ -49,7 +49,7 @@ TEST(Timers, DisablingAndChangingTheIntervalRestartTheCount) {
   t.SetEnabled(true);
   s->AdvanceTime(500);
   EXPECT_EQ(n, 2);
-  t.SetInterval(0);  // no ticks at all
+  t.SetInterval(0); // no ticks at all
   s->AdvanceTime(5000);
   EXPECT_EQ(n, 2);
 }
@@ -62,7 +62,10 @@ TEST(Timers, AHandlerMayStopOrFreeAnotherDueTimer) {
   a->SetInterval(100);
   b->SetInterval(100);
   b->OnTimer = [&](TObject*) { ++bTicks; };
-  a->OnTimer = [&](TObject*) { Free(b); b = nullptr; };
+  a->OnTimer = [&](TObject*) {
+    Free(b);
+    b = nullptr;
+  };
   s->AdvanceTime(300);
   EXPECT_EQ(bTicks, 0);
   Free(a);
@@ -127,8 +130,8 @@ TEST(Modal, NestedLoopsUnwindInnermostFirstAndBlockTheOtherForms) {
     log.push_back("dialog open");
     fx.s->Schedule([&] {
       log.push_back("inner open");
-      fx.s->Click(*fx.main, 5, 5);    // blocked: the inner form is modal
-      fx.s->Click(*fx.dialog, 5, 5);  // blocked too
+      fx.s->Click(*fx.main, 5, 5);   // blocked: the inner form is modal
+      fx.s->Click(*fx.dialog, 5, 5); // blocked too
       fx.inner->SetModalResult(mrYes);
     });
     TModalResult r = fx.inner->ShowModal();
@@ -149,7 +152,7 @@ TEST(Modal, CloseQueryAndCaNoneKeepTheModalFormOpen) {
   TModalFixture fx;
   int refusals = 0;
   fx.dialog->OnCloseQuery = [&](TObject*, bool& can) { can = refusals++ > 0; };
-  fx.s->Schedule([&] { fx.dialog->SetModalResult(mrOk); });  // refused
+  fx.s->Schedule([&] { fx.dialog->SetModalResult(mrOk); }); // refused
   fx.s->Schedule([&] {
     EXPECT_TRUE(fx.dialog->Visible());
     fx.dialog->SetModalResult(mrAbort);
@@ -176,7 +179,7 @@ TEST(Modal, TimersTickInsideTheModalLoop) {
   };
   fx.s->Schedule([&] { fx.s->AdvanceTime(1000); });
   EXPECT_EQ(fx.dialog->ShowModal(), mrOk);
-  EXPECT_EQ(ticks, 10);  // the clock was advanced by the full second in one step
+  EXPECT_EQ(ticks, 10); // the clock was advanced by the full second in one step
 }
 
 TEST(Modal, ShowingAVisibleFormModallyFails) {
@@ -242,10 +245,18 @@ TEST(Modal, AClickThatOpensAModalFormFreesThePointerFirst) {
   fx.s->MouseDown(*fx.main, 10, 10);
   EXPECT_TRUE(fx.s->Window(fx.main->Handle()).Captured);
   fx.s->MouseUp(*fx.main, 10, 10);
-  const TLog expected = {"opener: enter", "opener: move 10,10", "opener: down 0 10,10", "opener: click",
-                         "opener: leave", "ok: enter",
-                         "ok: move 10,10", "ok: down 0 10,10", "ok: click", "ok: up 0 10,10",
-                         "1", "opener: up 0 10,10"};
+  const TLog expected = {"opener: enter",
+                         "opener: move 10,10",
+                         "opener: down 0 10,10",
+                         "opener: click",
+                         "opener: leave",
+                         "ok: enter",
+                         "ok: move 10,10",
+                         "ok: down 0 10,10",
+                         "ok: click",
+                         "ok: up 0 10,10",
+                         "1",
+                         "opener: up 0 10,10"};
   EXPECT_EQ(log, expected);
 }
 

@@ -61,7 +61,7 @@ TEST(FontValue, NotifiesOncePerEffectiveChangeAndFoldsABatch) {
   font.EndUpdate();
   EXPECT_EQ(changes, 2);
   font.BeginUpdate();
-  font.EndUpdate();  // nothing changed inside
+  font.EndUpdate(); // nothing changed inside
   EXPECT_EQ(changes, 2);
 
   TFont copy;
@@ -75,7 +75,9 @@ TEST(FontValue, NotifiesOncePerEffectiveChangeAndFoldsABatch) {
 }
 
 TEST(FontValue, SizeAndHeightFollowTheResolution) {
-  struct TCase { int ppi, size, height; } cases[] = {{96, 9, -12}, {96, 12, -16}, {120, 9, -15}, {144, 10, -20}};
+  struct TCase {
+    int ppi, size, height;
+  } cases[] = {{96, 9, -12}, {96, 12, -16}, {120, 9, -15}, {144, 10, -20}};
   for (const auto& c : cases) {
     TFont font;
     font.SetPixelsPerInch(c.ppi);
@@ -109,7 +111,7 @@ TEST(BitmapValue, ChangesNotifyAndAssignCopiesThePixels) {
   ASSERT_EQ(target.Width(), 4);
   ASSERT_EQ(target.Height(), 2);
   EXPECT_EQ(target.AsKestoBitmap().GetPixel(1, 1), (TKestoPixel{10, 20, 30, 128}));
-  EXPECT_EQ(target.AsKestoBitmap().GetPixel(0, 0).alpha, 0);  // new pixels are transparent
+  EXPECT_EQ(target.AsKestoBitmap().GetPixel(0, 0).alpha, 0); // new pixels are transparent
 
   TFont font;
   EXPECT_THROW(target.Assign(font), EConvertError);
@@ -117,7 +119,10 @@ TEST(BitmapValue, ChangesNotifyAndAssignCopiesThePixels) {
 }
 
 TEST(ColourValue, SystemColoursResolveThroughTheThemeAndNamesRoundTrip) {
-  struct TCase { TColor c; const char* text; } cases[] = {
+  struct TCase {
+    TColor c;
+    const char* text;
+  } cases[] = {
       {clBtnFace, "clBtnFace"}, {clWindowText, "clWindowText"}, {clRed, "clRed"},
       {clNone, "clNone"},       {clDefault, "clDefault"},       {0x00123456, "$00123456"},
   };
@@ -134,7 +139,8 @@ TEST(ColourValue, SystemColoursResolveThroughTheThemeAndNamesRoundTrip) {
   EXPECT_EQ(StringToColor("255"), clRed);
   EXPECT_EQ(ResolveDefaultColor(clDefault, clBtnText), ColorToRGB(clBtnText));
   EXPECT_EQ(ColorToKestoPixel(clNone).alpha, 0);
-  for (const char* bad : {"", "clNoSuchColour", "$xyz", "12abc"}) EXPECT_THROW(StringToColor(bad), EConvertError) << bad;
+  for (const char* bad : {"", "clNoSuchColour", "$xyz", "12abc"})
+    EXPECT_THROW(StringToColor(bad), EConvertError) << bad;
 }
 
 TEST(TimerValue, NewTimerIsEnabledWithASecondInterval) {

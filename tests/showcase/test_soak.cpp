@@ -35,14 +35,14 @@ TEST(Soak, DISABLED_InstallerAndAnimationRunAnHourWithoutGrowing) {
   frmAnimation->Show();
   auto frames = [&](int n) {
     for (int i = 0; i < n; ++i) {
-      session->AdvanceTime(i % 3 == 2 ? 16 : 17);  // 50 ms every three frames: 60 a second
+      session->AdvanceTime(i % 3 == 2 ? 16 : 17); // 50 ms every three frames: 60 a second
       if (i % 600 == 0) {
         session->MouseMoveOver(*frmFlashPlayerSetup->btnInstall, 3 + i % 20, 5);
         if (frmFlashPlayerSetup->btnInstall->Enabled()) session->ClickControl(*frmFlashPlayerSetup->btnInstall);
       }
     }
   };
-  frames(3600);  // a minute to fill the caches
+  frames(3600); // a minute to fill the caches
   const long before = ResidentKb();
   frames(216000);
   const long after = ResidentKb();

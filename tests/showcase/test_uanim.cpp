@@ -96,7 +96,7 @@ TEST_F(Animation, StarFadesOutAndInEndlessly) {
     seen.push_back(W().test1->SpriteFillOpacity());
   }
   for (size_t k = 0; k < seen.size(); ++k) {
-    const int phase = int(k % 102);  // 0..51 down, 52..101 up
+    const int phase = int(k % 102); // 0..51 down, 52..101 up
     const int expected = phase <= 51 ? 255 - 5 * phase : 5 * (phase - 51);
     ASSERT_EQ(seen[k], expected) << "step " << k;
   }

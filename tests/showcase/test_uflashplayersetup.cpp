@@ -167,7 +167,7 @@ TEST_F(Installer, DownloadRunsAtOneHundredMillisecondTicks) {
   EXPECT_EQ(W().FlashProgressbar->Value(), 0);
   EXPECT_FALSE(W().btnInstall->Enabled());
   B().AdvanceTime(99);
-  EXPECT_EQ(Pos(), "Initializing...");  // the period starts at the click
+  EXPECT_EQ(Pos(), "Initializing..."); // the period starts at the click
 
   // Tick n shows the new value; 2769 / 128 needs 22 growing ticks, the 22nd clamped, then "Done".
   const struct {
@@ -176,13 +176,12 @@ TEST_F(Installer, DownloadRunsAtOneHundredMillisecondTicks) {
     const char* percent;
     bool installEnabled;
   } cases[] = {
-      {1, "128k/2769k", "5%", false},       // 4.62 %
-      {2, "256k/2769k", "9%", false},       // 9.25 %
-      {12, "1536k/2769k", "55%", false},    // 55.47 %
-      {21, "2688k/2769k", "97%", false},    // 97.07 %
-      {22, "2769k/2769k", "100%", false},   // 2816 clamped to the maximum
-      {23, "Done", "100%", true},
-      {30, "Done", "100%", true},           // the timer is off
+      {1, "128k/2769k", "5%", false},                                 // 4.62 %
+      {2, "256k/2769k", "9%", false},                                 // 9.25 %
+      {12, "1536k/2769k", "55%", false},                              // 55.47 %
+      {21, "2688k/2769k", "97%", false},                              // 97.07 %
+      {22, "2769k/2769k", "100%", false},                             // 2816 clamped to the maximum
+      {23, "Done", "100%", true},         {30, "Done", "100%", true}, // the timer is off
   };
   B().AdvanceTime(1);
   int at = 1;

@@ -38,7 +38,10 @@ struct GlassMenu : ::testing::Test {
     W().dlgOpenBackground->SetInitialDir(dir.string());
     return dir;
   }
-  template <class T> T* Find(TForm& f, const char* name) { return dynamic_cast<T*>(f.FindComponent(name)); }
+  template <class T>
+  T* Find(TForm& f, const char* name) {
+    return dynamic_cast<T*>(f.FindComponent(name));
+  }
   // Picks the listed entry `name` in the running open dialog and confirms it with OK.
   void ChooseInDialog(const std::string& name) {
     TForm& f = *W().dlgOpenBackground->DialogForm();
@@ -51,7 +54,10 @@ struct GlassMenu : ::testing::Test {
   // Counts the rebuilds of the background's face from here on.
   int* CountRedraws() {
     auto redraw = W().vsBackground->OnRedraw;
-    W().vsBackground->OnRedraw = [this, redraw](TObject* s, TKestoBitmap& b) { ++redraws; redraw(s, b); };
+    W().vsBackground->OnRedraw = [this, redraw](TObject* s, TKestoBitmap& b) {
+      ++redraws;
+      redraw(s, b);
+    };
     return &redraws;
   }
 
@@ -92,7 +98,11 @@ TEST_F(GlassMenu, DesignedWindowAndItsCreateStyling) {
 
 // Wheeling the knob past either end stops it there: its range 52 .. 307 is the big button's 0 .. 255.
 TEST_F(GlassMenu, TheKnobAtItsEndsMakesTheBigButtonClearOrOpaque) {
-  struct Case { int notch; float value; int opacity; } cases[] = {{-120, 52, 0}, {120, 307, 255}, {-120, 52, 0}};
+  struct Case {
+    int notch;
+    float value;
+    int opacity;
+  } cases[] = {{-120, 52, 0}, {120, 307, 255}, {-120, 52, 0}};
   TKestoKnob& k = *W().knbButtonOpacity;
   for (const Case& c : cases) {
     for (int i = 0; i < 300; ++i) B().MouseWheel(W(), k.Left() + 36, k.Top() + 36, c.notch);

@@ -42,9 +42,7 @@ int Mismatches(const TKestoBitmap& shot, const TKestoBitmap& expected, int top, 
 }
 
 TEST_F(PhoneScreen, KeepsItsThreeLayersWhenResized) {
-  const struct {
-    int width, height;
-  } sizes[] = {{320, 480}, {500, 700}, {321, 481}, {800, 600}, {320, 480}};
+  const struct { int width, height; } sizes[] = {{320, 480}, {500, 700}, {321, 481}, {800, 600}, {320, 480}};
   for (const auto& s : sizes) {
     SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
     session.Backend().ResizeWindow(W(), s.width, s.height);

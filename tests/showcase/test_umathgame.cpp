@@ -69,8 +69,8 @@ TEST_F(MathGame, DesignedWindowTakesItsTextsAndOneLook) {
   EXPECT_EQ(W().n_tiempo->Caption(), "00");
   EXPECT_EQ(W().btnIgualdad->Caption(), "=");
   // Every image button copies the first option's look but keeps its own place and enabled state.
-  for (TKestoImageButton* b : {W().btnVariable1, W().btnOperador, W().btnVariable2, W().btnIgualdad,
-                               W().btnResultado, W().Opcion2, W().Opcion5, W().btnIniciar}) {
+  for (TKestoImageButton* b : {W().btnVariable1, W().btnOperador, W().btnVariable2, W().btnIgualdad, W().btnResultado,
+                               W().Opcion2, W().Opcion5, W().btnIniciar}) {
     SCOPED_TRACE(b->Name());
     EXPECT_EQ(b->Font().Height(), 25);
     EXPECT_EQ(b->Font().Color(), TColor(0x00555555));
@@ -113,14 +113,17 @@ TEST_F(MathGame, StartCountsDownAndSummarisesOnTheSixtiethTick) {
 }
 
 TEST_F(MathGame, HitRateIsTruncatedAndZeroWithoutHits) {
-  const struct { int hits, misses; const char* summary; } cases[] = {
+  const struct {
+    int hits, misses;
+    const char* summary;
+  } cases[] = {
       {0, 3, "Game Over.\n0 Hits.\n3 Attempts.\n0% Effectiveness."},
       {2, 1, "Game Over.\n2 Hits.\n3 Attempts.\n66% Effectiveness."},
       {0, 0, "Game Over.\n0 Hits.\n0 Attempts.\n0% Effectiveness."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.summary);
-    B().ClickControl(*W().btnIniciar);  // the counts start again from nothing
+    B().ClickControl(*W().btnIniciar); // the counts start again from nothing
     for (int i = 0; i < c.hits; ++i) B().ClickControl(OptionWith(true));
     for (int i = 0; i < c.misses; ++i) B().ClickControl(OptionWith(false));
     EXPECT_EQ(W().n_aciertos->Caption(), std::to_string(c.hits));
@@ -135,8 +138,7 @@ TEST_F(MathGame, EveryQuestionHoldsItsAnswerOnceAmongFiveNumbersOfItsRange) {
     W().NewQuestion();
     const int op = W().Operator();
     operators.insert(op);
-    const std::string shown[] = {W().btnVariable1->Caption(), W().btnVariable2->Caption(),
-                                 W().btnResultado->Caption()};
+    const std::string shown[] = {W().btnVariable1->Caption(), W().btnVariable2->Caption(), W().btnResultado->Caption()};
     EXPECT_EQ(W().btnOperador->Caption(), std::string(1, "+-*/"[op]));
     int hidden = 0, numbers[3] = {W().Answer(), W().Answer(), W().Answer()};
     for (int k = 0; k < 3; ++k) {
@@ -150,10 +152,23 @@ TEST_F(MathGame, EveryQuestionHoldsItsAnswerOnceAmongFiveNumbersOfItsRange) {
     EXPECT_GE(b, 1);
     EXPECT_LE(b, opRange);
     switch (op) {
-      case 0: EXPECT_EQ(a + b, r); EXPECT_LE(a, 49); break;
-      case 1: EXPECT_EQ(a - b, r); EXPECT_LE(a, 49); break;
-      case 2: EXPECT_EQ(a * b, r); EXPECT_LE(a, 8); break;
-      case 3: EXPECT_EQ(r * b, a); EXPECT_GE(r, 1); EXPECT_LE(r, 8); break;
+      case 0:
+        EXPECT_EQ(a + b, r);
+        EXPECT_LE(a, 49);
+        break;
+      case 1:
+        EXPECT_EQ(a - b, r);
+        EXPECT_LE(a, 49);
+        break;
+      case 2:
+        EXPECT_EQ(a * b, r);
+        EXPECT_LE(a, 8);
+        break;
+      case 3:
+        EXPECT_EQ(r * b, a);
+        EXPECT_GE(r, 1);
+        EXPECT_LE(r, 8);
+        break;
     }
     std::set<int> values;
     int right = 0;
@@ -174,15 +189,15 @@ TEST_F(MathGame, EveryQuestionHoldsItsAnswerOnceAmongFiveNumbersOfItsRange) {
 
 TEST_F(MathGame, AnswersCountBeforeStartAndEachBringsANewQuestion) {
   const int answer = W().Answer();
-  const std::string question = W().btnVariable1->Caption() + W().btnOperador->Caption() +
-                               W().btnVariable2->Caption() + W().btnResultado->Caption();
+  const std::string question = W().btnVariable1->Caption() + W().btnOperador->Caption() + W().btnVariable2->Caption() +
+                               W().btnResultado->Caption();
   B().ClickControl(OptionWith(true));
   EXPECT_EQ(W().Hits(), 1);
   EXPECT_EQ(W().n_aciertos->Caption(), "1");
   EXPECT_EQ(W().n_intentos->Caption(), "1");
   EXPECT_FALSE(W().temporizador->Enabled());
-  const std::string next = W().btnVariable1->Caption() + W().btnOperador->Caption() +
-                           W().btnVariable2->Caption() + W().btnResultado->Caption();
+  const std::string next = W().btnVariable1->Caption() + W().btnOperador->Caption() + W().btnVariable2->Caption() +
+                           W().btnResultado->Caption();
   EXPECT_TRUE(next != question || W().Answer() != answer);
 }
 
@@ -196,7 +211,7 @@ TEST_F(MathGame, ClosingStopsTheGameSilentlyAndShowingAgainAsksAFreshQuestion) {
   EXPECT_FALSE(W().temporizador->Enabled());
   EXPECT_EQ(W().SecondsLeft(), 0);
   EXPECT_EQ(W().n_tiempo->Caption(), "00");
-  B().AdvanceTime(120000);  // no summary box: a blocking loop would throw here
+  B().AdvanceTime(120000); // no summary box: a blocking loop would throw here
   EXPECT_EQ(Application.InputForm(), nullptr);
   W().RandomGenerator().SetSeed(777);
   W().Show();

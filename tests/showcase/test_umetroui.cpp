@@ -38,8 +38,13 @@ TEST(MetroStyle, SolidBodiesWhiteTextAndAWhiteHover) {
   EXPECT_EQ(b.TextShadowOffsetX(), 1);
   EXPECT_EQ(b.TextShadowOffsetY(), 1);
   EXPECT_EQ(b.TextShadowRadius(), 1);
-  struct Case { const char* name; const TBody& body; TColor color; } cases[] = {
-      {"normal", b.BodyNormal(), 0x00A9AB00}, {"hover", b.BodyHover(), 0x00FFFFFF}, {"clicked", b.BodyClicked(), 0x00A9AB00}};
+  struct Case {
+    const char* name;
+    const TBody& body;
+    TColor color;
+  } cases[] = {{"normal", b.BodyNormal(), 0x00A9AB00},
+               {"hover", b.BodyHover(), 0x00FFFFFF},
+               {"clicked", b.BodyClicked(), 0x00A9AB00}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.body.Style(), bbsColor) << c.name;
     EXPECT_EQ(c.body.Color(), c.color) << c.name;

@@ -99,8 +99,12 @@ TEST(RibbonSamples, BackgroundsEndInTheirEdgeRows) {
   PaintRibbonTabBar(tab);
   PaintRibbonBody(body);
   PaintRibbonFormArea(area);
-  const struct { const TKestoBitmap* bmp; int x, y; TKestoPixel want; } rows[] = {
-      {&tab, 5, 10, KestoRGBA(223, 233, 245, 255)}, {&tab, 19, 34, KestoRGBA(186, 201, 219, 255)},
+  const struct {
+    const TKestoBitmap* bmp;
+    int x, y;
+    TKestoPixel want;
+  } rows[] = {
+      {&tab, 5, 10, KestoRGBA(223, 233, 245, 255)},   {&tab, 19, 34, KestoRGBA(186, 201, 219, 255)},
       {&body, 7, 131, KestoRGBA(206, 219, 235, 255)}, {&body, 7, 132, KestoRGBA(159, 174, 194, 255)},
       {&area, 7, 0, KestoRGBA(197, 207, 223, 255)},
   };

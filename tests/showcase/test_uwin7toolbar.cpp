@@ -77,7 +77,7 @@ TEST_F(ExplorerToolBar, ButtonsToggleTheirOwnStatesAndRestorePutsThemBack) {
   Click(*W().KestoButton5);
   EXPECT_FALSE(W().KestoButton5->Enabled());
   EXPECT_EQ(W().KestoButton5->Caption(), "not enabled");
-  Click(*W().KestoButton5);  // disabled for good until restored
+  Click(*W().KestoButton5); // disabled for good until restored
   EXPECT_FALSE(W().KestoButton5->Enabled());
 
   Click(*W().KestoButton6);

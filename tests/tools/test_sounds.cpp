@@ -23,7 +23,8 @@ struct TWav {
 // The canonical 44-byte header the generator writes, checked field by field.
 TWav ReadWav(const std::vector<uint8_t>& b) {
   TWav w;
-  if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 8, b.begin() + 16) != "WAVEfmt ")
+  if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
+      std::string(b.begin() + 8, b.begin() + 16) != "WAVEfmt ")
     return w;
   EXPECT_EQ(Le(b, 4, 4), b.size() - 8);
   EXPECT_EQ(Le(b, 16, 4), 16u);

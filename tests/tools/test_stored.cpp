@@ -21,7 +21,11 @@ std::vector<TFormProperty> ReadSnippet(const std::string& stem) {
 }
 
 TEST(DesignStored, SnippetsHoldThePicturesAtTheirSizes) {
-  struct Case { const char* stem; const char* property; int w, h; };
+  struct Case {
+    const char* stem;
+    const char* property;
+    int w, h;
+  };
   const Case cases[] = {
       {"win7toolbar_glyph", "Glyph.Data", 24, 22},
       {"anim_sprite", "Sprite.Data", 320, 43},
@@ -95,9 +99,7 @@ TEST(DesignStored, SpriteFramesShowMotion) {
           break;
         }
     EXPECT_GE(top, 0) << "frame " << k << " is empty";
-    if (k > 0) {
-      EXPECT_NE(top, previousTop) << "frame " << k;
-    }
+    if (k > 0) { EXPECT_NE(top, previousTop) << "frame " << k; }
     previousTop = top;
   }
 }

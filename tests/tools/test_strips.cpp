@@ -43,9 +43,7 @@ TEST(DesignStrips, CommittedStripsHoldFourFramesWhoseCornersFitTheBorder) {
     // A centre piece is left between the borders, and a rounded corner never reaches into it.
     EXPECT_LT(2 * s.BorderWidth, s.FrameWidth);
     EXPECT_LT(2 * s.BorderHeight, s.FrameHeight);
-    if (s.Kind == fkRounded) {
-      EXPECT_LE(s.Margin + s.Radius, float(std::min(s.BorderWidth, s.BorderHeight)));
-    }
+    if (s.Kind == fkRounded) { EXPECT_LE(s.Margin + s.Radius, float(std::min(s.BorderWidth, s.BorderHeight))); }
   }
 }
 
@@ -94,8 +92,11 @@ TEST(DesignStrips, TiledCentreRepeatsWithoutASeam) {
   const TKestoBitmap strip = PaintStrip(s);
   for (int k = 0; k < kStateCount; ++k) {
     const TKestoBitmap f = StripFrame(strip, kStateCount, k);
-    const TKestoBitmap c = f.GetPart({s.BorderWidth, s.BorderHeight, f.Width() - s.BorderWidth, f.Height() - s.BorderHeight}, false);
-    auto step = [&c](int x1, int y1, int x2, int y2) { return std::abs(Luma(c.GetPixel(x1, y1)) - Luma(c.GetPixel(x2, y2))); };
+    const TKestoBitmap c =
+        f.GetPart({s.BorderWidth, s.BorderHeight, f.Width() - s.BorderWidth, f.Height() - s.BorderHeight}, false);
+    auto step = [&c](int x1, int y1, int x2, int y2) {
+      return std::abs(Luma(c.GetPixel(x1, y1)) - Luma(c.GetPixel(x2, y2)));
+    };
     double inside = 0, seam = 0;
     for (int i = 0; i < c.Height(); ++i) {
       for (int x = 0; x + 1 < c.Width(); ++x) inside = std::max(inside, step(x, i, x + 1, i));

@@ -43,4 +43,6 @@ private:
 } // namespace
 } // namespace kesto
 
-int main(int argc, char** argv) { return kesto::GalleryMain<kesto::TButtonsForm>(argc, argv, "kesto-buttons", "Kesto Buttons"); }
+int main(int argc, char** argv) {
+  return kesto::GalleryMain<kesto::TButtonsForm>(argc, argv, "kesto-buttons", "Kesto Buttons");
+}

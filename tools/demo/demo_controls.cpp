@@ -100,7 +100,7 @@ void TDemoOrbit::Paint() {
   const float cx = (Width() - 1) / 2.0f, cy = (Height() - 1) / 2.0f;
   const float ring = std::min(cx, cy) * 0.72f, dot = std::min(cx, cy) * 0.16f;
   for (int i = 0; i < 12; ++i) {
-    const int age = (m_phase - i + 12) % 12;  // 0: the bright head, then a fading tail
+    const int age = (m_phase - i + 12) % 12; // 0: the bright head, then a fading tail
     const double a = 2 * std::numbers::pi * i / 12 - std::numbers::pi / 2;
     const uint8_t alpha = uint8_t(std::max(40, 255 - age * 40));
     FillEllipseAntialias(face, cx + float(ring * std::cos(a)), cy + float(ring * std::sin(a)), dot, dot,

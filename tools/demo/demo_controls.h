@@ -54,7 +54,7 @@ public:
   KESTO_CLASS(TDemoBar)
   explicit TDemoBar(TComponent* AOwner);
   int Position() const { return m_position; }
-  void SetPosition(int v);  // clamped to 0..100
+  void SetPosition(int v); // clamped to 0..100
 
 protected:
   void Paint() override;

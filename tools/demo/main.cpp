@@ -39,7 +39,8 @@ public:
       c.Font().SetColor(clWindowText);
       TTextStyle st;
       st.WordBreak = true;
-      c.TextRect(Rect(24, 20, 276, 90), 24, 20, "A modal window: the main window takes no input until this one closes.", st);
+      c.TextRect(Rect(24, 20, 276, 90), 24, 20, "A modal window: the main window takes no input until this one closes.",
+                 st);
     };
   }
 
@@ -143,8 +144,10 @@ bool Parse(int argc, char** argv, Options& o) {
     else if (a == "--still") o.still = true;
     else if (a == "--dialog") o.dialog = true;
     else {
-      std::fprintf(stderr, "kesto-demo: unknown argument \"%s\"\n"
-                           "usage: kesto-demo [--still] [--snapshot OUT.png [--after MS] [--dialog]]\n", argv[i]);
+      std::fprintf(stderr,
+                   "kesto-demo: unknown argument \"%s\"\n"
+                   "usage: kesto-demo [--still] [--snapshot OUT.png [--after MS] [--dialog]]\n",
+                   argv[i]);
       return false;
     }
   }
@@ -192,7 +195,7 @@ int main(int argc, char** argv) {
   if (!kesto::demo::Parse(argc, argv, o)) return 2;
   try {
     return kesto::demo::Run(o);
-  } catch (const std::exception& e) {  // no display, or a window the machine cannot make
+  } catch (const std::exception& e) { // no display, or a window the machine cannot make
     std::fprintf(stderr, "kesto-demo: %s\n", e.what());
     return 1;
   }

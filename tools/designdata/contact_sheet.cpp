@@ -32,7 +32,18 @@ struct TStripUse {
 constexpr TKestoPixel kBlack = Hex(0x000000), kWhite = Hex(0xFFFFFF), kGrey55 = Hex(0x555555);
 constexpr TStripUse kUses[] = {
     {"sample_1", 412, 50, {12, 11, false, rmSimpleStretch}, "sample", kWhite, kBlack, 1, 1, 1, 25, kBlack},
-    {"sample_1", 206, 51, {2, 2, false, rmFineResample}, "KestoImageButton1", kWhite, kBlack, 1, 1, 1, 18, Hex(0x4C4C4C)},
+    {"sample_1",
+     206,
+     51,
+     {2, 2, false, rmFineResample},
+     "KestoImageButton1",
+     kWhite,
+     kBlack,
+     1,
+     1,
+     1,
+     18,
+     Hex(0x4C4C4C)},
     {"sample_2", 24, 14, {5, 5, false, rmSimpleStretch}, "", kWhite, kBlack, 0, 0, 0, 25, kBlack},
     {"sample_3", 412, 50, {2, 2, true, rmSimpleStretch}, "sample", kBlack, kBlack, 0, 2, 3, 25, kBlack},
     {"sample_4", 412, 50, {5, 5, false, rmSimpleStretch}, "sample", kBlack, kBlack, 0, 2, 3, 25, kBlack},
@@ -98,9 +109,10 @@ int ShowStrip(TKestoBitmap* sheet, int y, const TStripDesign& s) {
   const int zoom = s.FrameWidth <= 40 ? 4 : 1;
   const int rowHeight = std::max(s.FrameHeight * kStateCount * zoom, UsesHeight(s.Name)) + 28 + kGap;
   if (!sheet) return rowHeight;
-  Label(*sheet, kMargin, y, std::string(s.Name) + ".png   " + std::to_string(s.FrameWidth) + " × " +
-                               std::to_string(s.FrameHeight * kStateCount) + ", frames of " + std::to_string(s.FrameWidth) +
-                               " × " + std::to_string(s.FrameHeight));
+  Label(*sheet, kMargin, y,
+        std::string(s.Name) + ".png   " + std::to_string(s.FrameWidth) + " × " +
+            std::to_string(s.FrameHeight * kStateCount) + ", frames of " + std::to_string(s.FrameWidth) + " × " +
+            std::to_string(s.FrameHeight));
   y += 24;
   const TKestoBitmap strip = PaintStrip(s);
   const int shown = ShowPicture(*sheet, kMargin, y, strip);

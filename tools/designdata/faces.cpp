@@ -24,7 +24,8 @@ void PaintRounded(TKestoBitmap& f, const TStripDesign& s, TFaceState state) {
   const bool outerGlow = s.Margin >= 2;
 
   // Without room for a blur the shadow is a crisp line under the face, which keeps it out of the edges.
-  if (s.Shadow && !pressed && !disabled) Halo(f, body.Moved(0, 1), r, WithAlpha(kBlack, s.Shadow), s.Margin >= 2 ? 1 : 0);
+  if (s.Shadow && !pressed && !disabled)
+    Halo(f, body.Moved(0, 1), r, WithAlpha(kBlack, s.Shadow), s.Margin >= 2 ? 1 : 0);
   if (hover && s.Glow.alpha && outerGlow) Halo(f, body.Inset(-1), r + 1, s.Glow, int(s.Margin) - 1);
   FillBox(f, body, r, c.Top, c.Bottom);
   if (hover && s.Glow.alpha && !outerGlow) {
@@ -36,8 +37,10 @@ void PaintRounded(TKestoBitmap& f, const TStripDesign& s, TFaceState state) {
     FillTopBand(f, inner, ri, inner.Height() / 2, WithAlpha(kWhite, g), WithAlpha(kWhite, g / 2));
   }
   // A short inner shadow: windows that magnify a frame by plain stretching turn each row into a band.
-  if (pressed) FillTopBand(f, inner, ri, std::min(4.0f, inner.Height() / 3), WithAlpha(kBlack, 55), WithAlpha(kBlack, 0));
-  else if (s.Highlight) StrokeBox(f, inner, ri, WithAlpha(kWhite, disabled ? s.Highlight / 2 : s.Highlight), WithAlpha(kWhite, 0));
+  if (pressed)
+    FillTopBand(f, inner, ri, std::min(4.0f, inner.Height() / 3), WithAlpha(kBlack, 55), WithAlpha(kBlack, 0));
+  else if (s.Highlight)
+    StrokeBox(f, inner, ri, WithAlpha(kWhite, disabled ? s.Highlight / 2 : s.Highlight), WithAlpha(kWhite, 0));
   StrokeBox(f, body, r, c.Border, Mix(c.Border, kBlack, 0.2));
   // Disabled faces also let the window through a little, so they read as out of use on any ground.
   if (disabled) f.ApplyGlobalOpacity(185);
@@ -53,7 +56,8 @@ void PaintSwitch(TKestoBitmap& f, const TStripDesign& s, TFaceState state) {
   if (s.Shadow && !disabled) Halo(f, track.Moved(0, 1), r, WithAlpha(kBlack, s.Shadow), 1);
   FillBox(f, track, r, c.Top, c.Bottom);
   // The track is a groove: shaded along its top.
-  FillTopBand(f, track.Inset(1), r - 1, track.Height() / 2, WithAlpha(kBlack, disabled ? 20 : 45), WithAlpha(kBlack, 0));
+  FillTopBand(f, track.Inset(1), r - 1, track.Height() / 2, WithAlpha(kBlack, disabled ? 20 : 45),
+              WithAlpha(kBlack, 0));
   StrokeBox(f, track, r, c.Border, c.Border);
 
   const float d = track.Height() - 2;
@@ -108,16 +112,17 @@ void PaintPattern(TKestoBitmap& f, const TStripDesign& s, TFaceState state) {
 TKestoBitmap PaintFace(const TStripDesign& design, TFaceState state) {
   TKestoBitmap f(design.FrameWidth, design.FrameHeight);
   switch (design.Kind) {
-  case fkRounded: PaintRounded(f, design, state); break;
-  case fkSwitch: PaintSwitch(f, design, state); break;
-  case fkPattern: PaintPattern(f, design, state); break;
+    case fkRounded: PaintRounded(f, design, state); break;
+    case fkSwitch: PaintSwitch(f, design, state); break;
+    case fkPattern: PaintPattern(f, design, state); break;
   }
   return f;
 }
 
 TKestoBitmap PaintStrip(const TStripDesign& design) {
   TKestoBitmap strip(design.FrameWidth, design.FrameHeight * kStateCount);
-  for (int k = 0; k < kStateCount; ++k) strip.PutImage(0, k * design.FrameHeight, PaintFace(design, TFaceState(k)), dmSet);
+  for (int k = 0; k < kStateCount; ++k)
+    strip.PutImage(0, k * design.FrameHeight, PaintFace(design, TFaceState(k)), dmSet);
   return strip;
 }
 

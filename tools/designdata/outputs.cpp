@@ -12,7 +12,8 @@ namespace kesto::designdata {
 
 std::vector<TDesignFile> DesignFiles() {
   std::vector<TDesignFile> files;
-  for (const TStripDesign& s : StripDesigns()) files.push_back({std::string(s.Name) + ".png", SaveKestoBitmapToPNGData(PaintStrip(s))});
+  for (const TStripDesign& s : StripDesigns())
+    files.push_back({std::string(s.Name) + ".png", SaveKestoBitmapToPNGData(PaintStrip(s))});
   std::string index = "Picture data for designed windows: paste each snippet into the object named beside it.\n";
   for (const TStoredPicture& p : StoredPictures()) {
     index += std::string(p.Name) + ".lfm-picture.txt -> " + p.Window + "\n";

@@ -8,7 +8,7 @@
 namespace kesto::designdata {
 
 struct TDesignFile {
-  std::string Path;  // relative, "/"-separated
+  std::string Path; // relative, "/"-separated
   std::vector<uint8_t> Bytes;
 };
 

@@ -12,7 +12,7 @@ namespace kesto::designdata {
 constexpr TKestoPixel Hex(uint32_t rgb, uint8_t a = 255) {
   return KestoRGBA(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), a);
 }
-TKestoPixel Mix(TKestoPixel a, TKestoPixel b, double t);  // t = 0 gives a, 1 gives b; alpha mixes too
+TKestoPixel Mix(TKestoPixel a, TKestoPixel b, double t); // t = 0 gives a, 1 gives b; alpha mixes too
 TKestoPixel WithAlpha(TKestoPixel c, uint8_t a);
 
 struct TBox {

@@ -68,7 +68,8 @@ TKestoBitmap PaintBouncingBall() {
     TKestoGradientScanner shade = LitFromTopLeft(cx, cy, radius, Hex(0xFF8363), Hex(0x9C1A0B), 1.7f * radius);
     FillEllipseAntialias(f, cx, cy, rx, ry, TKestoPaint::Of(shade));
     EllipseAntialias(f, cx, cy, rx - 0.4f, ry - 0.4f, TKestoPaint::Solid(Hex(0x7A1608, 120)), 0.8f);
-    FillEllipseAntialias(f, cx - 0.35f * rx, cy - 0.45f * ry, 0.3f * rx, 0.2f * ry, TKestoPaint::Solid(WithAlpha(kWhite, 190)));
+    FillEllipseAntialias(f, cx - 0.35f * rx, cy - 0.45f * ry, 0.3f * rx, 0.2f * ry,
+                         TKestoPaint::Solid(WithAlpha(kWhite, 190)));
     strip.PutImage(k * fw, 0, f, dmSet);
   }
   // Only the untouched background is keyed; soft edges keep their own colour and alpha.

@@ -49,13 +49,13 @@ std::vector<int16_t> SynthesiseClick() {
   const double length = 0.040;
   const int n = int(length * kSampleRate);
   std::vector<double> wave(static_cast<size_t>(n));
-  uint32_t seed = 0x2545F491u;  // fixed, so every run writes the same bytes
+  uint32_t seed = 0x2545F491u; // fixed, so every run writes the same bytes
   double low = 0;
   for (int i = 0; i < n; ++i) {
     const double t = double(i) / kSampleRate;
     seed = seed * 1664525u + 1013904223u;
     const double noise = (seed >> 8) / double(1u << 24) * 2 - 1;
-    low += 0.35 * (noise - low);  // one-pole low-pass takes the hiss off
+    low += 0.35 * (noise - low); // one-pole low-pass takes the hiss off
     const double tick = low * std::exp(-t / 0.0018);
     const double ping = 0.5 * std::sin(2 * M_PI * 1800 * t) * std::exp(-t / 0.005);
     const double knock = 0.35 * std::sin(2 * M_PI * 190 * t) * std::exp(-t / 0.009);
@@ -75,11 +75,11 @@ std::vector<uint8_t> WavFile(const std::vector<int16_t>& samples, int rate) {
   put(36 + data, 4);
   text("WAVEfmt ");
   put(16, 4);
-  put(1, 2);  // PCM
-  put(1, 2);  // mono
+  put(1, 2); // PCM
+  put(1, 2); // mono
   put(uint32_t(rate), 4);
-  put(uint32_t(rate) * 2, 4);  // bytes per second
-  put(2, 2);                   // bytes per sample frame
+  put(uint32_t(rate) * 2, 4); // bytes per second
+  put(2, 2);                  // bytes per sample frame
   put(16, 2);
   text("data");
   put(data, 4);

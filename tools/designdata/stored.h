@@ -9,12 +9,12 @@
 namespace kesto::designdata {
 
 struct TStoredPicture {
-  const char* Name;        // file name stem of the PNG and the snippet
-  const char* Window;      // where it goes, for the snippet's reader
-  const char* Property;    // e.g. "Glyph.Data"
-  int Indent;              // nesting level of the property inside the window file
+  const char* Name;     // file name stem of the PNG and the snippet
+  const char* Window;   // where it goes, for the snippet's reader
+  const char* Property; // e.g. "Glyph.Data"
+  int Indent;           // nesting level of the property inside the window file
   TKestoBitmap (*Paint)();
-  const char* Before{""};  // property lines that must precede the data (the image list's image size)
+  const char* Before{""}; // property lines that must precede the data (the image list's image size)
 };
 
 std::span<const TStoredPicture> StoredPictures();

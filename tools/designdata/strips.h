@@ -20,17 +20,17 @@ struct TFaceColors {
 };
 
 struct TStripDesign {
-  const char* Name;            // file name without ".png"
+  const char* Name; // file name without ".png"
   int FrameWidth, FrameHeight;
-  int BorderWidth, BorderHeight;  // the smallest border a window cuts it with
+  int BorderWidth, BorderHeight; // the smallest border a window cuts it with
   TFaceKind Kind;
-  float Radius;                // corner radius of the face
-  float Margin;                // transparent room around the face for its halo and shadow
-  uint8_t Gloss;               // alpha of the white gloss over the upper half; 0 = none
-  uint8_t Highlight;           // alpha of the white inner line along the top edge
-  uint8_t Shadow;              // alpha of the drop shadow below the face
-  TKestoPixel Glow;            // hover halo (alpha 0 = none); inside the border when there is no margin
-  std::array<TFaceColors, kStateCount> Colors;  // by TFaceState
+  float Radius;                                // corner radius of the face
+  float Margin;                                // transparent room around the face for its halo and shadow
+  uint8_t Gloss;                               // alpha of the white gloss over the upper half; 0 = none
+  uint8_t Highlight;                           // alpha of the white inner line along the top edge
+  uint8_t Shadow;                              // alpha of the drop shadow below the face
+  TKestoPixel Glow;                            // hover halo (alpha 0 = none); inside the border when there is no margin
+  std::array<TFaceColors, kStateCount> Colors; // by TFaceState
 };
 
 std::span<const TStripDesign> StripDesigns();

@@ -43,4 +43,6 @@ public:
 } // namespace
 } // namespace kesto
 
-int main(int argc, char** argv) { return kesto::GalleryMain<kesto::TGaugesForm>(argc, argv, "kesto-gauges", "Kesto Gauges"); }
+int main(int argc, char** argv) {
+  return kesto::GalleryMain<kesto::TGaugesForm>(argc, argv, "kesto-gauges", "Kesto Gauges");
+}

@@ -17,7 +17,8 @@ struct TLook {
 };
 
 const TLook kLooks[] = {
-    {"fine resample", [](TKestoSpriteAnimation& s) {
+    {"fine resample",
+     [](TKestoSpriteAnimation& s) {
        s.SetSpriteResampleMode(rmFineResample);
        s.SetSpriteResampleFilter(rfBestQuality);
      }},
@@ -25,7 +26,8 @@ const TLook kLooks[] = {
     {"flipped", [](TKestoSpriteAnimation& s) { s.SetSpriteFlipMode(flHorizontal); }},
     {"inverted", [](TKestoSpriteAnimation& s) { s.SetAnimInvert(true); }},
     {"quarter turn", [](TKestoSpriteAnimation& s) { s.SetSpriteRotation(rtCounterClockWise); }},
-    {"tiled, faded", [](TKestoSpriteAnimation& s) {
+    {"tiled, faded",
+     [](TKestoSpriteAnimation& s) {
        s.SetTile(true);
        s.SetStretch(false);
        s.SetSpriteFillOpacity(128);

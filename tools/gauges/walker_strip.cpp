@@ -42,9 +42,7 @@ void DrawWalker(TKestoBitmap& b, float x0, float phase, float s) {
     DrawLineAntialias(b, foot.x - 0.5f * s, foot.y, foot.x + 3.2f * s, foot.y + 0.3f * s, TKestoPaint::Solid(shoe),
                       2.6f * s);
   };
-  auto armAt = [&](float p, TKestoPixel c) {
-    DrawLimb(b, shoulder, -0.55f * std::sin(p), -0.45f, arm, c);
-  };
+  auto armAt = [&](float p, TKestoPixel c) { DrawLimb(b, shoulder, -0.55f * std::sin(p), -0.45f, arm, c); };
   armAt(phase + std::numbers::pi_v<float>, shirtBack);
   legAt(phase + std::numbers::pi_v<float>, legsBack);
   legAt(phase, legs);

@@ -32,7 +32,9 @@ TKestoBitmap GlossyStrip(int w, int h, TKestoPixel base) {
     return KestoRGBA(ch(c.red), ch(c.green), ch(c.blue));
   };
   const TKestoPixel grey = KestoRGBA(150, 150, 150);
-  const struct { TKestoPixel top, bottom, border; } faces[4] = {
+  const struct {
+    TKestoPixel top, bottom, border;
+  } faces[4] = {
       {shade(base, 1.45), shade(base, 0.85), shade(base, 0.55)},
       {shade(base, 1.7), shade(base, 1.05), shade(base, 0.6)},
       {shade(base, 0.7), shade(base, 1.2), shade(base, 0.4)},
@@ -58,9 +60,19 @@ void WriteWav(const std::string& path, double hz, int ms) {
     for (int i = 0; i < bytes; ++i) w.push_back(uint8_t(v >> (8 * i)));
   };
   auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
-  tag("RIFF"); put(36 + 2 * n, 4); tag("WAVE"); tag("fmt ");
-  put(16, 4); put(1, 2); put(1, 2); put(rate, 4); put(2 * rate, 4); put(2, 2); put(16, 2);
-  tag("data"); put(2 * n, 4);
+  tag("RIFF");
+  put(36 + 2 * n, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(16, 4);
+  put(1, 2);
+  put(1, 2);
+  put(rate, 4);
+  put(2 * rate, 4);
+  put(2, 2);
+  put(16, 2);
+  tag("data");
+  put(2 * n, 4);
   for (uint32_t i = 0; i < n; ++i) {
     const double fade = 1.0 - double(i) / n;
     put(uint16_t(int16_t(std::lround(9000 * fade * std::sin(2 * M_PI * hz * i / rate)))), 2);
@@ -145,7 +157,7 @@ private:
     m_report->SetEnabled(false);
     m_report->SetInterval(50);
     m_report->OnTimer = [this](TObject*) {
-      if (!WaitSoundHandled(0)) return;  // the worker has not got to it yet
+      if (!WaitSoundHandled(0)) return; // the worker has not got to it yet
       m_report->SetEnabled(false);
       static const char* names[] = {"idle", "pending", "playing", "skipped", "no-device"};
       std::printf("sound %s: %s\n", std::filesystem::path(m_played).filename().c_str(), names[LastSoundStatus()]);
@@ -176,5 +188,6 @@ private:
 } // namespace kesto
 
 int main(int argc, char** argv) {
-  return kesto::GalleryMain<kesto::TImageButtonsForm>(argc, argv, "kesto-imagebuttons", "Kesto Image Buttons", {"sounds"});
+  return kesto::GalleryMain<kesto::TImageButtonsForm>(argc, argv, "kesto-imagebuttons", "Kesto Image Buttons",
+                                                      {"sounds"});
 }

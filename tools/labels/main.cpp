@@ -99,4 +99,6 @@ private:
 } // namespace
 } // namespace kesto
 
-int main(int argc, char** argv) { return kesto::GalleryMain<kesto::TLabelsForm>(argc, argv, "kesto-labels", "Kesto Labels"); }
+int main(int argc, char** argv) {
+  return kesto::GalleryMain<kesto::TLabelsForm>(argc, argv, "kesto-labels", "Kesto Labels");
+}

@@ -143,7 +143,7 @@ private:
         for (TCustomForm* f : Application.ModalForms()) f->SetModalResult(mrCancel);
       });
       m_b.Click(*on, p.X, p.Y);
-      ++m_generation;  // a continuation still queued belongs to a click that opened nothing
+      ++m_generation; // a continuation still queued belongs to a click that opened nothing
     }
     if (!m_saved) Save();
   }

@@ -20,7 +20,8 @@
 namespace kesto {
 namespace {
 
-template <class T> T* Put(TForm& f, int l, int t, int w, int h) {
+template <class T>
+T* Put(TForm& f, int l, int t, int w, int h) {
   auto* c = new T(&f);
   c->SetParent(&f);
   c->SetBounds(l, t, w, h);
@@ -65,7 +66,9 @@ public:
     for (TKestoPixel c : {KestoRGBA(40, 160, 70), KestoRGBA(230, 120, 30)}) {
       TBitmap pic(16, 16);
       FillEllipseAntialias(pic.AsKestoBitmap(), 7.5f, 7.5f, 6.5f, 6.5f, TKestoPaint::Solid(c));
-      if (icons->Count() == 1) FillEllipseAntialias(pic.AsKestoBitmap(), 7.5f, 7.5f, 3.0f, 3.0f, TKestoPaint::Solid(KestoRGBA(0, 0, 0, 0)), dmSet);
+      if (icons->Count() == 1)
+        FillEllipseAntialias(pic.AsKestoBitmap(), 7.5f, 7.5f, 3.0f, 3.0f, TKestoPaint::Solid(KestoRGBA(0, 0, 0, 0)),
+                             dmSet);
       icons->Add(pic);
     }
     const char* glyphed[] = {"Accept", "Warn"};
