@@ -112,7 +112,7 @@ const char* TfrmMain::SampleFormName(TObject* Sender) const {
   return nullptr;
 }
 
-// Windows not built into this program yet are skipped: their buttons do nothing.
+// A sender that is no showcase button opens nothing.
 void TfrmMain::ShowSampleForm(TObject* Sender) {
   if (const char* name = SampleFormName(Sender))
     if (TCustomForm* form = FindShowcaseForm(name)) form->ShowModal();

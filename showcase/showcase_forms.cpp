@@ -10,6 +10,7 @@
 #include "showcase/unice.h"
 #include "showcase/uribbon.h"
 #include "showcase/uwin7toolbar.h"
+#include "showcase/uallofthem.h"
 #include "showcase/uanim.h"
 #include "showcase/uioselements.h"
 #include "showcase/ukestoimagebuttontest.h"
@@ -41,6 +42,7 @@ constexpr TShowcaseFormInfo kForms[] = {
     Entry<TfrmNice, frmNice>("frmNice"),
     Entry<TfrmiOSElements, frmiOSElements>("frmiOSElements"),
     Entry<TfrmAnimation, frmAnimation>("frmAnimation"),
+    Entry<TfrmAllOfThem, frmAllOfThem>("frmAllOfThem"),
     Entry<Tfrmibtest, frmibtest>("frmibtest", true),
 };
 

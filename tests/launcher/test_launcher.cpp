@@ -217,6 +217,40 @@ TEST_F(Launcher, ShowcaseButtonsOpenTheirWindowModallyAndOthersDoNothing) {
   EXPECT_EQ(Application.InputForm(), nullptr);
 }
 
+// Every window once, hidden, in the entry point's order: the image-button test last, after the scaling.
+TEST_F(Launcher, EveryWindowIsCreatedOnceHiddenInTheEntryPointsOrder) {
+  const std::vector<std::string> expected = {"frmMain",        "frmFlashPlayerSetup", "frmWin7ToolBar", "frmRibbon",
+                                             "frmMetroUI",     "frmGlassMenu",        "frmJuego",       "frmNice",
+                                             "frmiOSElements", "frmAnimation",        "frmAllOfThem",   "frmibtest"};
+  std::vector<std::string> created;
+  for (int i = 0; i < Screen.FormCount(); ++i) {
+    created.push_back(Screen.Forms(i)->Name());
+    EXPECT_FALSE(Screen.Forms(i)->Visible()) << Screen.Forms(i)->Name();
+  }
+  EXPECT_EQ(created, expected);
+}
+
+// Each showcase button opens its own window, the all-controls one included.
+TEST_F(Launcher, EachShowcaseButtonOpensItsWindow) {
+  ShowMain();
+  for (TKestoButton* button :
+       {Main().btnGoFlashPlayerSetup, Main().btnGoWin7ToolBar, Main().btnGoGlassMenu, Main().btnRibbon,
+        Main().btnMetroUI, Main().btnMathGame, Main().btnNiceButtons, Main().btniOSElements, Main().btnImageButton,
+        Main().btnAnimation, Main().btnAllOfThem}) {
+    SCOPED_TRACE(button->Name());
+    TCustomForm* form = FindShowcaseForm(Main().SampleFormName(button));
+    ASSERT_NE(form, nullptr);
+    TCustomForm* opened = nullptr;
+    B().Schedule([&] {
+      opened = Application.InputForm();
+      if (opened) opened->Close();
+    });
+    ClickOn(Main(), *button);
+    EXPECT_EQ(opened, form);
+    EXPECT_FALSE(form->Visible());
+  }
+}
+
 TEST_F(Launcher, AnIdleLauncherPaintsNothing) {
   ShowMain();
   B().FormPixels(Main());
