@@ -19,7 +19,12 @@ TfrmMetroUI::TfrmMetroUI(TComponent* AOwner) : TForm(AOwner) {
   LoadEmbeddedFormFile(*this, "umetroui.lfm", b);
 }
 
-void TfrmMetroUI::FormCreate(TObject*) { ApplyMetroStyles(this); }
+// The window's resizes while its file is read come before its tiles exist, so the text is sized here
+// once; a shown window otherwise keeps it small until the user resizes it.
+void TfrmMetroUI::FormCreate(TObject* Sender) {
+  ApplyMetroStyles(this);
+  FormResize(Sender);
+}
 
 void TfrmMetroUI::FormResize(TObject*) {
   for (int i = 0; i < ControlCount(); ++i)

@@ -19,7 +19,12 @@ TfrmNice::TfrmNice(TComponent* AOwner) : TForm(AOwner) {
   LoadEmbeddedFormFile(*this, "unice.lfm", b);
 }
 
-void TfrmNice::FormCreate(TObject*) { ApplyNiceStyles(this); }
+// The window's resizes while its file is read come before its tiles exist, so the text is sized here
+// once; a shown window otherwise keeps it small until the user resizes it.
+void TfrmNice::FormCreate(TObject* Sender) {
+  ApplyNiceStyles(this);
+  FormResize(Sender);
+}
 
 void TfrmNice::FormResize(TObject*) {
   for (int i = 0; i < ControlCount(); ++i)

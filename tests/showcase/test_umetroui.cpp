@@ -73,6 +73,12 @@ TEST(MetroStyle, TheWalkReachesNestedButtonsOnly) {
   ApplyMetroStyles(nullptr);
 }
 
+TEST_F(MetroWindow, TileTextIsAThirdOfTheTileFromTheFirstShow) {
+  for (TKestoButton* t : TilesOf<TKestoButton>(*frmMetroUI))
+    for (TBody* body : {&t->BodyNormal(), &t->BodyHover(), &t->BodyClicked()})
+      EXPECT_EQ(body->Font().Height(), 84 / 3) << t->Caption();
+}
+
 TEST_F(MetroWindow, TileTextIsAThirdOfTheTileAfterAResize) {
   for (int height : {90, 84, 60}) {
     for (TKestoButton* t : ResizeForTileHeight<TKestoButton>(session.Backend(), *frmMetroUI, height)) {

@@ -50,6 +50,11 @@ TEST_F(NiceWindow, TilesAreStyledFromTheirOwnColour) {
   }
 }
 
+TEST_F(NiceWindow, TileTextIsAThirdOfTheTileFromTheFirstShow) {
+  for (TKestoImageButton* t : TilesOf<TKestoImageButton>(*frmNice))
+    EXPECT_EQ(t->Font().Height(), 84 / 3) << t->Caption();
+}
+
 TEST_F(NiceWindow, TileTextIsAThirdOfTheTileAfterAResize) {
   for (int height : {90, 84, 60})
     for (TKestoImageButton* t : ResizeForTileHeight<TKestoImageButton>(session.Backend(), *frmNice, height)) {
