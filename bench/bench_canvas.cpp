@@ -36,7 +36,14 @@ cairo_surface_t* CairoPattern(int w, int h) {
   auto* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
   const TKestoBitmap p = Pattern(w, h);
-  for (int y = 0; y < h; ++y) std::memcpy(data + y * stride, p.ScanLine(y), size_t(w) * 4); // alpha as-is is fine here
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) { // Cairo takes premultiplied colour
+      const TKestoPixel c = p.ScanLine(y)[x];
+      auto pm = [&](uint8_t v) { return uint32_t((v * c.alpha + 127) / 255); };
+      row[x] = uint32_t(c.alpha) << 24 | pm(c.red) << 16 | pm(c.green) << 8 | pm(c.blue);
+    }
+  }
   cairo_surface_mark_dirty(s);
   return s;
 }
@@ -86,6 +93,8 @@ BENCHMARK(CanvasDrawBlend_kesto)->Name("CanvasDrawBlend/kesto");
 
 void CanvasDrawBlend_cairo(benchmark::State& st) {
   CairoTarget t;
+  cairo_set_source_rgb(t.cr, 0, 0, 0); // opaque black, as the kesto side's target
+  cairo_paint(t.cr);
   cairo_surface_t* src = CairoPattern(256, 256);
   for (auto _ : st) {
     cairo_set_source_surface(t.cr, src, 50, 50);

@@ -1,7 +1,10 @@
 // Runs every benchmark, then prints each topic's ratio to its reference:
-// "<Topic>/kesto" against "<Topic>/cairo" (and "<Topic>/memcpy" where a raw copy is the yardstick).
+// "<Topic>/kesto" against "<Topic>/cairo" (and "<Topic>/memcpy" or "<Topic>/memset" where a raw copy or
+// fill is the yardstick). With repetitions each ratio is printed as "median (min)": the ratio of the
+// medians, then that of the fastest runs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -21,13 +24,21 @@ public:
       const auto slash = name.rfind('/');
       if (slash == std::string::npos) continue;
       Entry& e = m_times[name.substr(0, slash)][name.substr(slash + 1)];
-      if (median || !e.median) e = {r.GetAdjustedRealTime(), median};
+      const double t = r.GetAdjustedRealTime();
+      if (median) {
+        e.time = t;
+        e.median = true;
+        continue;
+      }
+      e.min = e.runs ? std::min(e.min, t) : t;
+      if (!e.median) e.time = t;
+      ++e.runs;
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-40s %12s %12s\n", "topic", "kesto/cairo", "kesto/memcpy");
+    std::printf("\n%-40s %16s %16s %16s\n", "topic", "kesto/cairo", "kesto/memcpy", "kesto/memset");
     for (const auto& entry : m_times) {
       const std::string& topic = entry.first;
       const auto& impls = entry.second; // not a structured binding: clang 14 lambdas cannot capture those
@@ -35,18 +46,23 @@ public:
       if (kesto == impls.end()) continue;
       auto ratio = [&](const char* ref) -> std::string {
         auto it = impls.find(ref);
-        if (it == impls.end() || it->second.time <= 0) return "-";
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.3f", kesto->second.time / it->second.time);
+        if (it == impls.end() || it->second.time <= 0 || it->second.min <= 0) return "-";
+        const Entry &k = kesto->second, &y = it->second;
+        char buf[48];
+        if (k.runs > 1) std::snprintf(buf, sizeof buf, "%.3f (%.3f)", k.time / y.time, k.min / y.min);
+        else std::snprintf(buf, sizeof buf, "%.3f", k.time / y.time);
         return buf;
       };
-      std::printf("%-40s %12s %12s\n", topic.c_str(), ratio("cairo").c_str(), ratio("memcpy").c_str());
+      std::printf("%-40s %16s %16s %16s\n", topic.c_str(), ratio("cairo").c_str(), ratio("memcpy").c_str(),
+                  ratio("memset").c_str());
     }
   }
 
 private:
   struct Entry {
-    double time{0};
+    double time{0}; // the median, or the last run without repetitions
+    double min{0};
+    int runs{0};
     bool median{false};
   };
   std::map<std::string, std::map<std::string, Entry>> m_times;
