@@ -1,4 +1,5 @@
 #include "kestobitmap/bitmap.h"
+#include "kestobitmap/pixel_span.h"
 
 #include <algorithm>
 #include <cstring>
@@ -50,7 +51,10 @@ void TKestoBitmap::SetSize(int width, int height) {
   m_width = std::max(width, 0);
   m_height = std::max(height, 0);
   if (m_width == 0 || m_height == 0) m_width = m_height = 0;
-  m_pixels.assign(size_t(m_width) * size_t(m_height), KestoTransparent);
+  // Grown without a value (the allocator leaves pixels unset), then cleared by the vector fill.
+  m_pixels.clear();
+  m_pixels.resize(size_t(m_width) * size_t(m_height));
+  FillPixels(m_pixels.data(), m_pixels.size(), KestoTransparent);
 }
 
 TKestoBitmap TKestoBitmap::Uninitialized(int width, int height) {
@@ -62,6 +66,6 @@ TKestoBitmap TKestoBitmap::Uninitialized(int width, int height) {
   return b;
 }
 
-void TKestoBitmap::Fill(TKestoPixel c) { std::fill(m_pixels.begin(), m_pixels.end(), c); }
+void TKestoBitmap::Fill(TKestoPixel c) { FillPixels(m_pixels.data(), m_pixels.size(), c); }
 
 } // namespace kesto

@@ -71,23 +71,13 @@ inline void LerpPixel(TKestoPixel& d, TKestoPixel s, uint8_t c) {
   }
 }
 
-// Sets n pixels to c, sixteen bytes per store (a loop over the four-byte struct is not vectorised).
-inline void FillPixels(TKestoPixel* d, int n, TKestoPixel c) {
-  unsigned char pattern[16];
-  for (int k = 0; k < 4; ++k) std::memcpy(pattern + 4 * k, &c, 4);
-  unsigned char* p = reinterpret_cast<unsigned char*>(d);
-  int i = 0;
-  for (; i + 4 <= n; i += 4) std::memcpy(p + 4 * size_t(i), pattern, 16);
-  for (; i < n; ++i) d[i] = c;
-}
-
 // Solid colour: no per-pixel paint lookup, full-coverage runs of an opaque colour become plain fills.
 void SolidSpan(TKestoPixel* d, int n, const uint8_t* cov, TKestoPixel color, TDrawMode mode) {
   const bool fills = mode == dmSet || (color.alpha == 255 && mode != dmXor && mode != dmLinearBlend) ||
                      (mode == dmSetExceptTransparent && color.alpha != 0);
   if ((mode == dmDrawWithTransparency || mode == dmSetExceptTransparent) && color.alpha == 0) return;
   if (!cov) {
-    if (fills) FillPixels(d, n, color);
+    if (fills) FillPixels(d, size_t(n), color);
     else
       for (int i = 0; i < n; ++i) ApplyCovered(d[i], color, 255, mode);
     return;

@@ -1,6 +1,7 @@
 // Aliased lines, rectangles and rectangle fills: integer coordinates, clipped to the bitmap, every
 // pixel through CombinePixel so the draw modes behave the same everywhere.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -120,7 +121,11 @@ void TKestoBitmap::Rectangle(int x1, int y1, int x2, int y2, TKestoPixel border,
 void TKestoBitmap::FillRect(int x1, int y1, int x2, int y2, TKestoPixel c, TDrawMode mode) {
   const TRect r = IntersectRect(Normalized(x1, y1, x2, y2), BoundsRect());
   if (r.IsEmpty()) return;
-  for (int y = r.Top; y < r.Bottom; ++y) CombineSpanSolid(ScanLine(y) + r.Left, r.Width(), c, mode);
+  // Whole rows lie end to end: one span.
+  if (r.Width() == m_width && (long long)r.Width() * r.Height() <= INT_MAX)
+    CombineSpanSolid(ScanLine(r.Top), r.Width() * r.Height(), c, mode);
+  else
+    for (int y = r.Top; y < r.Bottom; ++y) CombineSpanSolid(ScanLine(y) + r.Left, r.Width(), c, mode);
 }
 
 void TKestoBitmap::FillRect(const TRect& rect, const TKestoBitmap& texture, TDrawMode mode, int originX, int originY) {

@@ -2,11 +2,18 @@
 // Row kernels behind lines, fills and image puts: a run of pixels combined with one colour or with a
 // run of source pixels under a draw mode. The alpha-blended row has a vector version (SSE2, AVX2 when
 // the processor has it) that gives exactly the bytes of BlendPixel.
+#include <cstddef>
 #include <cstdint>
 
 #include "kestobitmap/pixel.h"
 
 namespace kesto {
+
+// Sets `count` pixels to c at memset's speed (memset itself where c's four bytes are equal): a loop over
+// the four-byte struct compiles to one 32-bit store per pixel.
+void FillPixels(TKestoPixel* d, size_t count, TKestoPixel c);
+// The same, one pixel at a time: the reference the fill is checked against.
+void FillPixelsReference(TKestoPixel* d, size_t count, TKestoPixel c);
 
 // `count` pixels of d combined with colour c.
 void CombineSpanSolid(TKestoPixel* d, int count, TKestoPixel c, TDrawMode mode);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kestobitmap/pixel_span.h"
 #include "platform/core/object.h"
 
 namespace kesto::sdl {
@@ -115,7 +116,7 @@ bool SdlWindow::ReadPixels(TKestoPixel* out, int w, int h) const {
   if (!out || w <= 0 || h <= 0) return false;
   SDL_Surface* s = SDL_GetWindowSurface(m_window);
   if (!s) return false;
-  std::fill_n(out, size_t(w) * size_t(h), TKestoPixel{0, 0, 0, 255});
+  FillPixels(out, size_t(w) * size_t(h), TKestoPixel{0, 0, 0, 255});
   const int cw = std::min(w, s->w), ch = std::min(h, s->h);
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
   const bool ok = SDL_ConvertPixels(cw, ch, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888, out,

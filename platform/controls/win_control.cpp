@@ -277,7 +277,7 @@ void TWinControl::EraseBackground(TKestoBitmap& buffer, TPoint origin, const TRe
   TKestoPixel px = ColorToKestoPixel(c);
   TRect r = IntersectRect(clip, Rect(origin.X, origin.Y, origin.X + Width(), origin.Y + Height()));
   r = IntersectRect(r, buffer.BoundsRect());
-  for (int y = r.Top; y < r.Bottom; ++y) std::fill(buffer.ScanLine(y) + r.Left, buffer.ScanLine(y) + r.Right, px);
+  buffer.FillRect(r, px, dmSet);
 }
 
 void TWinControl::PaintWindow(TKestoBitmap&, TPoint, const TRect&) {}

@@ -82,12 +82,9 @@ void TCanvas::Pixel(int dx, int dy, TKestoPixel c, TDrawMode mode) {
 }
 
 // Sets every pixel of a target rectangle already clipped to the target.
-// The first row is filled, the others are copies of it (a row copy is faster than a pixel fill).
 static void SetArea(TKestoBitmap& t, const TRect& deviceRect, TKestoPixel c) {
-  const TKestoPixel* first = t.ScanLine(deviceRect.Top) + deviceRect.Left;
-  std::fill_n(t.ScanLine(deviceRect.Top) + deviceRect.Left, deviceRect.Width(), c);
-  for (int y = deviceRect.Top + 1; y < deviceRect.Bottom; ++y)
-    std::memcpy(t.ScanLine(y) + deviceRect.Left, first, size_t(deviceRect.Width()) * sizeof(TKestoPixel));
+  for (int y = deviceRect.Top; y < deviceRect.Bottom; ++y)
+    FillPixels(t.ScanLine(y) + deviceRect.Left, size_t(deviceRect.Width()), c);
 }
 
 void TCanvas::FillRect(const TRect& r) {

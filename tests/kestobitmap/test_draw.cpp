@@ -114,6 +114,26 @@ TEST(Rectangles, BorderAndFillWithAMode) {
   EXPECT_EQ(b.GetImageBounds(), TRect{});
 }
 
+// Whole-width fills run as one span over the rows; the rows around and the pixels beside a narrower
+// fill stay as they were, and each covered pixel is the mode's rule.
+TEST(Fills, WholeRowAndPartRowFillsFollowTheModeExactly) {
+  const TRect rects[] = {Rect(0, 1, 7, 4), Rect(-5, 2, 50, 3), Rect(1, 0, 6, 5), Rect(0, 0, 7, 5)};
+  for (TDrawMode mode : {dmSet, dmSetExceptTransparent, dmLinearBlend, dmDrawWithTransparency, dmXor})
+    for (const TRect& r : rects) {
+      TKestoBitmap b(7, 5);
+      for (int i = 0; i < b.PixelCount(); ++i)
+        b.Data()[i] = KestoRGBA(uint8_t(i * 37), uint8_t(i * 11), 90, uint8_t(i * 53));
+      TKestoBitmap expected = b;
+      const TKestoPixel c = KestoRGBA(200, 30, 60, 140);
+      b.FillRect(r, c, mode);
+      for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+          if (r.Contains(x, y)) CombinePixel(expected.ScanLine(y)[x], c, mode);
+      for (int i = 0; i < b.PixelCount(); ++i)
+        ASSERT_EQ(b.Data()[i], expected.Data()[i]) << "mode " << int(mode) << ", pixel " << i;
+    }
+}
+
 TEST(Fills, ColourFillIsClippedAndTakesTheMode) {
   TKestoBitmap b(4, 4, KestoRGBA(0, 0, 0, 255));
   b.FillRect(-3, -3, 2, 2, KestoRGBA(255, 255, 255, 255));

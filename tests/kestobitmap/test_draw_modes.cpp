@@ -179,3 +179,24 @@ TEST(DrawModes, PixelBlendMatchesThePlainFormula) {
           ASSERT_EQ(got, want) << "source " << testing::PrintToString(s) << " alpha " << da;
         }
 }
+
+// The vector fill gives the plain fill's bytes at every start alignment and length, and stops exactly
+// at the end: a guard pixel on either side is never touched.
+TEST(DrawModes, VectorFillMatchesThePlainFillAtEveryAlignment) {
+  const TKestoPixel guard = KestoRGBA(1, 2, 3, 4);
+  const TKestoPixel colours[] = {KestoRGBA(40, 110, 200), KestoTransparent,      KestoWhite,
+                                 KestoRGBA(7, 7, 7, 7),   KestoRGBA(9, 8, 7, 0), KestoBlack};
+  std::vector<size_t> lengths;
+  for (size_t n = 0; n < 40; ++n) lengths.push_back(n);
+  for (size_t n : {53, 66, 79, 1023, 1024, 1025, 4099}) lengths.push_back(n); // long runs take another path
+  for (const TKestoPixel c : colours)
+    for (size_t offset = 0; offset < 8; ++offset)
+      for (size_t n : lengths) {
+        std::vector<TKestoPixel> fast(offset + n + 1, guard), plain = fast;
+        FillPixels(fast.data() + offset, n, c);
+        FillPixelsReference(plain.data() + offset, n, c);
+        ASSERT_EQ(fast, plain) << "offset " << offset << ", count " << n;
+        ASSERT_EQ(fast[offset + n], guard);
+        if (offset) { ASSERT_EQ(fast[offset - 1], guard); }
+      }
+}
