@@ -68,8 +68,9 @@ TSize TextSize(const TKestoFontSettings& settings, std::string_view text) {
   return {run.Width(IsHintedMode(GlyphModeOf(settings))), font.Metrics().LineHeight};
 }
 
-void TextOut(TKestoBitmap& dst, const TKestoFontSettings& settings, float x, float y, std::string_view text,
-             const TKestoPaint& paint, TTextAlign align, const TRect* clip, TDrawMode mode) {
+namespace {
+void TextLine(TKestoBitmap& dst, const TKestoFontSettings& settings, float x, float y, std::string_view text,
+              const TKestoPaint& paint, TTextAlign align, const TRect* clip, TDrawMode mode, int prefixAt) {
   if (text.empty() || dst.Empty() || !std::isfinite(x) || !std::isfinite(y)) return;
   if (std::fabs(x) > 1e7f || std::fabs(y) > 1e7f) return;
   TKestoFont& font = KestoFont(settings);
@@ -79,7 +80,18 @@ void TextOut(TKestoBitmap& dst, const TKestoFontSettings& settings, float x, flo
   int32_t x26 = To26(x);
   if (align == taCenter) x26 -= adv / 2;
   else if (align == taRightJustify) x26 -= adv;
-  DrawLine(dst, font, settings, run, x26, int(std::nearbyint(y)), paint, mode, clip ? *clip : kEverywhere, -1);
+  DrawLine(dst, font, settings, run, x26, int(std::nearbyint(y)), paint, mode, clip ? *clip : kEverywhere, prefixAt);
+}
+} // namespace
+
+void TextOut(TKestoBitmap& dst, const TKestoFontSettings& settings, float x, float y, std::string_view text,
+             const TKestoPaint& paint, TTextAlign align, const TRect* clip, TDrawMode mode) {
+  TextLine(dst, settings, x, y, text, paint, align, clip, mode, -1);
+}
+
+void TextOutMnemonic(TKestoBitmap& dst, float x, float y, const TMnemonicText& text, TKestoPixel color) {
+  TextLine(dst, dst.Font(), x, y, text.Text, TKestoPaint::Solid(color), taLeftJustify, nullptr, dmDrawWithTransparency,
+           text.PrefixAt);
 }
 
 void TextRect(TKestoBitmap& dst, const TKestoFontSettings& settings, const TRect& r, int x, int y,

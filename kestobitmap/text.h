@@ -49,6 +49,19 @@ inline void TextOut(TKestoBitmap& dst, float x, float y, std::string_view text, 
   TextOut(dst, dst.Font(), x, y, text, TKestoPaint::Solid(color), align);
 }
 
+// A caption with mnemonic ampersands as it is shown on one line: "&x" marks x, "&&" is one ampersand, a
+// lone "&" at the end is dropped. Text without "&" comes back as TextOut would draw it.
+struct TMnemonicText {
+  std::string Text;
+  int PrefixAt{-1}; // byte offset in Text of the marked character, or -1
+  // The marked character as a key: a letter in upper case or a digit; 0 for none or anything else.
+  char Key() const;
+};
+TMnemonicText ParseMnemonic(std::string_view caption);
+// TextOut of the shown text with the marked character underlined (in the line's underline row and
+// thickness, so it follows the font at every size).
+void TextOutMnemonic(TKestoBitmap& dst, float x, float y, const TMnemonicText& text, TKestoPixel color);
+
 // Text laid out in r. Left-aligned lines start at x and top-laid-out text at y; centred, right, centre and
 // bottom placement is computed from r (halves to even). Word break wraps to r's width, breaking inside a
 // word only when the word alone is wider. Lines are one line height apart.

@@ -1,6 +1,7 @@
 // Breaking text into the lines that TextRect draws: prefix ampersands, line breaks, greedy word wrap
 // (inside a word only when the word alone is too wide) and the end ellipsis.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kestobitmap/font.h"
@@ -133,6 +134,22 @@ private:
 };
 
 } // namespace
+
+TMnemonicText ParseMnemonic(std::string_view caption) {
+  TTextStyle style;
+  style.ShowPrefix = true;
+  style.SingleLine = true;
+  TSource s = Clean(caption, style);
+  return {std::move(s.Text), s.Prefix};
+}
+
+char TMnemonicText::Key() const {
+  if (PrefixAt < 0 || size_t(PrefixAt) >= Text.size()) return 0;
+  const char c = Text[size_t(PrefixAt)];
+  if (c >= 'a' && c <= 'z') return char(c - 'a' + 'A');
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+  return 0;
+}
 
 std::vector<TTextLine> TextLines(const TKestoFontSettings& settings, std::string_view text, const TTextStyle& style,
                                  int width) {

@@ -274,7 +274,12 @@ void TControl::WndProc(TMessage& Message) {
 void TControl::TextChanged() {}
 void TControl::FontChanged() {}
 void TControl::ColorChanged() {}
-void TControl::EnabledChanged() {}
+void TControl::EnabledChanged() {
+  // A disabled control (or container) gives the focus up.
+  if (Enabled()) return;
+  if (TControlHost* h = Host())
+    if (h->ActiveControl() && IsParentOf(h->ActiveControl()) && HostControl() != this) h->SetActiveControl(nullptr);
+}
 void TControl::VisibleChanged() {}
 void TControl::ParentFontChanged() {}
 void TControl::ParentColorChanged() {}

@@ -221,6 +221,24 @@ public:
   void SetControlState(TControlState v) { m_controlState = v; }
   bool HasControlState(TControlStateFlag f) const { return (m_controlState & f) != 0; }
 
+  // --- keyboard -------------------------------------------------------------------------------
+  // Place among the siblings when Tab moves the focus (-1: after the numbered ones, in insertion order).
+  int TabOrder() const { return m_tabOrder; }
+  void SetTabOrder(int v) { m_tabOrder = v; }
+  // Tab and Shift+Tab stop here (and a press focuses the control) while it can take the focus.
+  bool TabStop() const { return m_tabStop; }
+  void SetTabStop(bool v) { m_tabStop = v; }
+  // Visible and enabled with every parent, on a form and not csNoFocus.
+  virtual bool CanFocus() const;
+  // True while this control has the keyboard focus of its form.
+  bool Focused() const;
+  void SetFocus();
+  // Presses the control as a click would (keyboard, mnemonic, assistive tools): the same events in the
+  // same order, without pointer events. False when it was not pressed (disabled, hidden, no clicks).
+  virtual bool PerformClick();
+  // The key (an upper-case letter or a digit) that, with Alt, presses this control; 0 when none.
+  virtual uint16_t MnemonicKey() const { return 0; }
+
   // --- painting -------------------------------------------------------------------------------
   // Marks the control's area dirty; the form repaints it at the next paint pass.
   virtual void Invalidate();
@@ -240,12 +258,17 @@ public:
   TMouseEvent OnMouseDown, OnMouseUp;
   TMouseMoveEvent OnMouseMove;
   TMouseWheelEvent OnMouseWheel;
+  TKeyEvent OnKeyDown, OnKeyUp;
+  TUTF8KeyPressEvent OnKeyPress;
+  // Raised as the control takes and loses the keyboard focus.
+  TNotifyEvent OnEnter, OnExit;
 
   void Loaded() override;
 
 protected:
   friend class TWinControl;
   friend class TFormInput;
+  friend class TCustomForm;
 
   // Pointer handlers; the defaults raise the matching event.
   virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -260,6 +283,13 @@ protected:
   // A right-button release asks here before the PopupMenu opens at the pointer; a control that has
   // already shown a menu of its own for that release sets Handled.
   virtual void DoContextPopup(TPoint /*MousePos*/, bool& /*Handled*/) {}
+  // Keys reach the focused control (the form when none); the defaults raise the matching event.
+  virtual void KeyDown(uint16_t& Key, TShiftState Shift);
+  virtual void KeyUp(uint16_t& Key, TShiftState Shift);
+  virtual void KeyPress(std::string& Key);
+  // The focus arrived / left; the defaults raise OnEnter / OnExit.
+  virtual void DoEnter();
+  virtual void DoExit();
 
   // Size or position changed. BoundsChanged runs first (after the new bounds are stored), then the
   // children are laid out again, then Resize (after a size change; raises OnResize), then OnChangeBounds.
@@ -353,6 +383,8 @@ private:
   intptr_t m_tag{0};
   TControlStyle m_controlStyle{csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks};
   TControlState m_controlState{0};
+  int m_tabOrder{-1};
+  bool m_tabStop{false};
 
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;

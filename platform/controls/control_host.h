@@ -23,8 +23,9 @@ public:
   // `c` leaves the tree: every reference to it and its children is dropped.
   virtual void ForgetControl(const TControl* c) = 0;
   virtual bool FormHandleAllocated() const = 0;
-  virtual TWinControl* ActiveControl() const = 0;
-  virtual void SetActiveControl(TWinControl* c) = 0;
+  // The control with the keyboard focus (null: the form itself).
+  virtual TControl* ActiveControl() const = 0;
+  virtual void SetActiveControl(TControl* c) = 0;
 
 protected:
   ~TControlHost() = default;

@@ -1,7 +1,8 @@
 #pragma once
 // TGraphicControl: a windowless control. It paints on its parent's surface through its own canvas
 // (a view of the form's back buffer, clipped to the control and its parents), alpha-blended, so the
-// parent shows through every pixel it leaves transparent. It never takes the keyboard focus.
+// parent shows through every pixel it leaves transparent. It takes the keyboard focus only as a tab
+// stop (TabStop, off by default).
 #include "platform/paint/canvas.h"
 #include "platform/controls/control.h"
 
@@ -15,6 +16,8 @@ public:
 
   // Draws into the form's back buffer while Paint runs; outside Paint it has no target.
   TCanvas& Canvas() { return *m_canvas; }
+
+  bool CanFocus() const override { return TabStop() && TControl::CanFocus(); }
 
   TNotifyEvent OnPaint;
 

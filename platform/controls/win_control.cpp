@@ -259,13 +259,6 @@ void TWinControl::WndProc(TMessage& Message) {
     for (size_t i = 0; i < m_controls.size(); ++i) m_controls[i]->Perform(toChildren);
 }
 
-void TWinControl::EnabledChanged() {
-  if (!Enabled()) {
-    if (TControlHost* h = Host())
-      if (h->ActiveControl() && IsParentOf(h->ActiveControl()) && HostControl() != this) h->SetActiveControl(nullptr);
-  }
-}
-
 void TWinControl::Invalidate() { TControl::Invalidate(); }
 
 // --- painting -----------------------------------------------------------------------------------
@@ -310,45 +303,18 @@ void TWinControl::PaintControls(TKestoBitmap& buffer, TPoint origin, const TRect
 
 // --- keyboard -----------------------------------------------------------------------------------
 
-void TWinControl::SetTabOrder(int v) { m_tabOrder = v; }
-
-bool TWinControl::CanFocus() const {
-  // The form itself need not be showing yet: focus set before (or while) it shows is kept.
-  if ((ControlStyle() & csNoFocus) != 0 || !IsEnabled() || !Host()) return false;
-  for (const TControl* c = this; c && c->Parent(); c = c->Parent())
-    if (!c->Visible()) return false;
-  return true;
-}
-
-bool TWinControl::Focused() const {
-  TControlHost* h = Host();
-  return h && h->ActiveControl() == this;
-}
-
-void TWinControl::SetFocus() {
-  if (TControlHost* h = Host()) h->SetActiveControl(HostControl() == this ? nullptr : this);
-}
-
-void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
-  std::vector<TWinControl*> kids;
-  for (TControl* c : m_controls)
-    if (auto* wc = dynamic_cast<TWinControl*>(c)) kids.push_back(wc);
+void TWinControl::GetTabOrderList(std::vector<TControl*>& list) const {
+  std::vector<TControl*> kids(m_controls.begin(), m_controls.end());
   // Explicit tab orders first in their order, then the rest in insertion order.
-  std::stable_sort(kids.begin(), kids.end(), [](TWinControl* a, TWinControl* b) {
-    int ta = a->m_tabOrder < 0 ? 1 << 30 : a->m_tabOrder;
-    int tb = b->m_tabOrder < 0 ? 1 << 30 : b->m_tabOrder;
+  std::stable_sort(kids.begin(), kids.end(), [](TControl* a, TControl* b) {
+    int ta = a->TabOrder() < 0 ? 1 << 30 : a->TabOrder();
+    int tb = b->TabOrder() < 0 ? 1 << 30 : b->TabOrder();
     return ta < tb;
   });
-  for (TWinControl* k : kids) {
+  for (TControl* k : kids) {
     list.push_back(k);
-    k->GetTabOrderList(list);
+    if (auto* wc = dynamic_cast<TWinControl*>(k)) wc->GetTabOrderList(list);
   }
 }
-
-void TWinControl::KeyDown(uint16_t& Key, TShiftState Shift) { Fire(OnKeyDown, this, Key, Shift); }
-void TWinControl::KeyUp(uint16_t& Key, TShiftState Shift) { Fire(OnKeyUp, this, Key, Shift); }
-void TWinControl::KeyPress(std::string& Key) { Fire(OnKeyPress, this, Key); }
-void TWinControl::DoEnter() { Fire(OnEnter, this); }
-void TWinControl::DoExit() { Fire(OnExit, this); }
 
 } // namespace kesto

@@ -64,20 +64,8 @@ public:
   bool HandleAllocated() const;
 
   // --- keyboard -------------------------------------------------------------------------------
-  int TabOrder() const { return m_tabOrder; }
-  void SetTabOrder(int v);
-  bool TabStop() const { return m_tabStop; }
-  void SetTabStop(bool v) { m_tabStop = v; }
-  // Visible, enabled (with its parents) and not csNoFocus.
-  virtual bool CanFocus() const;
-  bool Focused() const;
-  void SetFocus();
-  // Windowed descendants in tab order (depth first).
-  void GetTabOrderList(std::vector<TWinControl*>& list) const;
-
-  TKeyEvent OnKeyDown, OnKeyUp;
-  TUTF8KeyPressEvent OnKeyPress;
-  TNotifyEvent OnEnter, OnExit;
+  // Descendants in tab order (depth first), windowed and windowless alike.
+  void GetTabOrderList(std::vector<TControl*>& list) const;
 
   void Loaded() override;
   void Invalidate() override;
@@ -95,12 +83,6 @@ protected:
   // A child changed in a way that may move its siblings.
   virtual void ChildChanged(TControl* child);
 
-  virtual void KeyDown(uint16_t& Key, TShiftState Shift);
-  virtual void KeyUp(uint16_t& Key, TShiftState Shift);
-  virtual void KeyPress(std::string& Key);
-  virtual void DoEnter();
-  virtual void DoExit();
-
   // Fills the client area with Color before Paint (none for clNone); reached through WM_ERASEBKGND.
   virtual void EraseBackground(TKestoBitmap& buffer, TPoint origin, const TRect& clip);
   // Paints the control's own face (TCustomControl: Canvas + Paint); children follow.
@@ -110,7 +92,6 @@ protected:
   void PaintControls(TKestoBitmap& buffer, TPoint origin, const TRect& clip);
 
   void CalculatePreferredSize(int& PreferredWidth, int& PreferredHeight, bool WithThemeSpace) override;
-  void EnabledChanged() override;
 
   // The colour clDefault stands for in this control.
   virtual TColor DefaultColor() const { return clBtnFace; }
@@ -127,8 +108,6 @@ private:
   bool m_aligning{false};
   bool m_doubleBuffered{false};
   bool m_parentDoubleBuffered{true};
-  int m_tabOrder{-1};
-  bool m_tabStop{false};
 };
 
 } // namespace kesto

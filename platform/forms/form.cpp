@@ -296,11 +296,11 @@ void TCustomForm::EndFormUpdate() {
 
 // --- focus --------------------------------------------------------------------------------------
 
-void TCustomForm::SetActiveControl(TWinControl* c) {
+void TCustomForm::SetActiveControl(TControl* c) {
   if (c == this) c = nullptr;
   if (c == m_activeControl) return;
   if (c && (!IsParentOf(c) || !c->CanFocus())) return;
-  TWinControl* old = m_activeControl;
+  TControl* old = m_activeControl;
   m_activeControl = c;
   if (old) {
     std::weak_ptr<void> alive = old->AliveToken();
@@ -311,13 +311,14 @@ void TCustomForm::SetActiveControl(TWinControl* c) {
     c->DoEnter();
     c->Invalidate();
   }
+  if (m_activeControl == c && Screen.OnFocusChanged) Screen.OnFocusChanged(this, c);
 }
 
-void TCustomForm::SelectNext(TWinControl* current, bool forward) {
-  std::vector<TWinControl*> list;
+void TCustomForm::SelectNext(TControl* current, bool forward) {
+  std::vector<TControl*> list;
   GetTabOrderList(list);
-  std::vector<TWinControl*> stops;
-  for (TWinControl* w : list)
+  std::vector<TControl*> stops;
+  for (TControl* w : list)
     if (w->TabStop() && w->CanFocus()) stops.push_back(w);
   if (stops.empty()) return;
   auto it = std::find(stops.begin(), stops.end(), current);
@@ -328,6 +329,20 @@ void TCustomForm::SelectNext(TWinControl* current, bool forward) {
     i = forward ? (cur + 1) % stops.size() : (cur + stops.size() - 1) % stops.size();
   }
   SetActiveControl(stops[i]);
+}
+
+bool TCustomForm::PerformMnemonic(uint16_t key) {
+  if (key == 0) return false;
+  std::vector<TControl*> list;
+  GetTabOrderList(list);
+  for (TControl* c : list) {
+    if (c->MnemonicKey() != key || !c->IsVisible() || !c->IsEnabled()) continue;
+    std::weak_ptr<void> alive = c->AliveToken();
+    if (c->TabStop()) c->SetFocus();
+    if (!alive.expired()) c->PerformClick();
+    return true;
+  }
+  return false;
 }
 
 TControl* TCustomForm::CaptureControl() const { return m_input->Capture(); }

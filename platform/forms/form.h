@@ -85,10 +85,15 @@ public:
   bool FormUpdating() const { return m_formUpdateCount > 0; }
 
   // --- focus ----------------------------------------------------------------------------------
-  TWinControl* ActiveControl() const override { return m_activeControl; }
-  void SetActiveControl(TWinControl* c) override;
-  // Moves the focus to the next (or previous) tab stop.
-  void SelectNext(TWinControl* current, bool forward);
+  // The control with the keyboard focus (null: the form). Moving it raises the old control's OnExit,
+  // the new one's OnEnter, then Screen.OnFocusChanged.
+  TControl* ActiveControl() const override { return m_activeControl; }
+  void SetActiveControl(TControl* c) override;
+  // Moves the focus to the next (or previous) tab stop, windowed or drawn.
+  void SelectNext(TControl* current, bool forward);
+  // Alt+key: presses the visible, enabled control whose mnemonic is `key` (focusing it when it is a tab
+  // stop); false when no control has it.
+  bool PerformMnemonic(uint16_t key);
 
   // --- painting -------------------------------------------------------------------------------
   // Marks a rectangle (client coordinates) for repainting.
@@ -166,7 +171,7 @@ private:
   bool m_destroyFired{false};
   bool m_syncingBounds{false};
   bool m_painting{false};
-  TWinControl* m_activeControl{nullptr};
+  TControl* m_activeControl{nullptr};
   TNativeWindow m_handle{0};
   TKestoBitmap m_buffer;
   TRect m_dirty{};

@@ -91,7 +91,8 @@ void TFormInput::MouseDown(int x, int y, TMouseButton button, TShiftState shift,
     if (m_form.FormHandleAllocated()) Backend().CapturePointer(m_form.Handle(), true);
   }
   m_buttons |= ShiftOfButton(button);
-  // A press gives the focus to a windowed control that takes it.
+  // A press gives the focus to a windowed tab stop. A drawn one takes it from the keyboard only (as
+  // buttons do on the Mac), so pointer use looks and behaves as it does without tab stops.
   if (auto* wc = dynamic_cast<TWinControl*>(target))
     if (wc != &m_form && wc->TabStop() && wc->CanFocus()) wc->SetFocus();
   if (!ref.get()) return;
@@ -183,23 +184,24 @@ void TFormInput::Block() {
   UpdateCursor();
 }
 
+TControl* TFormInput::KeyTarget() const { return m_form.ActiveControl() ? m_form.ActiveControl() : &m_form; }
+
 void TFormInput::KeyDown(uint16_t key, TShiftState shift) {
   HintManager::Cancel();
-  TWinControl* target = m_form.ActiveControl() ? m_form.ActiveControl() : &m_form;
+  TControl* target = KeyTarget();
   TAliveRef ref(target);
   target->KeyDown(key, shift);
   if (key == VK_TAB && ref.get() && !(shift & (ssCtrl | ssAlt))) m_form.SelectNext(target, (shift & ssShift) == 0);
+  // Alt with a letter or digit the focused control left alone presses the control it names.
+  else if ((shift & (ssAlt | ssCtrl)) == ssAlt && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')))
+    m_form.PerformMnemonic(key);
 }
 
-void TFormInput::KeyUp(uint16_t key, TShiftState shift) {
-  TWinControl* target = m_form.ActiveControl() ? m_form.ActiveControl() : &m_form;
-  target->KeyUp(key, shift);
-}
+void TFormInput::KeyUp(uint16_t key, TShiftState shift) { KeyTarget()->KeyUp(key, shift); }
 
 void TFormInput::Text(const std::string& utf8) {
-  TWinControl* target = m_form.ActiveControl() ? m_form.ActiveControl() : &m_form;
   std::string key = utf8;
-  target->KeyPress(key);
+  KeyTarget()->KeyPress(key);
 }
 
 void TFormInput::Forget(const TControl* c) {

@@ -44,6 +44,8 @@ public:
 private:
   // The deepest visible, enabled control at the form point (the form itself when no child).
   TControl* ControlAt(int x, int y) const;
+  // Where keys go: the focused control, else the form.
+  TControl* KeyTarget() const;
   TPoint ToLocal(const TControl* c, int x, int y) const;
   void SetHover(TControl* c);
   void ReleaseCapture(int x, int y);

@@ -1,6 +1,7 @@
 #pragma once
 // TScreen: the list of forms (in creation order) and the screen's size and resolution, read from
 // the backend. The global `Screen`, and the pointer: the global `Mouse`.
+#include <functional>
 #include <vector>
 
 #include "platform/controls/control.h"
@@ -8,6 +9,9 @@
 namespace kesto {
 
 class TCustomForm;
+
+// A form's keyboard focus moved to `Focused` (null: to the form itself).
+using TFocusChangedEvent = std::function<void(TCustomForm* Form, TControl* Focused)>;
 
 class TScreen {
 public:
@@ -29,6 +33,9 @@ public:
   void RemoveForm(TCustomForm* f);
   void SetActiveForm(TCustomForm* f) { m_activeForm = f; }
   void SetMouseControl(TControl* c) { m_mouseControl = c; }
+
+  // Raised after every focus change in any form (for tools that follow the focus, as screen readers do).
+  TFocusChangedEvent OnFocusChanged;
 
 private:
   std::vector<TCustomForm*> m_forms;

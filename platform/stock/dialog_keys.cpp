@@ -21,7 +21,7 @@ TButton* FindButton(TWinControl* root, bool wantDefault) {
 }
 } // namespace
 
-bool PerformDialogKey(TWinControl* from, uint16_t& Key) {
+bool PerformDialogKey(TControl* from, uint16_t& Key) {
   if (Key != VK_RETURN && Key != VK_ESCAPE) return false;
   TCustomForm* form = from ? GetParentForm(from) : nullptr;
   if (!form) form = dynamic_cast<TCustomForm*>(from);

@@ -6,9 +6,9 @@
 
 namespace kesto {
 
-class TWinControl;
+class TControl;
 
 // True (and Key cleared) when a button took the key.
-bool PerformDialogKey(TWinControl* from, uint16_t& Key);
+bool PerformDialogKey(TControl* from, uint16_t& Key);
 
 } // namespace kesto

@@ -149,6 +149,13 @@ void RegisterControlClasses() {
       .Event("OnMouseUp", &C::OnMouseUp)
       .Event("OnMouseWheel", &C::OnMouseWheel)
       .Event("OnResize", &C::OnResize)
+      .Int("TabOrder", &C::TabOrder, &C::SetTabOrder, -1, -1)
+      .Bool("TabStop", &C::TabStop, &C::SetTabStop, false, false)
+      .Event("OnEnter", &C::OnEnter)
+      .Event("OnExit", &C::OnExit)
+      .Event("OnKeyDown", &C::OnKeyDown)
+      .Event("OnKeyPress", &C::OnKeyPress)
+      .Event("OnKeyUp", &C::OnKeyUp)
       // A control read from a file goes into the object it is nested in, which must be a container:
       // dropping it quietly would lose part of the window.
       .Attach([](C& c, TComponent& container) {
@@ -167,13 +174,7 @@ void RegisterControlClasses() {
       .Object("ChildSizing", [](W& w) -> TControlChildSizing& { return w.ChildSizing(); })
       .Bool("DoubleBuffered", &W::DoubleBuffered, &W::SetDoubleBuffered, false, false)
       .Bool("ParentDoubleBuffered", &W::ParentDoubleBuffered, &W::SetParentDoubleBuffered, true, true)
-      .Int("TabOrder", &W::TabOrder, &W::SetTabOrder, -1, -1)
-      .Bool("TabStop", &W::TabStop, &W::SetTabStop, false, false)
-      .Event("OnEnter", &W::OnEnter)
-      .Event("OnExit", &W::OnExit)
-      .Event("OnKeyDown", &W::OnKeyDown)
-      .Event("OnKeyPress", &W::OnKeyPress)
-      .Event("OnKeyUp", &W::OnKeyUp);
+      ;
 
   RegisterClass<TCustomControl>("TCustomControl", "TWinControl").Event("OnPaint", &TCustomControl::OnPaint);
   RegisterClass<TGraphicControl>("TGraphicControl", "TControl").Event("OnPaint", &TGraphicControl::OnPaint);

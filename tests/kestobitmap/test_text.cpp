@@ -311,6 +311,61 @@ TEST(Text, PrefixAndEllipsis) {
   EXPECT_EQ(TextLines(f, "Fits", el, 80)[0].Text, "Fits");
 }
 
+TEST(Text, MnemonicCaptionsResolveTheirAmpersands) {
+  const struct {
+    const char* caption;
+    const char* shown;
+    int prefixAt;
+    char key;
+  } cases[] = {
+      {"&Save", "Save", 0, 'S'},          {"Save &as", "Save as", 5, 'A'}, {"A&&B", "A&B", -1, 0},
+      {"&&&x", "&x", 1, 'X'},             {"No mark", "No mark", -1, 0},   {"end&", "end", -1, 0},
+      {"&1st", "1st", 0, '1'},            {"two &a &b", "two a b", 4, 'A'}, // the first mark counts
+      {"&\xC3\xBC" "ber", "\xC3\xBC" "ber", 0, 0}, // marked, but no key for a letter beyond ASCII
+      {"&-", "-", 0, 0},                  {"tab\there", "tab here", -1, 0}, {"", "", -1, 0},
+  };
+  for (const auto& c : cases) {
+    const TMnemonicText m = ParseMnemonic(c.caption);
+    EXPECT_EQ(m.Text, c.shown) << c.caption;
+    EXPECT_EQ(m.PrefixAt, c.prefixAt) << c.caption;
+    EXPECT_EQ(m.Key(), c.key) << c.caption;
+  }
+}
+
+TEST(Text, MnemonicTextDrawsOneAmpersandAndUnderlinesOnlyTheMarkedLetter) {
+  const TKestoPixel ink = KestoRGBA(20, 30, 40);
+  auto draw = [&](const std::string& caption, bool mnemonic) {
+    TKestoBitmap b(140, 30);
+    b.Font() = Font(16);
+    if (mnemonic) TextOutMnemonic(b, 3.5f, 2, ParseMnemonic(caption), ink);
+    else TextOut(b, 3.5f, 2, caption, ink);
+    return b;
+  };
+  auto same = [](const TKestoBitmap& a, const TKestoBitmap& b) {
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x)
+        if (!(a.GetPixel(x, y) == b.GetPixel(x, y))) return false;
+    return true;
+  };
+  // Without a mark the picture is TextOut's, pixel for pixel; "&&" is drawn as the one ampersand.
+  EXPECT_TRUE(same(draw("Save as", true), draw("Save as", false)));
+  EXPECT_TRUE(same(draw("Fish && chips", true), draw("Fish & chips", false)));
+
+  const TKestoFontMetrics& m = KestoFont(Font(16)).Metrics();
+  const TKestoBitmap marked = draw("Save &as", true), plain = draw("Save as", false);
+  const int rowTop = 2 + m.UnderlineTop, rowBottom = rowTop + m.UnderlineThickness;
+  const int aLeft = 3 + TextSize(Font(16), "Save ").cx, aRight = 3 + TextSize(Font(16), "Save a").cx;
+  for (int y = 0; y < marked.Height(); ++y)
+    for (int x = 0; x < marked.Width(); ++x) {
+      const bool bar = y >= rowTop && y < rowBottom && x >= aLeft && x <= aRight + 1;
+      if (!bar) {
+        ASSERT_EQ(marked.GetPixel(x, y), plain.GetPixel(x, y)) << x << "," << y;
+      }
+    }
+  // The bar itself: solid under the middle of the "a".
+  EXPECT_EQ(marked.GetPixel((aLeft + aRight) / 2, rowTop), ink);
+}
+
 TEST(Text, QualitiesRenderAsAsked) {
   auto draw = [](TKestoFontSettings f, TKestoPixel bg) {
     TKestoBitmap b(120, 30, bg);
