@@ -1,6 +1,8 @@
 // Construction, the property setters that do more than store, Assign and the update bracket.
 #include "pack/KestoButton.h"
 
+#include "platform/layout/dpi_scale.h"
+
 namespace kesto {
 
 TCustomKestoButton::TCustomKestoButton(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -126,6 +128,14 @@ void TCustomKestoButton::SetEnabled(bool v) {
   if (Enabled() == v) return;
   TGraphicControl::SetEnabled(v);
   NotifyControlChanged(this);
+}
+
+void TCustomKestoButton::ScaleFontsFromDPI(int toDPI, int fromDPI) {
+  TGraphicControl::ScaleFontsFromDPI(toDPI, fromDPI);
+  BeginUpdate();
+  for (TBody* body : {m_bodyNormal.get(), m_bodyHover.get(), m_bodyClicked.get()})
+    ScaleFontFromDPI(body->Font(), toDPI, fromDPI);
+  EndUpdate();
 }
 
 void TCustomKestoButton::TextChanged() {

@@ -157,6 +157,8 @@ public:
     if (Change(m_textShadowRadius, v)) SizeChanged();
   }
   void SetEnabled(bool v) override;
+  // The three bodies' fonts scale with the control's own.
+  void ScaleFontsFromDPI(int toDPI, int fromDPI) override;
 
   int ArrowSize() const { return m_arrowSize; }
   int DropDownWidth() const { return m_dropDownWidth; }

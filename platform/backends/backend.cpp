@@ -6,6 +6,7 @@
 #include "platform/backends/headless_backend.h"
 #include "platform/core/object.h"
 #include "platform/core/ticks.h"
+#include "platform/paint/font.h"
 
 namespace kesto {
 
@@ -48,8 +49,13 @@ void SetBackend(std::unique_ptr<TBackend> b) {
   auto& r = Registry();
   std::unique_ptr<TBackend> old = std::move(r.current);
   r.current = std::move(b);
-  if (TBackend* p = r.current.get()) SetTickSource([p] { return p->NowMs(); });
-  else SetTickSource({});
+  if (TBackend* p = r.current.get()) {
+    SetTickSource([p] { return p->NowMs(); });
+    SetFontResolutionSource([p] { return p->ScreenPixelsPerInch(); });
+  } else {
+    SetTickSource({});
+    SetFontResolutionSource({});
+  }
   old.reset();
 }
 

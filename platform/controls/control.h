@@ -189,6 +189,9 @@ public:
   void SetFont(const TFont& v) { m_font.Assign(v); }
   bool ParentFont() const { return m_parentFont; }
   void SetParentFont(bool v);
+  // Resolution scaling of the fonts this control owns: an explicit height follows the control's
+  // vertical scale; a parent font arrives through the parent. Controls with more fonts add theirs.
+  virtual void ScaleFontsFromDPI(int toDPI, int fromDPI);
 
   TColor Color() const { return m_color; }
   virtual void SetColor(TColor v);

@@ -4,6 +4,7 @@
 
 #include "platform/controls/win_control.h"
 #include "platform/core/scoped_flag.h"
+#include "platform/layout/dpi_scale.h"
 
 namespace kesto {
 
@@ -76,11 +77,18 @@ void TControl::SetParentColor(bool v) {
   if (v) TakeParentLook();
 }
 
+void TControl::ScaleFontsFromDPI(int toDPI, int fromDPI) {
+  if (!m_parentFont) ScaleFontFromDPI(m_font, toDPI, fromDPI);
+}
+
 void TControl::TakeParentLook() {
   if (!m_parent) return;
   if (m_parentFont) {
     TScopedFlag taking(m_takingParentFont);
+    m_font.BeginUpdate();
     m_font.Assign(m_parent->Font());
+    m_font.SetPixelsPerInch(m_parent->Font().PixelsPerInch()); // the same font, so the same default size
+    m_font.EndUpdate();
   }
   if (m_parentColor) StoreColor(m_parent->Color());
   if (m_parentShowHint) m_showHint = m_parent->EffectiveShowHint();

@@ -20,6 +20,7 @@ void ScaleTree(TControl& c, int dx, int dy, int from) {
   c.SetTop(ScaleFromDPI(c.Top(), dy, from));
   c.SetWidth(ScaleFromDPI(c.Width(), dx, from));
   c.SetHeight(ScaleFromDPI(c.Height(), dy, from));
+  c.ScaleFontsFromDPI(dy, from); // text keeps its size relative to the bounds
   if (auto* w = dynamic_cast<TWinControl*>(&c))
     for (int i = 0; i < w->ControlCount(); ++i) ScaleTree(*w->Controls(i), dx, dy, from);
 }

@@ -19,4 +19,12 @@ TRect ScaleBoundsFromDPI(const TRect& b, int dpiX, int dpiY, int fromDPI) {
   return Rect(left, top, left + ScaleFromDPI(b.Width(), dpiX, fromDPI), top + ScaleFromDPI(b.Height(), dpiY, fromDPI));
 }
 
+void ScaleFontFromDPI(TFont& font, int toDPI, int fromDPI) {
+  if (toDPI < 1 || fromDPI < 1) return;
+  font.BeginUpdate();
+  if (font.Height() != 0) font.SetHeight(ScaleFromDPI(font.Height(), toDPI, fromDPI));
+  font.SetPixelsPerInch(toDPI);
+  font.EndUpdate();
+}
+
 } // namespace kesto

@@ -3,6 +3,24 @@
 #include <cmath>
 
 namespace kesto {
+namespace {
+
+std::function<int()>& ResolutionSource() {
+  static std::function<int()> source;
+  return source;
+}
+
+int NewFontResolution() {
+  const auto& source = ResolutionSource();
+  const int ppi = source ? source() : 0;
+  return ppi > 0 ? ppi : TFont::DefaultPixelsPerInch;
+}
+
+} // namespace
+
+void SetFontResolutionSource(std::function<int()> source) { ResolutionSource() = std::move(source); }
+
+TFont::TFont() : m_ppi(NewFontResolution()) {}
 
 void TFont::SetName(const std::string& v) {
   if (Change(m_name, v.empty() ? std::string("default") : v)) Changed();
@@ -25,7 +43,7 @@ void TFont::SetPitch(TFontPitch v) {
 
 void TFont::SetPixelsPerInch(int v) {
   if (v < 1) return;
-  if (Change(m_ppi, v)) Changed(); // Size reads differently now
+  if (Change(m_ppi, v)) Changed(); // Size reads differently now, the default font has another size
 }
 
 int TFont::Size() const {
@@ -44,7 +62,7 @@ void TFont::SetSize(int points) {
 
 int TFont::PixelHeight() const {
   if (m_height > 0) return m_height;
-  const int em = m_height < 0 ? -m_height : DefaultEmHeight;
+  const long em = m_height < 0 ? -long(m_height) : std::lround(double(DefaultEmHeight) * m_ppi / DefaultPixelsPerInch);
   const long line = std::lround(em * DefaultLineToEm);
   return line < 1 ? 1 : int(line);
 }

@@ -4,9 +4,11 @@
 // into one notification). Height follows the classic convention:
 //   Height > 0  full line height in pixels (ascent + descent), what the drawing library calls Height;
 //   Height < 0  character (em) height in pixels; the line height is em * DefaultLineToEm, rounded;
-//   Height == 0 the default UI font: em 12 px (9 pt at 96 dpi), line height 14 px.
+//   Height == 0 the default UI font, 9 pt: em 12 px and line height 14 px at 96 dpi, em 24 px at 192.
 // Size is in points and derived from Height through PixelsPerInch: Height = -round(Size * ppi / 72) and
 // Size = -round(Height * 72 / ppi), so a line-height font (Height > 0) has a negative Size.
+// A new font's PixelsPerInch is the screen's (see SetFontResolutionSource), so the default font and
+// sizes in points come out at the size the desktop asks for.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,11 +34,11 @@ enum TFontPitch : uint8_t { fpDefault, fpVariable, fpFixed };
 class TFont : public TPersistent {
 public:
   KESTO_CLASS(TFont)
-  static constexpr int DefaultEmHeight = 12;        // pixels, for Height == 0
+  static constexpr int DefaultEmHeight = 12;        // pixels at DefaultPixelsPerInch, for Height == 0
   static constexpr double DefaultLineToEm = 1.1641; // line height / em of the default sans family
   static constexpr int DefaultPixelsPerInch = 96;
 
-  TFont() = default;
+  TFont();
   TFont(const TFont&) = delete; // copy with Assign; a copy would also copy OnChange
   TFont& operator=(const TFont&) = delete;
 
@@ -54,7 +56,8 @@ public:
   void SetQuality(TFontQuality v);
   TFontPitch Pitch() const { return m_pitch; }
   void SetPitch(TFontPitch v);
-  // Screen resolution used by Size; changing it keeps Height (the pixels) and so changes Size.
+  // Screen resolution used by Size and the default font; changing it keeps Height, so an explicit
+  // height keeps its pixels (and Size reads differently) while the default font is resized.
   int PixelsPerInch() const { return m_ppi; }
   void SetPixelsPerInch(int v); // values < 1 are ignored
 
@@ -86,9 +89,13 @@ private:
   TColor m_color{clDefault};
   TFontQuality m_quality{fqDefault};
   TFontPitch m_pitch{fpDefault};
-  int m_ppi{DefaultPixelsPerInch};
+  int m_ppi;
   int m_updateCount{0};
   bool m_pendingChange{false};
 };
+
+// Where new fonts take their PixelsPerInch from; the backend installs the screen's vertical resolution.
+// Without a source (or one answering < 1) fonts start at DefaultPixelsPerInch.
+void SetFontResolutionSource(std::function<int()> source);
 
 } // namespace kesto

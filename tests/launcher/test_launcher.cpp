@@ -1,5 +1,7 @@
 // The launcher window on a headless screen: its column layout, scaling at start-up, the first show,
 // the style backgrounds, the font dialog and the showcase buttons.
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "launcher_fixture.h"
@@ -275,6 +277,58 @@ TEST_F(LauncherAt120Dpi, EveryWindowAndControlIsScaledOnce) {
   EXPECT_EQ(install.Width(), 173); // 172.5
   ShowMain();
   EXPECT_EQ(Main().Constraints().MinWidth(), 900);
+}
+
+int ChannelDistance(TKestoPixel a, TKestoPixel b) {
+  return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+// Where a control's caption puts ink: the pixels of its bounds that change clearly when the caption
+// goes (faint edge coverage is about one pixel wide at any size, so it would not scale).
+TRect CaptionInk(THeadlessBackend& b, TCustomForm& form, TControl& c) {
+  const TKestoBitmap with = b.FormPixels(form);
+  const std::string caption = c.Caption();
+  c.SetCaption("");
+  const TKestoBitmap& without = b.FormPixels(form);
+  TRect ink{};
+  const TRect r = c.BoundsRect();
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x)
+      if (ChannelDistance(with.GetPixel(x, y), without.GetPixel(x, y)) >= 96)
+        ink = ink.IsEmpty() ? Rect(x, y, x + 1, y + 1) : UnionRect(ink, Rect(x, y, x + 1, y + 1));
+  c.SetCaption(caption);
+  return ink;
+}
+
+// The launcher started as the entry point starts it on a screen of `ppi`, in the style it opens with,
+// and the caption ink of some of its buttons.
+std::vector<TRect> LauncherCaptionsAt(int ppi) {
+  THeadlessSession session(AtDpi(ppi));
+  StartShowcase();
+  frmMain->Show();
+  Application.ProcessMessages();
+  std::vector<TRect> ink;
+  for (TKestoButton* c : {frmMain->btnGoFlashPlayerSetup, frmMain->btnStyle, frmMain->btnNiceButtons}) {
+    c->SetTextShadow(false); // its radius and offsets are pixels of the style, not of the text
+    ink.push_back(CaptionInk(session.Backend(), *frmMain, *c));
+  }
+  return ink;
+}
+
+TEST(LauncherDpi, CaptionsScaleWithTheWindowRasterisedAtTheirNewSize) {
+  const std::vector<TRect> at96 = LauncherCaptionsAt(96);
+  for (const TRect& r : at96) ASSERT_FALSE(r.IsEmpty());
+  EXPECT_GE(at96[0].Width(), 100); // "Flash Player Setup" at 9 pt
+  for (int ppi : {144, 192}) {     // line heights 21 and 28 are exact (120 DPI rounds 17.5 to 17)
+    const std::vector<TRect> scaled = LauncherCaptionsAt(ppi);
+    for (size_t i = 0; i < at96.size(); ++i) {
+      const double k = ppi / 96.0;
+      EXPECT_NEAR(scaled[i].Width(), at96[i].Width() * k, 2) << ppi << " dpi, caption " << i;
+      EXPECT_NEAR(scaled[i].Height(), at96[i].Height() * k, 2) << ppi << " dpi, caption " << i;
+      // Centred as at 96 DPI: the ink's centre scales with the window.
+      EXPECT_NEAR((scaled[i].Left + scaled[i].Right) / 2.0, (at96[i].Left + at96[i].Right) / 2.0 * k, 2) << ppi;
+    }
+  }
 }
 
 } // namespace

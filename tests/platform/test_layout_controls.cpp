@@ -222,6 +222,30 @@ TEST_F(LayoutForm, ResolutionScalingKeepsAnchoredDistancesScaled) {
   EXPECT_EQ(child->Left(), 274);
 }
 
+TEST_F(LayoutForm, ResolutionScalingScalesOwnFontsOnceAndParentFontsThroughTheParent) {
+  // Fonts made on a 96-DPI screen, scaled to 192: explicit heights double once, the default font
+  // grows with the resolution, and a child that takes its parent's font is not scaled a second time.
+  TPanel* body = Add(form, 8, 8, 362, 209);
+  body->Font().SetHeight(-13);
+  TPanel* inherits = Add(body, 0, 0, 50, 20);
+  TPanel* own = Add(body, 0, 0, 50, 20);
+  own->Font().SetHeight(18);
+  TPanel* plain = Add(form, 0, 0, 50, 20);
+  plain->SetParentFont(false);
+  ASSERT_TRUE(inherits->ParentFont());
+  ScaleControlTreeFromDPI(*form, 120, 192, 96);
+  const struct {
+    TControl* control;
+    int height, pixels;
+  } cases[] = {{body, -26, 30}, {inherits, -26, 30}, {own, 36, 36}, {plain, 0, 28}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.control->Font().Height(), c.height) << c.control->Name();
+    EXPECT_EQ(c.control->Font().PixelHeight(), c.pixels) << c.control->Name();
+    EXPECT_EQ(c.control->Font().PixelsPerInch(), 192) << c.control->Name(); // the vertical resolution
+  }
+  EXPECT_EQ(body->Font().Size(), 10); // 9.75 pt before and after
+}
+
 TEST_F(LayoutForm, ResolutionScalingAtTheDesignResolutionChangesNothing) {
   form->SetBounds(100, 100, 378, 225);
   TPanel* child = Add(form, 211, 40, 133, 171);

@@ -93,6 +93,37 @@ TEST(FontValue, SizeAndHeightFollowTheResolution) {
   EXPECT_TRUE(font.IsDefault());
 }
 
+TEST(FontValue, TheDefaultFontIsNinePointsAtTheFontsResolution) {
+  struct TCase {
+    int ppi, em, line;
+  } cases[] = {{96, 12, 14}, {120, 15, 17}, {144, 18, 21}, {192, 24, 28}, {72, 9, 10}};
+  for (const auto& c : cases) {
+    TFont font;
+    font.SetPixelsPerInch(c.ppi);
+    EXPECT_EQ(font.PixelHeight(), c.line) << c.ppi << " dpi";
+    EXPECT_EQ(font.ToKestoFontSettings().Height, c.line) << c.ppi << " dpi";
+    font.SetHeight(-c.em);
+    EXPECT_EQ(font.PixelHeight(), c.line) << c.ppi << " dpi, as an explicit em";
+    EXPECT_EQ(font.Size(), 9) << c.ppi << " dpi";
+  }
+}
+
+TEST(FontValue, NewFontsTakeTheScreensResolution) {
+  EXPECT_EQ(TFont().PixelsPerInch(), 96) << "no screen yet";
+  int screen = 144;
+  SetFontResolutionSource([&] { return screen; });
+  EXPECT_EQ(TFont().PixelsPerInch(), 144);
+  EXPECT_EQ(TFont().PixelHeight(), 21);
+  screen = 0; // a screen that cannot say
+  EXPECT_EQ(TFont().PixelsPerInch(), 96);
+  SetFontResolutionSource({});
+  // Assign copies the look, not the resolution: a copy keeps the size its own screen gives it.
+  TFont at96, at192;
+  at192.SetPixelsPerInch(192);
+  at192.Assign(at96);
+  EXPECT_EQ(at192.PixelHeight(), 28);
+}
+
 TEST(BitmapValue, ChangesNotifyAndAssignCopiesThePixels) {
   TBitmap source(3, 2);
   int changes = 0;
