@@ -3,6 +3,8 @@
 //   FormRepaint/kesto   a full repaint: form colour, then every control blended over it
 //   FormRepaint/memcpy  copying the 720 x 480 buffer once (the floor any repaint sits on)
 //   HoverDispatch/kesto one pointer move across two controls: routing, leave, enter, a dirty union
+//                       (painting held off, so this is the dispatch alone)
+//   HoverRepaint/kesto  the same move with the repaint of the two controls it dirties
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -77,15 +79,18 @@ void FormRepaintMemcpy(benchmark::State& state) {
 }
 BENCHMARK(FormRepaintMemcpy)->Name("FormRepaint/memcpy");
 
-void HoverDispatchKesto(benchmark::State& state) {
+void HoverMoves(benchmark::State& state, bool paint) {
   TLauncherLike l;
+  if (!paint) l.form->BeginFormUpdate();
   int y = 10;
   for (auto _ : state) {
     y = y == 10 ? 45 : 10; // alternates between the first two controls
     l.session->MouseMove(*l.form, 100, y);
   }
+  if (!paint) l.form->EndFormUpdate();
 }
-BENCHMARK(HoverDispatchKesto)->Name("HoverDispatch/kesto");
+BENCHMARK_CAPTURE(HoverMoves, dispatch, false)->Name("HoverDispatch/kesto");
+BENCHMARK_CAPTURE(HoverMoves, repaint, true)->Name("HoverRepaint/kesto");
 
 } // namespace
 } // namespace kesto

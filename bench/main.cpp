@@ -2,6 +2,8 @@
 // "<Topic>/kesto" against "<Topic>/cairo" (and "<Topic>/memcpy" or "<Topic>/memset" where a raw copy or
 // fill is the yardstick). With repetitions each ratio is printed as "median (min)": the ratio of the
 // medians, then that of the fastest runs.
+// Any other "<Topic>/<name>" in the run is a yardstick too: its ratio follows as "kesto/<name> x"
+// (a smaller count of the same work, a cached repaint beside a rebuild).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,8 +55,12 @@ public:
         else std::snprintf(buf, sizeof buf, "%.3f", k.time / y.time);
         return buf;
       };
-      std::printf("%-40s %16s %16s %16s\n", topic.c_str(), ratio("cairo").c_str(), ratio("memcpy").c_str(),
+      std::printf("%-40s %16s %16s %16s", topic.c_str(), ratio("cairo").c_str(), ratio("memcpy").c_str(),
                   ratio("memset").c_str());
+      for (const auto& other : impls)
+        if (other.first != "kesto" && other.first != "cairo" && other.first != "memcpy" && other.first != "memset")
+          std::printf("   kesto/%s %s", other.first.c_str(), ratio(other.first.c_str()).c_str());
+      std::printf("\n");
     }
   }
 
