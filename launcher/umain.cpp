@@ -1,5 +1,6 @@
 #include "launcher/umain.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/stream/form_loader.h"
@@ -49,7 +50,10 @@ void TfrmMain::FormCreate(TObject*) {
   for (std::string_view name : SampleStyleNames) ListBox1->Items().Add(std::string(name));
 }
 
-void TfrmMain::FormDestroy(TObject*) { m_background = TKestoBitmap(); }
+void TfrmMain::FormDestroy(TObject*) {
+  m_background = TKestoBitmap();
+  m_backgroundOpaque = false;
+}
 
 void TfrmMain::FormShow(TObject*) {
   Constraints().SetMinWidth(Width());
@@ -80,10 +84,21 @@ void TfrmMain::UpdateBackground() {
     case ssSilver: PaintSilverBackground(m_background); break;
     default: m_background.Fill(white); break; // Default and the four white-page looks
   }
+  const TKestoPixel* px = m_background.Data();
+  m_backgroundOpaque = std::all_of(px, px + m_background.PixelCount(), [](TKestoPixel p) { return p.alpha == 255; });
   Invalidate();
 }
 
 void TfrmMain::FormResize(TObject*) { UpdateBackground(); }
+
+// FormPaint blends the background over the whole client: where that is opaque and one to one, nothing
+// of the window colour stays visible, and filling it first is a wasted pass over the window.
+void TfrmMain::EraseBackground(TKestoBitmap& buffer, TPoint origin, const TRect& clip) {
+  const bool covered = m_backgroundOpaque && m_background.Width() == ClientWidth() &&
+                       m_background.Height() == ClientHeight() && ClientWidth() == Width() &&
+                       ClientHeight() == Height();
+  if (!covered) TForm::EraseBackground(buffer, origin, clip);
+}
 
 void TfrmMain::FormPaint(TObject*) { Canvas().StretchDrawKesto(ClientRect(), m_background, false); }
 

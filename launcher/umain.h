@@ -47,10 +47,14 @@ public:
   // The window a showcase button opens (its name in the showcase table), or null for any other sender.
   const char* SampleFormName(TObject* Sender) const;
 
+protected:
+  void EraseBackground(TKestoBitmap& buffer, TPoint origin, const TRect& clip) override;
+
 private:
   void UpdateBackground();
 
   TKestoBitmap m_background;
+  bool m_backgroundOpaque{false}; // every pixel of m_background has alpha 255
 };
 
 extern TfrmMain* frmMain;
