@@ -56,6 +56,18 @@ struct MathGame : ::testing::Test {
   TForm* main{nullptr};
 };
 
+// The English texts are wider than the designed ones in the fonts found here: each still fits its label,
+// and the columns stay inside the window without overlapping.
+TEST_F(MathGame, CountersAndTheirTextsFitTheWindow) {
+  for (TKestoLabel* label : {W().lblAciertos, W().lblIntentos, W().n_aciertos, W().n_intentos}) {
+    SCOPED_TRACE(label->Name());
+    EXPECT_LE(label->MeasureCaption().cx, label->Width());
+    EXPECT_LE(label->Left() + label->Width(), W().ClientWidth());
+  }
+  EXPECT_LE(W().n_aciertos->Left() + W().n_aciertos->Width(), W().lblAciertos->Left());
+  EXPECT_LE(W().n_intentos->Left() + W().n_intentos->Width(), W().lblIntentos->Left());
+}
+
 TEST_F(MathGame, DesignedWindowTakesItsTextsAndOneLook) {
   EXPECT_EQ(W().Caption(), "Math Operations");
   EXPECT_EQ(W().btnIniciar->Caption(), "Start");
