@@ -216,6 +216,21 @@ TEST_F(AllOfThem, StrokesOnTheVirtualScreenLastUntilItRebuilds) {
   EXPECT_LT(rebuilt.GetPixel(vs.Width() / 2, (vs.Height() - 1) * (vs.Width() / 2) / (vs.Width() - 1)).red, 0x50);
 }
 
+// A stroke dragged out of the screen keeps its part inside; the rest falls off the picture's edge.
+TEST_F(AllOfThem, AStrokeLeavingTheScreenIsCutAtItsEdge) {
+  TKestoVirtualScreen& vs = *W().KestoVirtualScreen1;
+  Shot(vs);
+  const TKestoPixel ground = vs.Bitmap().GetPixel(vs.Width() - 10, 10);
+  const TPoint a = At(vs, 120, 30), out = At(vs, vs.Width() + 40, 30), back = At(vs, 140, 30);
+  B().MouseDown(W(), a.X, a.Y);
+  B().MouseMove(W(), out.X, out.Y, ssLeft);
+  B().MouseMove(W(), back.X, back.Y, ssLeft);
+  B().MouseUp(W(), back.X, back.Y);
+  for (int x = 120; x < vs.Width(); ++x) ASSERT_EQ(vs.Bitmap().GetPixel(x, 30), KestoBlack) << x;
+  EXPECT_EQ(vs.Bitmap().GetPixel(119, 30), ground);
+  EXPECT_EQ(vs.Bitmap().GetPixel(130, 31), ground);
+}
+
 // A right press or a right drag leaves the picture alone.
 TEST_F(AllOfThem, OnlyTheLeftButtonDraws) {
   TKestoVirtualScreen& vs = *W().KestoVirtualScreen1;
