@@ -12,6 +12,15 @@ inline void PrintTo(const TKestoPixel& p, std::ostream* os) {
   *os << "rgba(" << int(p.red) << "," << int(p.green) << "," << int(p.blue) << "," << int(p.alpha) << ")";
 }
 
+// Same size and every pixel equal.
+inline bool SamePixels(const TKestoBitmap& a, const TKestoBitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
+  return true;
+}
+
 // One string per row: '#' where the pixel is not fully transparent, '.' elsewhere.
 inline std::vector<std::string> Picture(const TKestoBitmap& b) {
   std::vector<std::string> rows;

@@ -9,6 +9,7 @@
 #include "platform/forms/screen.h"
 #include "platform/stock/list_box.h"
 #include "showcase/showcase_forms.h"
+#include "tests/kestobitmap/pixel_test_util.h"
 #include "pack/kestosamples.h"
 #include "pack/kestosamples_painters.h"
 
@@ -42,14 +43,6 @@ struct Launcher : ShowcaseFixture {
   }
   TKestoPixel BackgroundAt(int x, int y) { return Main().Background().GetPixel(x, y); }
 };
-
-bool SamePixels(const TKestoBitmap& a, const TKestoBitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
-  return true;
-}
 
 TEST_F(Launcher, ThirteenButtonsAndTheListFillTheWindowInDesignedOrder) {
   ShowMain();

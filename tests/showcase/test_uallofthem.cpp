@@ -7,28 +7,15 @@
 
 #include "platform/backends/headless_backend.h"
 #include "platform/forms/application.h"
+#include "tests/showcase/working_directory.h"
 #include "showcase/uallofthem.h"
+#include "tests/kestobitmap/pixel_test_util.h"
 
 using namespace kesto;
+using namespace kesto::showcasetest;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs the window in `dir` as its working directory; the previous one comes back afterwards.
-struct InDirectory {
-  explicit InDirectory(const fs::path& dir) : previous(fs::current_path()) { fs::current_path(dir); }
-  ~InDirectory() { fs::current_path(previous); }
-  fs::path previous;
-};
-
-const fs::path kDesignData = fs::path(KESTO_TEST_DATA) / ".." / ".." / "showcase" / "data";
-
-fs::path EmptyDirectory() {
-  const fs::path dir = fs::path(KESTO_TEST_OUT) / "allofthem-empty";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
 
 struct AllOfThemIn {
   explicit AllOfThemIn(const fs::path& dir) : cwd(dir) {
@@ -56,14 +43,6 @@ struct AllOfThemIn {
 struct AllOfThem : ::testing::Test, AllOfThemIn {
   AllOfThem() : AllOfThemIn(kDesignData) {}
 };
-
-bool SamePixels(const TKestoBitmap& a, const TKestoBitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
-  return true;
-}
 
 TEST_F(AllOfThem, DesignedWindowAfterItsCreation) {
   EXPECT_EQ(W().Caption(), "KestoControls");
@@ -245,7 +224,7 @@ TEST_F(AllOfThem, OnlyTheLeftButtonDraws) {
 // Without its pictures the window still opens: no picture on the image button, a graphic control that
 // shows nothing of its own and still counts its clicks.
 TEST(AllOfThemWithoutFiles, OpensWithoutPictures) {
-  AllOfThemIn w(EmptyDirectory());
+  AllOfThemIn w(EmptyDirectory("allofthem-empty"));
   EXPECT_TRUE(w.W().KestoImageButton1->Bitmap().AsKestoBitmap().Empty());
   EXPECT_EQ(w.W().ThemeUtil(), nullptr);
   TKestoGraphicControl& gc = *w.W().KestoGraphicControl1;

@@ -7,28 +7,14 @@
 
 #include "platform/backends/headless_backend.h"
 #include "platform/forms/application.h"
+#include "tests/showcase/working_directory.h"
 #include "showcase/ukestoimagebuttontest.h"
 
 using namespace kesto;
+using namespace kesto::showcasetest;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs the window in `dir` as its working directory; the previous one comes back afterwards.
-struct InDirectory {
-  explicit InDirectory(const fs::path& dir) : previous(fs::current_path()) { fs::current_path(dir); }
-  ~InDirectory() { fs::current_path(previous); }
-  fs::path previous;
-};
-
-const fs::path kDesignData = fs::path(KESTO_TEST_DATA) / ".." / ".." / "showcase" / "data";
-
-fs::path EmptyDirectory() {
-  const fs::path dir = fs::path(KESTO_TEST_OUT) / "ibtest-empty";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
 
 struct Bench {
   explicit Bench(const fs::path& dir) : cwd(dir) {
@@ -122,7 +108,7 @@ TEST(ImageButtonBench, PicturesFromTheWorkingDirectory) {
     }
     facebookWithFiles = bench.W().sample_6->Bitmap().AsKestoBitmap();
   }
-  Bench bench(EmptyDirectory());
+  Bench bench(EmptyDirectory("ibtest-empty"));
   EXPECT_TRUE(bench.W().sample_1->Bitmap().AsKestoBitmap().Empty());
   const TKestoBitmap facebook = bench.W().sample_6->Bitmap().AsKestoBitmap();
   ASSERT_FALSE(facebook.Empty());
