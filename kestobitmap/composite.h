@@ -16,6 +16,10 @@ namespace kesto {
 void CompositeSpan(TKestoBitmap& dst, int x, int y, int count, const uint8_t* cov, const TKestoPaint& paint,
                    TDrawMode mode = dmDrawWithTransparency);
 
+// CompositeSpan with the paint's colours given: colors[i] is the colour of pixel x + i.
+void CompositeSpanColors(TKestoBitmap& dst, int x, int y, int count, const uint8_t* cov, const TKestoPixel* colors,
+                         TDrawMode mode = dmDrawWithTransparency);
+
 // Blends an 8-bit coverage mask whose top-left pixel lands on (x, y). `stride` is bytes per mask row.
 void CompositeMask(TKestoBitmap& dst, int x, int y, const uint8_t* mask, int maskWidth, int maskHeight, int stride,
                    const TKestoPaint& paint, TDrawMode mode = dmDrawWithTransparency);

@@ -35,7 +35,10 @@ public:
   void Clear() { m_shapes.clear(); }
 
   // Composites all shapes onto bmp (clipped to it). The shapes stay and may be drawn again.
+  // Runs of pixels that one shape alone covers go straight to the span compositor with its paint.
   void Draw(TKestoBitmap& bmp, TDrawMode mode = dmDrawWithTransparency) const;
+  // The same bytes, every pixel mixed over all shapes: the reference Draw is checked against.
+  void DrawReference(TKestoBitmap& bmp, TDrawMode mode = dmDrawWithTransparency) const;
 
 private:
   struct TShape {
@@ -46,6 +49,9 @@ private:
     TKestoPaint Paint;
   };
   void Add(TShape shape);
+  struct TMask;
+  // The shapes' coverage masks and the rectangle they span together (empty: nothing to draw).
+  TRect RenderMasks(const TKestoBitmap& bmp, std::vector<TMask>& masks) const;
 
   std::vector<TShape> m_shapes;
   bool m_antialiasing{true};
