@@ -1,6 +1,8 @@
 // kesto-stock: a window showing every stock control, for looking at them in a real window.
 //   kesto-stock            the gallery (SDL2)
 //   kesto-stock --font     the font dialog straight away (likewise --open, --message, --menu)
+#include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -128,15 +130,20 @@ private:
 
 int main(int argc, char** argv) {
   using namespace kesto;
-  Application.Initialize();
-  Application.SetTitle("Kesto Stock Controls");
-  TGallery* g = nullptr;
-  Application.CreateForm(g);
-  if (argc > 1) {
-    const std::string_view a = argv[1];
-    const int what = a == "--font" ? 0 : a == "--open" ? 1 : a == "--message" ? 2 : a == "--menu" ? 3 : -1;
-    if (what >= 0) Application.QueueAsyncCall([g, what] { g->Run(what); });
+  try {
+    Application.Initialize();
+    Application.SetTitle("Kesto Stock Controls");
+    TGallery* g = nullptr;
+    Application.CreateForm(g);
+    if (argc > 1) {
+      const std::string_view a = argv[1];
+      const int what = a == "--font" ? 0 : a == "--open" ? 1 : a == "--message" ? 2 : a == "--menu" ? 3 : -1;
+      if (what >= 0) Application.QueueAsyncCall([g, what] { g->Run(what); });
+    }
+    Application.Run();
+  } catch (const std::exception& e) { // no display, or a window the machine cannot make
+    std::fprintf(stderr, "kesto-stock: %s\n", e.what());
+    return 1;
   }
-  Application.Run();
   return 0;
 }
