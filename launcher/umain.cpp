@@ -48,6 +48,11 @@ void TfrmMain::FormCreate(TObject*) {
   m_background.SetSize(Width(), Height());
   m_background.Clear();
   for (std::string_view name : SampleStyleNames) ListBox1->Items().Add(std::string(name));
+  // Every button is a tab stop, so the launcher works without a mouse; the style list keeps the focus
+  // it has always opened with.
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* b = dynamic_cast<TKestoButton*>(Controls(i))) b->SetTabStop(true);
+  SetActiveControl(ListBox1);
 }
 
 void TfrmMain::FormDestroy(TObject*) {

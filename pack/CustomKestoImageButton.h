@@ -91,6 +91,10 @@ public:
   // Raised after each composition; the handler may draw on the surface but neither keep nor free it.
   TCustomKestoImageButtonRedraw OnRedraw;
 
+  // Presses the button as a click would: the click sound, then the modal result, the toggle and OnClick.
+  bool PerformClick() override;
+  uint16_t MnemonicKey() const override;
+
   // --- operations ------------------------------------------------------------------------------
   // Rebuilds the four state images at the control's size from Bitmap (nothing while loading or for an
   // empty picture). `Sender` is Bitmap when the picture's content changed, which also repaints.
@@ -129,6 +133,7 @@ protected:
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseEnter() override;
   void MouseLeave() override;
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
   void RealSetText(const std::string& v) override;
   void Paint() override;
   void CMChanged(TMessage& Message) override;

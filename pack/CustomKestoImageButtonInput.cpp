@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "pack/CustomKestoImageButton.h"
+#include "pack/KestoKeyboard.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/io/sound.h"
@@ -54,6 +55,26 @@ void TCustomKestoImageButton::MouseLeave() {
   if (m_animation || FadeRunning()) StopFade();
   if (m_animation && m_toggle && m_checked) Invalidate();
   EnterNormalState();
+}
+
+bool TCustomKestoImageButton::PerformClick() {
+  if (!IsVisible() || !IsEnabled() || !(ControlStyle() & csClickEvents)) return false;
+  // As a press and release over the button: the press plays the click sound, the release clicks.
+  const auto alive = AliveToken();
+  if (m_sound) {
+    PlayButtonSound(m_soundClick);
+    if (alive.expired()) return true;
+  }
+  Click();
+  return true;
+}
+
+uint16_t TCustomKestoImageButton::MnemonicKey() const { return m_textVisible ? CaptionMnemonicKey(Caption()) : 0; }
+
+void TCustomKestoImageButton::KeyDown(uint16_t& Key, TShiftState Shift) {
+  const auto alive = AliveToken();
+  TGraphicControl::KeyDown(Key, Shift);
+  if (!alive.expired()) ButtonKeyDown(*this, Key, Shift);
 }
 
 void TCustomKestoImageButton::Click() {

@@ -7,6 +7,7 @@
 #include "kestobitmap/blur.h"
 #include "kestobitmap/text.h"
 #include "pack/CustomKestoImageButton.h"
+#include "pack/KestoFocusRing.h"
 
 namespace kesto {
 
@@ -27,18 +28,19 @@ struct TCaptionLook {
 TKestoBitmap RenderShadowedCaption(int width, int height, const std::string& caption, const TCaptionLook& look) {
   TKestoBitmap out(width, height);
   out.Font() = look.Font;
+  const TMnemonicText text = ParseMnemonic(caption);
   if (caption.empty()) return out;
-  const TSize t = TextSize(out, caption);
+  const TSize t = TextSize(out, text.Text);
   const int x = RoundHalfEven(width / 2.0) - RoundHalfEven(t.cx / 2.0);
   const int y = RoundHalfEven(height / 2.0) - RoundHalfEven(t.cy / 2.0);
   if (look.ShowShadow) {
     const int R = std::clamp(look.Radius, 0, kMaxShadowRadius);
     TKestoBitmap s(t.cx + 2 * R, t.cy + 2 * R);
     s.Font() = look.Font;
-    TextOut(s, float(R), float(R), caption, look.Shadow);
+    TextOutMnemonic(s, float(R), float(R), text, look.Shadow);
     out.PutImage(x + look.OffsetX - R, y + look.OffsetY - R, FastRadialBlur(s, R), dmDrawWithTransparency, 255);
   }
-  TextOut(out, float(x), float(y), caption, look.Text);
+  TextOutMnemonic(out, float(x), float(y), text, look.Text);
   return out;
 }
 
@@ -131,6 +133,11 @@ void TCustomKestoImageButton::Paint() {
     }
   }
   if (m_textVisible) m_surface.PutImage(0, 0, m_captionLayer, dmDrawWithTransparency, 255);
+  // Inside the picture's nine-slice border, which is where the strips draw their frame.
+  if (Focused() && Enabled())
+    DrawFocusRing(m_surface, Rect(0, 0, W - 1, H - 1), std::max(2 * FocusRingWidth(), m_bitmapOptions->BorderWidth() / 2),
+                  float(3 * FocusRingWidth()), float(3 * FocusRingWidth()), 0,
+                  FocusRingColor(Font().Color()));
   if (!Fire(OnRedraw, this, m_surface, s)) return;
   Canvas().DrawKesto(0, 0, m_surface, false);
 }
@@ -139,7 +146,7 @@ void TCustomKestoImageButton::CalculatePreferredSize(int& PreferredWidth, int& P
   int64_t cx = m_autoSizeExtraHorizontal, cy = m_autoSizeExtraVertical;
   if (m_textVisible) {
     // Measured with the font of the last rendering (the library's default before the first).
-    const TSize t = TextSize(m_captionLayer.Font(), Caption());
+    const TSize t = TextSize(m_captionLayer.Font(), ParseMnemonic(Caption()).Text);
     cx += t.cx;
     cy += t.cy;
     if (m_shadow->Visible()) {

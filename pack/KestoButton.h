@@ -160,6 +160,10 @@ public:
   // The three bodies' fonts scale with the control's own.
   void ScaleFontsFromDPI(int toDPI, int fromDPI) override;
 
+  // Presses the main part as a click on it would (OnClick), whichever part the pointer crossed last.
+  bool PerformClick() override;
+  uint16_t MnemonicKey() const override;
+
   int ArrowSize() const { return m_arrowSize; }
   int DropDownWidth() const { return m_dropDownWidth; }
   int AutoSizeExtraHeight() const { return m_autoSizeExtraHeight; }
@@ -195,6 +199,7 @@ protected:
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseEnter() override;
   void MouseLeave() override;
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
   void TextChanged() override;
   void Paint() override;
   void CMChanged(TMessage& Message) override;
@@ -237,6 +242,8 @@ private:
   // The corners the cached faces were drawn with: assigning corner options repaints without a
   // control-changed message, so the paint compares.
   std::pair<TKestoBorderStyleValues, TKestoBorderStyleValues> m_faceCorners{};
+  // Whether the cached main faces carry the focus ring; the paint compares it with the focus.
+  bool m_faceFocused{false};
   int m_borderWidth{1};
   bool m_down{false};
   std::unique_ptr<TBitmap> m_glyph;

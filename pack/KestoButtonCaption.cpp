@@ -30,7 +30,7 @@ TSize TCustomKestoButton::MeasureCaption() {
   if (Caption().empty() || !bmp) return {0, 0};
   const std::string& name = m_bodyNormal->Font().Name();
   ApplyCaptionFont(*bmp, m_bodyNormal->Font().Style(), name.empty() ? std::string("default") : name);
-  TSize s = TextSize(*bmp, Caption());
+  TSize s = TextSize(*bmp, ParseMnemonic(Caption()).Text);
   if (m_textShadow) {
     s.cx += 2 * m_textShadowRadius + 2 * std::abs(m_textShadowOffsetX);
     s.cy += 2 * m_textShadowRadius + 2 * std::abs(m_textShadowOffsetY);
@@ -41,7 +41,8 @@ TSize TCustomKestoButton::MeasureCaption() {
 void TCustomKestoButton::DrawCaption(TKestoBitmap& Bitmap, TColor Colour, TFontStyles FontStyle,
                                      const std::string& FontName) {
   ApplyCaptionFont(Bitmap, FontStyle, FontName);
-  const TSize c = TextSize(Bitmap, Caption());
+  const TMnemonicText text = ParseMnemonic(Caption());
+  const TSize c = TextSize(Bitmap, text.Text);
   const int W = Width(), H = Height();
   const bool glyph = !m_glyph->Empty();
 
@@ -67,7 +68,7 @@ void TCustomKestoButton::DrawCaption(TKestoBitmap& Bitmap, TColor Colour, TFontS
     TKestoBitmap shadow(c.cx + 2 * R, c.cy + 2 * R);
     shadow.Font() = Bitmap.Font();
     shadow.Font().Antialiasing = true;
-    TextOut(shadow, float(R), float(R), Caption(), ColorToPixelWithAlpha(m_textShadowColor, m_textShadowColorOpacity));
+    TextOutMnemonic(shadow, float(R), float(R), text, ColorToPixelWithAlpha(m_textShadowColor, m_textShadowColorOpacity));
     const TKestoBitmap blurred = FastRadialBlur(shadow, R);
     Bitmap.PutImage(tx + m_textShadowOffsetX - R, ty + m_textShadowOffsetY - R, blurred, dmDrawWithTransparency);
   }
@@ -79,8 +80,7 @@ void TCustomKestoButton::DrawCaption(TKestoBitmap& Bitmap, TColor Colour, TFontS
   }
 
   if (!Caption().empty())
-    TextOut(Bitmap, float(tx), float(ty), Caption(),
-            ColorToPixelWithAlpha(ResolveDefaultColor(Colour, clWindowText), 255));
+    TextOutMnemonic(Bitmap, float(tx), float(ty), text, ColorToPixelWithAlpha(ResolveDefaultColor(Colour, clWindowText), 255));
 }
 
 } // namespace kesto

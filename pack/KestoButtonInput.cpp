@@ -3,6 +3,7 @@
 // the press began before), leaving the normal one; a held press shows the clicked look until its
 // release. Every event repaints; paint only picks cached bitmaps, so that stays cheap.
 #include "pack/KestoButton.h"
+#include "pack/KestoKeyboard.h"
 
 namespace kesto {
 
@@ -62,6 +63,20 @@ void TCustomKestoButton::MouseMove(TShiftState Shift, int X, int Y) {
   if (alive.expired()) return;
   m_activePart = (m_style == bbtDropDown && X >= Width() - m_dropDownWidth) ? bapDropDown : bapMain;
   Invalidate();
+}
+
+bool TCustomKestoButton::PerformClick() {
+  if (Designing() || !IsVisible() || !IsEnabled() || !(ControlStyle() & csClickEvents)) return false;
+  TGraphicControl::Click();
+  return true;
+}
+
+uint16_t TCustomKestoButton::MnemonicKey() const { return CaptionMnemonicKey(Caption()); }
+
+void TCustomKestoButton::KeyDown(uint16_t& Key, TShiftState Shift) {
+  const auto alive = AliveToken();
+  TGraphicControl::KeyDown(Key, Shift);
+  if (!alive.expired()) ButtonKeyDown(*this, Key, Shift);
 }
 
 void TCustomKestoButton::Click() {

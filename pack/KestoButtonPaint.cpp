@@ -1,6 +1,7 @@
 // Paint and the two prepare routines: paint blends cached bitmaps and rebuilds only a stale one that
 // is about to be shown.
 #include "pack/KestoButton.h"
+#include "pack/KestoFocusRing.h"
 
 namespace kesto {
 
@@ -21,8 +22,16 @@ void TCustomKestoButton::BuildFace(size_t s, TKestoBitmap& bmp) {
   const TBody* bodies[] = {m_bodyNormal.get(), m_bodyHover.get(), m_bodyClicked.get()};
   const TBody& body = *bodies[s % 3];
   const auto state = TCustomKestoButtonState(s);
-  if (state <= bstPrepareClick) PrepareBitmap(bmp, body, state);
-  else PrepareDropDownBitmap(&bmp, body, state);
+  if (state > bstPrepareClick) {
+    PrepareDropDownBitmap(&bmp, body, state);
+    return;
+  }
+  PrepareBitmap(bmp, body, state);
+  if (!m_faceFocused || Building()) return;
+  TRect r = m_bodyRect;
+  if (m_style == bbtDropDown) r.Right -= m_borderWidth + m_dropDownWidth;
+  DrawFocusRing(bmp, r, m_borderWidth + FocusRingWidth(), float(m_roundX), float(m_roundY),
+                m_borderStyle->RoundRectangleOptions(), FocusRingColor(body.Font().Color()));
 }
 
 void TCustomKestoButton::Paint() {
@@ -32,6 +41,7 @@ void TCustomKestoButton::Paint() {
     m_faceCorners = corners;
     m_faces.MarkAllStale();
   }
+  if (Change(m_faceFocused, Focused())) m_faces.MarkAllStale();
   TKestoButtonPointerState main = bpsNormal, dropDown = bpsNormal;
   if (m_staticButton) {
   } else if (m_activePart == bapMain && m_down) {

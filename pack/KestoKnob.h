@@ -7,6 +7,9 @@
 // Besides dragging (the marker follows the pointer's direction), the wheel steps the value by WheelStep
 // degrees a notch (FineWheelStep with Shift), and a drag with Shift held turns the knob by FineDragRatio
 // of the pointer's turn. Both raise OnValueChanged like a drag; setting Value from code never does.
+// With TabStop on, the focused knob turns from the keyboard too: the arrows by KeyStep degrees (Up and
+// Right clockwise, FineKeyStep with Shift), Page Up / Page Down by PageStep, Home and End to MinValue and
+// MaxValue; each raises OnValueChanged like a drag.
 #include <cstdint>
 #include <functional>
 
@@ -33,6 +36,10 @@ public:
   static constexpr float WheelStep = 5;
   static constexpr float FineWheelStep = 1;
   static constexpr float FineDragRatio = 0.25f;
+  // Degrees an arrow key turns the knob, without and with Shift, and a Page Up / Page Down.
+  static constexpr float KeyStep = 5;
+  static constexpr float FineKeyStep = 1;
+  static constexpr float PageStep = 30;
 
   // --- body (a change rebuilds it) ------------------------------------------------------------
   float CurveExponent() const { return m_curveExponent; }
@@ -92,6 +99,7 @@ protected:
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
+  void KeyDown(uint16_t& Key, TShiftState Shift) override;
   void Paint() override;
 
 private:
@@ -103,6 +111,8 @@ private:
   void PointAt(float angle);
   // Turns by `degrees` (wrapping round on a full-turn range) and reports a change as the user's.
   void StepValue(float degrees);
+  // Goes to `v` (clamped) and reports a change as the user's.
+  void TurnTo(float v);
   bool UserMoved(float angleBefore);
 
   TKestoPhongShading m_shading;

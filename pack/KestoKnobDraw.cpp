@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kestobitmap/shapes.h"
+#include "pack/KestoFocusRing.h"
 #include "pack/KestoKnob.h"
 #include "platform/paint/color.h"
 
@@ -83,6 +84,8 @@ void TKestoKnob::RenderFace(TKestoBitmap& face) {
       EllipseAntialias(face, px, py, m_positionWidth * 2 / 3, m_positionWidth * 2 / 3, paint, m_positionWidth / 3);
       break;
   }
+  // Just inside the rim, in the marker's colour (opaque, so it shows whatever PositionOpacity is).
+  if (Focused()) DrawFocusRingEllipse(face, Rect(0, 0, W - 1, H - 1), FocusRingWidth(), FocusRingColor(m_positionColor));
 }
 
 } // namespace kesto

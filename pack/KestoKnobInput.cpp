@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "pack/KestoKnob.h"
+#include "platform/stock/dialog_keys.h"
 
 namespace kesto {
 
@@ -41,6 +42,31 @@ void TKestoKnob::StepValue(float degrees) {
   const float before = m_angle;
   SetValue(v);
   UserMoved(before);
+}
+
+void TKestoKnob::TurnTo(float v) {
+  const float before = m_angle;
+  SetValue(v);
+  UserMoved(before);
+}
+
+void TKestoKnob::KeyDown(uint16_t& Key, TShiftState Shift) {
+  const auto alive = AliveToken();
+  TGraphicControl::KeyDown(Key, Shift);
+  if (alive.expired() || !IsEnabled() || (Shift & (ssAlt | ssCtrl))) return;
+  const float step = (Shift & ssShift) ? FineKeyStep : KeyStep;
+  switch (Key) {
+    case VK_UP:
+    case VK_RIGHT: StepValue(step); break;
+    case VK_DOWN:
+    case VK_LEFT: StepValue(-step); break;
+    case VK_PRIOR: StepValue(PageStep); break;
+    case VK_NEXT: StepValue(-PageStep); break;
+    case VK_HOME: TurnTo(m_minValue); break;
+    case VK_END: TurnTo(m_maxValue); break;
+    default: PerformDialogKey(this, Key); return;
+  }
+  Key = 0;
 }
 
 void TKestoKnob::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

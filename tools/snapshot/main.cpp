@@ -1,8 +1,8 @@
 // kesto-snapshot: renders a window of the showcase headlessly to a PNG, after starting the application
 // exactly as kesto-showcase does (same windows, same order, same scaling).
 //   kesto-snapshot WINDOW OUT.png [--dpi N] [--style NAME] [--size WxH]
-//                  [--hover NAME] [--press NAME] [--click NAME]... [--after MS]...
-// Pointer actions and --after run in the order given; NAME is a control of WINDOW, or of the launcher
+//                  [--hover NAME] [--press NAME] [--click NAME]... [--focus NAME] [--after MS]...
+// Pointer actions, --focus (the keyboard focus, as Tab would move it) and --after run in the order given; NAME is a control of WINDOW, or of the launcher
 // (clicking a launcher button opens its window modally, as a user would).
 #include <cerrno>
 #include <cstdio>
@@ -24,7 +24,7 @@ namespace kesto::snapshot {
 namespace {
 
 struct Step {
-  enum Kind { Hover, Press, Click, After } kind;
+  enum Kind { Hover, Press, Click, Focus, After } kind;
   std::string arg;
 };
 
@@ -38,7 +38,7 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: kesto-snapshot WINDOW OUT.png [--dpi N] [--style NAME] [--size WxH]\n"
-    "                      [--hover NAME] [--press NAME] [--click NAME]... [--after MS]...\n";
+    "                      [--hover NAME] [--press NAME] [--click NAME]... [--focus NAME] [--after MS]...\n";
 
 // Ranges a picture of a desktop window needs; anything beyond would only exhaust memory or time.
 struct TRange {
@@ -80,6 +80,7 @@ Options Parse(int argc, char** argv) {
     } else if (a == "--hover") o.steps.push_back({Step::Hover, value()});
     else if (a == "--press") o.steps.push_back({Step::Press, value()});
     else if (a == "--click") o.steps.push_back({Step::Click, value()});
+    else if (a == "--focus") o.steps.push_back({Step::Focus, value()});
     else if (a == "--after") o.steps.push_back({Step::After, std::to_string(Number(a, value(), kAfterRange))});
     else if (a.starts_with("--")) Fail("unknown option " + std::string(a));
     else positional.emplace_back(a);
@@ -132,6 +133,10 @@ private:
       TControl* c = FindIn(m_form, s.arg);
       if (!c && (c = FindIn(*frmMain, s.arg))) on = frmMain;
       if (!c) Fail("window " + m_form.Name() + " has no control named \"" + s.arg + "\"");
+      if (s.kind == Step::Focus) {
+        c->SetFocus();
+        continue;
+      }
       const TPoint p = c->ClientToParent(Point(c->Width() / 2, c->Height() / 2), on);
       m_b.MouseMove(*on, p.X, p.Y);
       if (s.kind == Step::Press) m_b.MouseDown(*on, p.X, p.Y);
