@@ -151,17 +151,66 @@ FT_Library KestoFreeType() {
   static FT_Library lib = [] {
     FT_Library l = nullptr;
     if (FT_Init_FreeType(&l) != 0) return FT_Library(nullptr);
-    FT_Library_SetLcdFilter(l, FT_LCD_FILTER_DEFAULT); // unsupported builds fall back to their own filter
+    // The five-tap filter spreads each subpixel's coverage over its neighbours, which keeps the colour
+    // fringes of a stem within about two thirds of full strength. Builds without it render with
+    // FreeType's own subpixel positions instead.
+    FT_Library_SetLcdFilter(l, FT_LCD_FILTER_DEFAULT);
     return l;
   }();
   return lib;
 }
 
+namespace {
+
+TKestoSubpixelOrder FontconfigSubpixelOrder() {
+  static const bool ready = FcInit();
+  if (!ready) return spoUnknown;
+  FcPattern* pat = FcPatternCreate();
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pat, &result);
+  int rgba = FC_RGBA_UNKNOWN;
+  if (FcPatternGetInteger(match ? match : pat, FC_RGBA, 0, &rgba) != FcResultMatch) rgba = FC_RGBA_UNKNOWN;
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pat);
+  switch (rgba) {
+    case FC_RGBA_RGB: return spoRGB;
+    case FC_RGBA_BGR: return spoBGR;
+    case FC_RGBA_VRGB: return spoVRGB;
+    case FC_RGBA_VBGR: return spoVBGR;
+    case FC_RGBA_NONE: return spoNone;
+    default: return spoUnknown;
+  }
+}
+
+TKestoSubpixelOrder& SubpixelOverride() {
+  static TKestoSubpixelOrder order = spoUnknown;
+  return order;
+}
+
+} // namespace
+
+TKestoSubpixelOrder KestoSubpixelOrder() {
+  if (SubpixelOverride() != spoUnknown) return SubpixelOverride();
+  static const TKestoSubpixelOrder fontconfig = FontconfigSubpixelOrder();
+  return fontconfig;
+}
+
+void SetKestoSubpixelOrder(TKestoSubpixelOrder order) { SubpixelOverride() = order; }
+
 TKestoGlyphMode GlyphModeOf(const TKestoFontSettings& font) {
   if (!font.Antialiasing) return gmMono;
   switch (font.Quality) {
     case fqSystem: return gmGreyHinted;
-    case fqSystemClearType: return gmLcdRGB;
+    case fqSystemClearType:
+      // Vertical stripes would need FreeType's vertical LCD mode; grey is the honest look for them.
+      switch (KestoSubpixelOrder()) {
+        case spoRGB: return gmLcdRGB;
+        case spoBGR: return gmLcdBGR;
+        default: return gmGreyHinted;
+      }
     case fqFineClearTypeRGB: return gmLcdRGB;
     case fqFineClearTypeBGR: return gmLcdBGR;
     case fqFineAntialiasing: break;

@@ -21,6 +21,15 @@ struct TKestoShapedRun;
 // positions; hinted: full hinting and whole-pixel positions) or three subpixel coverages per pixel.
 enum TKestoGlyphMode : uint8_t { gmMono, gmGrey, gmGreyHinted, gmLcdRGB, gmLcdBGR };
 
+// The screen's subpixel layout as fontconfig reports it (FC_RGBA). The system subpixel quality follows
+// it and falls back to hinted grey where it is unknown, none or vertical; the fine subpixel qualities
+// name their order themselves.
+enum TKestoSubpixelOrder : uint8_t { spoUnknown, spoNone, spoRGB, spoBGR, spoVRGB, spoVBGR };
+// Fontconfig's answer, asked once; unless SetKestoSubpixelOrder overrode it.
+TKestoSubpixelOrder KestoSubpixelOrder();
+// Overrides fontconfig (a backend that knows the screen, or a test); spoUnknown asks fontconfig again.
+void SetKestoSubpixelOrder(TKestoSubpixelOrder order);
+
 // The glyph mode that a bitmap's font settings ask for.
 TKestoGlyphMode GlyphModeOf(const TKestoFontSettings& font);
 inline bool IsLcdMode(TKestoGlyphMode m) { return m == gmLcdRGB || m == gmLcdBGR; }

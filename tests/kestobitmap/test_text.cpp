@@ -382,9 +382,9 @@ TEST(Text, QualitiesRenderAsAsked) {
   EXPECT_EQ(count(grey, [](TKestoPixel p) { return p.red != p.green || p.green != p.blue; }), 0);
   EXPECT_GT(count(grey, [](TKestoPixel p) { return p.red > 40 && p.red < 215; }), 10);
   // Subpixel quality on an opaque background: coloured fringes; on a transparent one, grey alpha.
-  const TKestoBitmap lcd = draw(Font(16, 0, fqSystemClearType), KestoWhite);
+  const TKestoBitmap lcd = draw(Font(16, 0, fqFineClearTypeRGB), KestoWhite);
   EXPECT_GT(count(lcd, [](TKestoPixel p) { return std::abs(p.red - p.blue) > 30; }), 10);
-  const TKestoBitmap lcdClear = draw(Font(16, 0, fqSystemClearType), KestoTransparent);
+  const TKestoBitmap lcdClear = draw(Font(16, 0, fqFineClearTypeRGB), KestoTransparent);
   EXPECT_GT(count(lcdClear, [](TKestoPixel p) { return p.alpha > 0; }), 10);
   // Anti-aliasing off: every pixel fully in or out.
   TKestoFontSettings mono = Font(16);
@@ -392,6 +392,56 @@ TEST(Text, QualitiesRenderAsAsked) {
   const TKestoBitmap hard = draw(mono, KestoTransparent);
   EXPECT_EQ(count(hard, [](TKestoPixel p) { return p.alpha != 0 && p.alpha != 255; }), 0);
   EXPECT_GT(count(hard, [](TKestoPixel p) { return p.alpha == 255; }), 20);
+}
+
+// A white stem on a dark opaque background at the four quarter-pixel offsets.
+TKestoBitmap WhiteStems(TKestoFontQuality q) {
+  TKestoBitmap b(64, 24, KestoRGBA(20, 20, 20));
+  for (int i = 0; i < 4; ++i)
+    TextOut(b, Font(16, 0, q), 4 + 14 * i + 0.25f * i, 2, "l|", TKestoPaint::Solid(KestoWhite));
+  return b;
+}
+
+int MaxChroma(const TKestoBitmap& b) {
+  int worst = 0;
+  for (int i = 0; i < b.PixelCount(); ++i) {
+    const TKestoPixel p = b.Data()[i];
+    worst = std::max(worst, std::max({p.red, p.green, p.blue}) - std::min({p.red, p.green, p.blue}));
+  }
+  return worst;
+}
+
+TEST(Text, SubpixelFringesOfAWhiteStemStayWithinTheFilter) {
+  // The five-tap filter lets an edge pixel's channels differ by at most the two largest neighbouring
+  // weights, (86 + 77) / 256 of the contrast; unfiltered subpixels would differ by all of it (235 here).
+  const int contrast = 255 - 20;
+  const int bound = (86 + 77) * contrast / 256 + 2;
+  for (TKestoFontQuality q : {fqFineClearTypeRGB, fqFineClearTypeBGR}) {
+    const int chroma = MaxChroma(WhiteStems(q));
+    EXPECT_LE(chroma, bound) << int(q);
+    EXPECT_GT(chroma, 40) << int(q) << ": still subpixel";
+  }
+}
+
+TEST(Text, SystemSubpixelQualityFollowsTheScreensOrder) {
+  const TKestoBitmap rgb = WhiteStems(fqFineClearTypeRGB), bgr = WhiteStems(fqFineClearTypeBGR);
+  const TKestoBitmap hintedGrey = WhiteStems(fqSystem);
+  const struct {
+    TKestoSubpixelOrder order;
+    const TKestoBitmap& expected;
+  } cases[] = {{spoRGB, rgb}, {spoBGR, bgr}, {spoNone, hintedGrey}, {spoVRGB, hintedGrey}, {spoVBGR, hintedGrey}};
+  for (const auto& c : cases) {
+    SetKestoSubpixelOrder(c.order);
+    EXPECT_EQ(KestoSubpixelOrder(), c.order);
+    EXPECT_TRUE(SamePixels(WhiteStems(fqSystemClearType), c.expected)) << int(c.order);
+  }
+  SetKestoSubpixelOrder(spoUnknown); // fontconfig's answer again
+  EXPECT_EQ(MaxChroma(hintedGrey), 0);
+  // The two orders mirror each other channel for channel.
+  for (int i = 0; i < rgb.PixelCount(); ++i) {
+    ASSERT_EQ(rgb.Data()[i].red, bgr.Data()[i].blue) << i;
+    ASSERT_EQ(rgb.Data()[i].green, bgr.Data()[i].green) << i;
+  }
 }
 
 TEST(Text, QuarterPixelPositionsInFineQualityWholePixelsWhenHinted) {
