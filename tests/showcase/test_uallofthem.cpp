@@ -30,9 +30,9 @@ struct AllOfThemIn {
   // The window painted, then what `c` shows.
   TKestoBitmap Shot(const TControl& c) {
     const TKestoBitmap& all = B().FormPixels(W());
-    const TRect r(At(c, 0, 0).X, At(c, 0, 0).Y, At(c, 0, 0).X + c.Width(), At(c, 0, 0).Y + c.Height());
-    TKestoBitmap part(r.Width(), r.Height());
-    part.PutImage(-r.Left, -r.Top, all, dmSet);
+    const TPoint origin = At(c, 0, 0);
+    TKestoBitmap part(c.Width(), c.Height());
+    part.PutImage(-origin.X, -origin.Y, all, dmSet);
     return part;
   }
 
