@@ -49,6 +49,10 @@ inline TKestoPath2D& ScratchPath() {
   return path;
 }
 
+// FillRoundRectAntialias rasterising every row: the reference for its fill of straight rows.
+void FillRoundRectWhole(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, float rx, float ry,
+                        const TKestoPaint& fill, uint8_t options, TDrawMode mode);
+
 // Appends a closed rounded-rectangle outline (normalised corners and radii).
 void AppendRoundRect(TKestoPath2D& path, double x1, double y1, double x2, double y2, double rx, double ry,
                      uint8_t options);

@@ -68,17 +68,74 @@ TKestoBoundsF Extents(const TNormalRect& r, double reach = 0) {
   return {r.x1 - reach, r.y1 - reach, r.x2 + reach, r.y2 + reach};
 }
 
+void FillWhole(TKestoBitmap& bmp, const TNormalRect& r, uint8_t options, const TKestoPaint& fill, TDrawMode mode) {
+  const TKestoBoundsF ext = Extents(r);
+  TKestoPath2D& path = detail::ScratchPath();
+  detail::AppendRoundRect(path, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options);
+  detail::FillPath(bmp, path, fill, mode, false, &ext);
+}
+
+// Every pixel row wholly between the corners (rows of Cairo's pixel-edge coordinates) crosses the same two
+// vertical edges at the same places, so its coverage is the same. A shape with several such rows is
+// rasterised with them folded into one: the points of the lower half move up by whole rows (exactly, in
+// doubles), so the rasteriser meets every edge at the same fraction of a pixel; that one row is then
+// composited onto each straight row. Only for a shape wholly inside the bitmap, where no clip cuts it.
+// False when the shape does not qualify.
+bool FillFolded(TKestoBitmap& bmp, const TNormalRect& r, uint8_t options, const TKestoPaint& fill, TDrawMode mode) {
+  const double first = std::ceil(r.y1 + r.ry + 0.5), last = std::floor(r.y2 - r.ry + 0.5) - 1;
+  if (!(last - first >= 2)) return false;
+  const TRect whole{int(std::floor(r.x1 + 0.5)), int(std::floor(r.y1 + 0.5)), int(std::ceil(r.x2 + 0.5)),
+                    int(std::ceil(r.y2 + 0.5))};
+  if (whole.Left < 0 || whole.Top < 0 || whole.Right > bmp.Width() || whole.Bottom > bmp.Height()) return false;
+  const int straight = int(first), fold = int(last - first); // the first straight row; rows folded away
+  TKestoPath2D& path = detail::ScratchPath();
+  detail::AppendRoundRect(path, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options);
+  thread_local TKestoPath2D folded;
+  folded.Clear();
+  const double middle = (r.y1 + r.y2) / 2;
+  auto at = [&](TKestoPoint2D p) { return TKestoPoint2D{p.x, p.y > middle ? p.y - fold : p.y}; };
+  const TKestoPoint2D* p = path.Points().data();
+  for (TKestoPathOp op : path.Ops()) {
+    switch (op) {
+      case popMove: folded.MoveTo(at(*p++)); break;
+      case popLine: folded.LineTo(at(*p++)); break;
+      case popCurve:
+        folded.CurveTo(at(p[0]), at(p[1]), at(p[2]));
+        p += 3;
+        break;
+      case popClose: folded.Close(); break;
+    }
+  }
+  const TKestoBoundsF ext{r.x1, r.y1, r.x2, r.y2 - fold};
+  const TKestoCoverage cov = RenderCoverage(bmp.BoundsRect(), folded, nullptr, false, poPixelCentre, &ext);
+  if (cov.Bounds != TRect{whole.Left, whole.Top, whole.Right, whole.Bottom - fold}) return false;
+  const int w = whole.Width();
+  for (int y = whole.Top; y < cov.Bounds.Bottom; ++y) {
+    if (y == straight)
+      for (int k = 0; k <= fold; ++k) CompositeSpan(bmp, whole.Left, y + k, w, cov.Row(y), fill, mode);
+    else CompositeSpan(bmp, whole.Left, y < straight ? y : y + fold, w, cov.Row(y), fill, mode);
+  }
+  return true;
+}
+
 } // namespace
 
 void FillRoundRectAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, float rx, float ry,
                             const TKestoPaint& fill, TRoundRectangleOptions options, TDrawMode mode) {
   TNormalRect r;
   if (!Normalise(x1, y1, x2, y2, rx, ry, r) || r.x2 <= r.x1 || r.y2 <= r.y1) return;
-  const TKestoBoundsF ext = Extents(r);
-  TKestoPath2D& path = detail::ScratchPath();
-  detail::AppendRoundRect(path, r.x1, r.y1, r.x2, r.y2, r.rx, r.ry, options);
-  detail::FillPath(bmp, path, fill, mode, false, &ext);
+  if (detail::Invisible(fill, mode) || bmp.Empty()) return;
+  if (!FillFolded(bmp, r, options, fill, mode)) FillWhole(bmp, r, options, fill, mode);
 }
+
+namespace detail {
+void FillRoundRectWhole(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, float rx, float ry,
+                        const TKestoPaint& fill, uint8_t options, TDrawMode mode) {
+  TNormalRect r;
+  if (!Normalise(x1, y1, x2, y2, rx, ry, r) || r.x2 <= r.x1 || r.y2 <= r.y1) return;
+  FillWhole(bmp, r, options, fill, mode);
+}
+} // namespace detail
 
 void RoundRectAntialias(TKestoBitmap& bmp, float x1, float y1, float x2, float y2, float rx, float ry,
                         const TKestoPaint& border, float penWidth, TRoundRectangleOptions options, TDrawMode mode) {

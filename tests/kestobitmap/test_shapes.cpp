@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
+#include "kestobitmap/gradient.h"
 #include "kestobitmap/shapes.h"
+#include "kestobitmap/shapes_p.h"
 #include "shape_test_util.h"
 
 using namespace kesto;
@@ -188,4 +192,39 @@ TEST(BorderGeometry, LightLineIsABandJustInsideTheBorder) {
   TKestoBitmap small(4, 4);
   DrawInnerBorderLight(small, 0, 0, 3, 3, 0, 0, 1, 2, kWhite); // w = 3 is not smaller than the body
   EXPECT_EQ(AlphaSum(small), 0);
+}
+
+// The fill that rasterises its straight rows once against the one that rasterises every row, tolerance
+// 0: fractional positions and sizes, every corner option, radii from none to half the size, shapes inside
+// the bitmap and cut by its edges, solid and gradient paints, every draw mode, any destination.
+TEST(Shapes, RoundRectFillWithFoldedRowsGivesTheBytesOfTheWholeFill) {
+  std::mt19937 rng(77);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  const uint8_t alphas[] = {0, 1, 254, 255, 255, 128};
+  for (int round = 0; round < 3000; ++round) {
+    const int w = 8 + int(rng() % 60), h = 8 + int(rng() % 60);
+    const bool inside = round % 4 != 0;
+    const float x1 = inside ? uniform(-0.5f, float(w) / 3) : uniform(-10, float(w)),
+                y1 = inside ? uniform(-0.5f, float(h) / 3) : uniform(-10, float(h));
+    const float x2 = inside ? uniform(x1 + 1, float(w) - 0.5f) : uniform(x1, float(w) + 10);
+    const float y2 = inside ? uniform(y1 + 1, float(h) - 0.5f) : uniform(y1, float(h) + 10);
+    const float limit = std::min(x2 - x1, y2 - y1) / 2;
+    const float rx = rng() % 5 ? uniform(0, limit) : 0, ry = rng() % 3 ? rx : uniform(0, limit * 1.2f);
+    const uint8_t options = rng() % 2 ? 0 : uint8_t(rng());
+    TKestoGradientScanner grad(KestoRGBA(255, 40, 0, alphas[rng() % 6]), KestoRGBA(0, 90, 255, 255), gtLinear, {x1, y1},
+                               {x2, y2});
+    const TKestoPaint paint =
+        rng() % 3 ? TKestoPaint::Solid(KestoRGBA(uint8_t(rng()), 90, 200, alphas[rng() % 6])) : TKestoPaint::Of(grad);
+    const TDrawMode mode = TDrawMode(rng() % 5);
+    TKestoBitmap dst(w, h);
+    for (int i = 0; i < dst.PixelCount(); ++i)
+      dst.Data()[i] = KestoRGBA(uint8_t(rng()), uint8_t(rng()), uint8_t(rng()), round % 3 ? 255 : alphas[rng() % 6]);
+    TKestoBitmap folded = dst, whole = dst;
+    FillRoundRectAntialias(folded, x1, y1, x2, y2, rx, ry, paint, options, mode);
+    detail::FillRoundRectWhole(whole, x1, y1, x2, y2, rx, ry, paint, options, mode);
+    for (int i = 0; i < dst.PixelCount(); ++i)
+      ASSERT_EQ(folded.Data()[i], whole.Data()[i])
+          << "round " << round << ": " << x1 << "," << y1 << " - " << x2 << "," << y2 << " r " << rx << "," << ry
+          << " options " << int(options) << " mode " << int(mode) << ", pixel " << i % w << "," << i / w;
+  }
 }
