@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace kesto {
 namespace {
@@ -43,6 +44,90 @@ struct TScratch {
 };
 
 thread_local TScratch g_scratch;
+
+// The masks of recent small fills, kept per thread. A fill is keyed by exactly what Cairo is handed: the
+// mask's size, whether it is clipped, the fill rule, the segments and every point in the mask's own
+// coordinates (the point plus the translation, the sum Cairo's transform forms). The same key gives the
+// same mask byte for byte, so a face rebuilt or drawn again at the same fraction of a pixel skips the
+// rasteriser.
+class TMaskCache {
+public:
+  static constexpr int kEntries = 96;
+  static constexpr size_t kMaxBytes = 16384, kMaxPoints = 64;
+
+  struct TKey {
+    int w{0}, h{0};
+    bool clipped{false}, evenOdd{false};
+    std::vector<TKestoPathOp> ops;
+    std::vector<double> xy;
+    bool operator==(const TKey&) const = default;
+  };
+
+  // Fills the key for a path; false when the fill is too large to keep.
+  static bool MakeKey(const TKestoPath2D& path, double ox, double oy, int w, int h, bool clipped, bool evenOdd,
+                      TKey& key) {
+    if (size_t(w) * size_t(h) > kMaxBytes || path.Points().size() > kMaxPoints) return false;
+    key.w = w;
+    key.h = h;
+    key.clipped = clipped;
+    key.evenOdd = evenOdd;
+    key.ops.assign(path.Ops().begin(), path.Ops().end());
+    key.xy.clear();
+    for (const TKestoPoint2D& p : path.Points()) {
+      key.xy.push_back(p.x + ox);
+      key.xy.push_back(p.y + oy);
+    }
+    return true;
+  }
+
+  const uint8_t* Find(const TKey& key) {
+    const uint64_t h = Hash(key);
+    for (TEntry& e : m_entries)
+      if (e.used && e.hash == h && e.key == key) {
+        e.used = ++m_clock;
+        return e.mask.data();
+      }
+    return nullptr;
+  }
+
+  // Keeps a copy of a mask of key.w x key.h bytes, rows `stride` apart; returns the copy (stride key.w).
+  const uint8_t* Keep(const TKey& key, const uint8_t* data, int stride) {
+    TEntry* victim = &m_entries[0];
+    for (TEntry& e : m_entries)
+      if (e.used < victim->used) victim = &e;
+    victim->key = key;
+    victim->hash = Hash(key);
+    victim->mask.resize(size_t(key.w) * size_t(key.h));
+    for (int y = 0; y < key.h; ++y)
+      std::memcpy(victim->mask.data() + size_t(y) * size_t(key.w), data + size_t(y) * size_t(stride), size_t(key.w));
+    victim->used = ++m_clock;
+    return victim->mask.data();
+  }
+
+  void Clear() {
+    for (TEntry& e : m_entries) e.used = 0;
+  }
+
+private:
+  struct TEntry {
+    TKey key;
+    uint64_t hash{0}, used{0}; // used: 0 for an empty slot, else the time of the last use
+    std::vector<uint8_t> mask;
+  };
+  static uint64_t Hash(const TKey& k) {
+    uint64_t h = 1469598103934665603ull ^ (uint64_t(k.w) << 32 | uint64_t(k.h)) ^ uint64_t(k.evenOdd) << 1;
+    for (double v : k.xy) {
+      uint64_t bits;
+      std::memcpy(&bits, &v, 8);
+      h = (h ^ bits) * 1099511628211ull;
+    }
+    return h;
+  }
+  TEntry m_entries[kEntries];
+  uint64_t m_clock{0};
+};
+
+thread_local TMaskCache g_masks;
 
 cairo_line_cap_t CairoCap(TPenEndCap c) {
   switch (c) {
@@ -154,6 +239,11 @@ TKestoCoverage RenderCoverage(const TRect& clip, const TKestoPath2D& path, const
   const TRect box = IntersectRect(whole, clip);
   if (box.IsEmpty()) return {};
   const int w = box.Width(), h = box.Height();
+  const double ox = shift - box.Left, oy = shift - box.Top;
+  thread_local TMaskCache::TKey key;
+  const bool keep = !stroke && TMaskCache::MakeKey(path, ox, oy, w, h, box != whole, evenOdd, key);
+  if (keep)
+    if (const uint8_t* kept = g_masks.Find(key)) return {box, w, kept};
   if (!g_scratch.Reserve(w, h)) return {};
   cr = g_scratch.cr;
 
@@ -173,7 +263,6 @@ TKestoCoverage RenderCoverage(const TRect& clip, const TKestoPath2D& path, const
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_clip(cr);
   }
-  const double ox = shift - box.Left, oy = shift - box.Top;
   cairo_translate(cr, ox, oy);
   AppendPath(cr, path);
   cairo_set_source_rgba(cr, 0, 0, 0, 1);
@@ -190,8 +279,11 @@ TKestoCoverage RenderCoverage(const TRect& clip, const TKestoPath2D& path, const
     g_scratch.Release();
     return {};
   }
+  if (keep) return {box, w, g_masks.Keep(key, data, stride)};
   return {box, stride, data};
 }
+
+void ClearCoverageCache() { g_masks.Clear(); }
 
 TKestoStrokeStyle StrokeStyleOf(const TKestoPen& pen) {
   TKestoStrokeStyle s;

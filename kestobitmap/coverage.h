@@ -50,6 +50,11 @@ TKestoCoverage RenderCoverage(const TRect& clip, const TKestoPath2D& path, const
                               bool evenOdd = false, TKestoPixelOrigin origin = poPixelCentre,
                               const TKestoBoundsF* extents = nullptr);
 
+// Small fills keep their masks per thread, keyed by exactly what the rasteriser is given, so a shape
+// drawn again at the same fraction of a pixel costs no rasterising. This forgets them (tests compare a
+// fresh rasterisation with a kept mask).
+void ClearCoverageCache();
+
 // Turns a pen into absolute stroke parameters. Dashes are scaled by the width; with round or square caps
 // each dash is shortened by the caps' reach so the pattern keeps its on/off proportions.
 TKestoStrokeStyle StrokeStyleOf(const TKestoPen& pen);

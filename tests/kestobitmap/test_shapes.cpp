@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <vector>
 
+#include "kestobitmap/coverage.h"
 #include "kestobitmap/gradient.h"
 #include "kestobitmap/shapes.h"
 #include "kestobitmap/shapes_p.h"
@@ -226,5 +228,50 @@ TEST(Shapes, RoundRectFillWithFoldedRowsGivesTheBytesOfTheWholeFill) {
       ASSERT_EQ(folded.Data()[i], whole.Data()[i])
           << "round " << round << ": " << x1 << "," << y1 << " - " << x2 << "," << y2 << " r " << rx << "," << ry
           << " options " << int(options) << " mode " << int(mode) << ", pixel " << i % w << "," << i / w;
+  }
+}
+
+// Fills drawn again (kept masks) against the same fills each rasterised afresh, tolerance 0: a stream of
+// shapes that often repeats earlier ones, at the same place, moved by whole pixels or by a fraction one way,
+// or cut by the edge.
+TEST(Shapes, KeptMasksGiveTheBytesOfAFreshRasterisation) {
+  std::mt19937 rng(99);
+  auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  struct TShapeCase {
+    int kind;
+    float x, y, w, h, r;
+  };
+  std::vector<TShapeCase> seen;
+  TKestoBitmap kept(90, 70, KestoRGBA(20, 40, 60)), fresh = kept;
+  for (int i = 0; i < 2000; ++i) {
+    TShapeCase c{int(rng() % 3), uniform(-8, 80), uniform(-8, 60), uniform(1, 40), uniform(1, 30), uniform(0, 9)};
+    if (!seen.empty() && rng() % 2) {
+      c = seen[rng() % seen.size()];
+      switch (rng() % 4) {
+        case 0: break; // the same place
+        case 1:        // moved by whole pixels
+          c.x += float(int(rng() % 21) - 10);
+          c.y += float(int(rng() % 21) - 10);
+          break;
+        case 2: c.x += 0.25f; break; // by a fraction, one way only
+        default: c.y += 0.25f;
+      }
+    }
+    seen.push_back(c);
+    const TKestoPaint paint = TKestoPaint::Solid(KestoRGBA(uint8_t(rng()), uint8_t(rng()), 128, uint8_t(rng())));
+    for (TKestoBitmap* b : {&kept, &fresh}) {
+      if (b == &fresh) ClearCoverageCache();
+      switch (c.kind) {
+        case 0: FillRoundRectAntialias(*b, c.x, c.y, c.x + c.w, c.y + c.h, c.r, c.r, paint); break;
+        case 1: FillEllipseAntialias(*b, c.x, c.y, c.w / 2, c.h / 2, paint); break;
+        default: {
+          const TPointF poly[] = {{c.x, c.y}, {c.x + c.w, c.y + c.r}, {c.x + c.r, c.y + c.h}};
+          FillPolyAntialias(*b, poly, paint);
+        }
+      }
+    }
+    ASSERT_EQ(std::vector<TKestoPixel>(kept.Data(), kept.Data() + kept.PixelCount()),
+              std::vector<TKestoPixel>(fresh.Data(), fresh.Data() + fresh.PixelCount()))
+        << "shape " << i;
   }
 }
