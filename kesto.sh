@@ -8,13 +8,17 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential clang cmake pkg-config git libsdl2-dev libcairo2-dev libfreetype-dev libharfbuzz-dev
-  libfontconfig-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils
-  xauth imagemagick xdotool)
+# What building and running the libraries and the showcase needs, then what the tests, benchmarks, the
+# clang build and the real-window checks add.
+PACKAGES=(build-essential cmake pkg-config libsdl2-dev libcairo2-dev libfreetype-dev libharfbuzz-dev
+  libfontconfig-dev libpng-dev fonts-dejavu-core)
+TEST_PACKAGES=(clang libgtest-dev libgmock-dev libbenchmark-dev xvfb x11-utils xauth imagemagick xdotool)
+# A build for the tests configures everything the project has.
+TEST_BUILD=(-DKESTO_BUILD_TESTS=ON -DKESTO_BUILD_SHOWCASE=ON -DKESTO_BUILD_TOOLS=ON)
 
-install_missing() {
+install_missing() { # install_missing PACKAGE...
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -34,20 +38,20 @@ build() {
 cmd=${1:-}
 case "$cmd" in
   showcase)
-    install_missing
-    build build
+    install_missing "${PACKAGES[@]}"
+    # Only the showcase: no tests or benchmarks, so neither GoogleTest nor Google Benchmark is needed.
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTO_BUILD_SHOWCASE=ON -DKESTO_BUILD_TESTS=OFF \
+      -DKESTO_BENCH=OFF >/dev/null
+    cmake --build build -j"$(nproc)" --target kesto-showcase
     root=$PWD
     # Pictures and sounds are read from the working directory.
-    if [ -d showcase/data ]; then cd showcase/data; fi
-    if [ -x "$root/build/launcher/kesto-showcase" ]; then
-      exec "$root/build/launcher/kesto-showcase"
-    fi
-    exec "$root/build/tools/kesto-demo"
+    cd showcase/data
+    exec "$root/build/launcher/kesto-showcase"
     ;;
   test)
-    install_missing
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     dir=build
-    extra=()
+    extra=(-DKESTO_BENCH=ON)
     case "${2:-}" in
       --sanitize)
         dir=build-asan
@@ -58,20 +62,21 @@ case "$cmd" in
         export CC=clang CXX=clang++
         ;;
     esac
-    build "$dir" "${extra[@]}"
+    build "$dir" "${TEST_BUILD[@]}" "${extra[@]}"
     cd "$dir"
     ctest --output-on-failure -j"$(nproc)" --timeout 600 -LE soak
     ;;
   soak)
-    install_missing
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     dir=build
     [ "${2:-}" = "--sanitize" ] && dir=build-asan
-    [ "$dir" = build-asan ] && build "$dir" -DKESTO_SANITIZE=ON -DKESTO_BENCH=OFF || build "$dir"
+    [ "$dir" = build-asan ] && build "$dir" "${TEST_BUILD[@]}" -DKESTO_SANITIZE=ON -DKESTO_BENCH=OFF ||
+      build "$dir" "${TEST_BUILD[@]}"
     cd "$dir"
     ctest --output-on-failure -V -L soak
     ;;
   fuzz)
-    install_missing
+    install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     exec tests/fuzz/run_all.sh "${2:-60}"
     ;;
   *)

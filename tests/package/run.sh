@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Uses a build as an application developer would: installs it into a fresh prefix, checks that the
 # installed headers stand on their own (none includes Cairo or a header left uninstalled), links a program
-# through pkg-config alone, then configures and builds examples/hello with find_package and runs its
+# and the README's hello through pkg-config alone, then configures and builds examples/hello with find_package and runs its
 # headless test.
 #   run.sh BUILD_DIR SOURCE_DIR OUT_DIR
 # CXX, CXXFLAGS and LDFLAGS, when set, are used for every compile and link (a sanitizer build needs its
@@ -45,6 +45,14 @@ flags=$(PKG_CONFIG_PATH=$pcdir pkg-config --cflags --libs kestocontrols) || fail
 "$cxx" -std=c++20 ${CXXFLAGS:-} "$src/tests/package/pc_program.cpp" -o "$out/pc_program" $flags ${LDFLAGS:-} ||
   fail "linking through pkg-config"
 LD_LIBRARY_PATH=$prefix/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} "$out/pc_program" "$version" || fail "the program's version"
+
+step "the README's hello compiles and links the same way"
+awk '/^## Use it in your program/ { on = 1 } on && /^```cpp/ { code = 1; next } code && /^```/ { exit } code' \
+  "$src/README.md" >"$out/readme_hello.cpp"
+[ -s "$out/readme_hello.cpp" ] || fail "no C++ example in the README's \"Use it in your program\""
+# shellcheck disable=SC2086
+"$cxx" -std=c++20 -Wall -Wextra ${CXXFLAGS:-} "$out/readme_hello.cpp" -o "$out/readme_hello" $flags ${LDFLAGS:-} ||
+  fail "the README's hello"
 
 step "examples/hello through find_package"
 configure "$src/examples/hello" "$out/hello"
