@@ -85,7 +85,8 @@ void TKestoKnob::RenderFace(TKestoBitmap& face) {
       break;
   }
   // Just inside the rim, in the marker's colour (opaque, so it shows whatever PositionOpacity is).
-  if (Focused()) DrawFocusRingEllipse(face, Rect(0, 0, W - 1, H - 1), FocusRingWidth(), FocusRingColor(m_positionColor));
+  if (Focused())
+    DrawFocusRingEllipse(face, Rect(0, 0, W - 1, H - 1), 3 * FocusRingWidth(), FocusRingColor(m_positionColor));
 }
 
 } // namespace kesto

@@ -195,6 +195,8 @@ void TFormInput::KeyDown(uint16_t key, TShiftState shift) {
   // Alt with a letter or digit the focused control left alone presses the control it names.
   else if ((shift & (ssAlt | ssCtrl)) == ssAlt && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')))
     m_form.PerformMnemonic(key);
+  // Escape that nothing took (no Cancel button either) closes a modal window, as the close box would.
+  else if (key == VK_ESCAPE && shift == 0 && m_form.Modal()) m_form.Close();
 }
 
 void TFormInput::KeyUp(uint16_t key, TShiftState shift) { KeyTarget()->KeyUp(key, shift); }

@@ -192,10 +192,11 @@ TEST(KeyboardOperation, EscapeAndEnterReachTheFormsCancelAndDefaultButtons) {
   auto* ok = new TButton(fx.f);
   auto* cancel = new TButton(fx.f);
   TEvents log;
-  for (auto [button, name] : {std::pair{ok, "ok"}, std::pair{cancel, "cancel"}}) {
-    button->SetParent(fx.f);
-    button->SetBounds(10, 60, 60, 25);
-    button->OnClick = [&log, name](TObject*) { log.push_back(name); };
+  for (const auto& named : {std::pair{ok, "ok"}, std::pair{cancel, "cancel"}}) {
+    const std::string name = named.second;
+    named.first->SetParent(fx.f);
+    named.first->SetBounds(10, 60, 60, 25);
+    named.first->OnClick = [&log, name](TObject*) { log.push_back(name); };
   }
   ok->SetDefault(true);
   cancel->SetCancel(true);
@@ -326,6 +327,43 @@ TEST(KeyboardOperation, TheRingIsWholePixelsWideAtEveryResolution) {
     }
     EXPECT_EQ(changed, want) << dpi << " dpi";
     EXPECT_EQ(black, want) << dpi << " dpi";
+  }
+}
+
+} // namespace
+} // namespace kesto::testing
+
+namespace kesto::testing {
+namespace {
+
+// The image button's ring lies inside its picture's frame, the knob's just inside its rim; both leave with the focus.
+TEST(KeyboardOperation, TheImageButtonAndTheKnobDrawTheirRingsAndLoseThemWithTheFocus) {
+  TImageButtonFixture fx(260, 120);
+  auto* image = fx.AddImage(10, 10, 120, 40, SolidStrip(12, 12));
+  image->SetCaption("Play");
+  image->Font().SetColor(clWhite);
+  auto* knob = new TKestoKnob(fx.f);
+  knob->SetParent(fx.f);
+  knob->SetBounds(150, 10, 90, 90);
+  fx.Show();
+  for (TControl* c : {static_cast<TControl*>(image), static_cast<TControl*>(knob)}) {
+    SCOPED_TRACE(std::string(c->ClassName()));
+    c->SetTabStop(true);
+    const TKestoBitmap before = fx.Snapshot(*c);
+    c->SetFocus();
+    Application.ProcessMessages();
+    const TKestoBitmap focused = fx.Snapshot(*c);
+    int changed = 0;
+    for (int y = 0; y < focused.Height(); ++y)
+      for (int x = 0; x < focused.Width(); ++x) changed += !(focused.GetPixel(x, y) == before.GetPixel(x, y));
+    EXPECT_GT(changed, 150);
+    EXPECT_EQ(focused.GetPixel(focused.Width() / 2, 0), before.GetPixel(focused.Width() / 2, 0)); // inside
+    TBitmap out;
+    out.FromKestoBitmap(focused);
+    out.SaveToFile(std::string(KESTO_TEST_OUT) + "/focus-ring-" + std::string(c->ClassName()) + ".png");
+    fx.f->SetActiveControl(nullptr);
+    Application.ProcessMessages();
+    EXPECT_TRUE(SamePixels(fx.Snapshot(*c), before));
   }
 }
 

@@ -196,3 +196,47 @@ TEST(KeyboardFocus, EveryFocusChangeIsReportedAfterTheControlsHeardOfIt) {
 }
 
 } // namespace
+
+TEST(KeyboardFocus, EscapeThatNothingTookClosesAModalWindow) {
+  THeadlessSession s;
+  TLog log;
+  TForm* main = nullptr;
+  TForm* dialog = nullptr;
+  Application.CreateForm(main);
+  Application.CreateForm(dialog);
+  main->Show();
+  auto* box = new TBox(dialog, dialog, Rect(0, 0, 10, 10), &log, "box");
+  box->SetTabStop(true);
+  dialog->OnClose = [&](TObject*, TCloseAction&) { log.push_back("close"); };
+  const struct {
+    bool boxTakesEscape;
+    TShiftState shift;
+    TModalResult result;
+    TLog expected;
+  } cases[] = {
+      {false, 0, mrCancel, {"box: keydown 27", "close"}},
+      {true, 0, mrOk, {"box: keydown 27", "ok", "close"}},        // the focused control used the key
+      {false, ssShift, mrOk, {"box: keydown 27", "ok", "close"}}, // Shift+Esc is not the cancel key
+  };
+  for (const auto& c : cases) {
+    box->OnKeyDown = [&c](TObject*, uint16_t& key, TShiftState) {
+      if (c.boxTakesEscape) key = 0;
+    };
+    s->Schedule([&] {
+      log.clear();
+      s->KeyPress(*dialog, VK_ESCAPE, c.shift);
+      if (dialog->ModalResult() != mrNone) return;
+      log.push_back("ok");
+      dialog->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(dialog->ShowModal(), c.result);
+    EXPECT_EQ(log, c.expected);
+  }
+  // A window that is not modal stays open.
+  main->OnClose = [&](TObject*, TCloseAction&) { log.push_back("main closed"); };
+  log.clear();
+  s->KeyPress(*main, VK_ESCAPE);
+  EXPECT_TRUE(main->Visible());
+  EXPECT_TRUE(log.empty());
+  main->OnClose = nullptr;
+}
