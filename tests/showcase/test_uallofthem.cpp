@@ -188,6 +188,15 @@ TEST_F(AllOfThem, StrokesOnTheVirtualScreenLastUntilItRebuilds) {
     EXPECT_EQ(shown.GetPixel(p.x, p.y), vs.Bitmap().GetPixel(p.x, p.y)); // on screen as in the picture
   }
 
+  // Closing the window and showing it again repaints it from the same picture.
+  W().Close();
+  Application.ProcessMessages();
+  W().Show();
+  Application.ProcessMessages();
+  const TKestoBitmap reshown = Shot(vs);
+  for (const auto& p : points)
+    EXPECT_EQ(reshown.GetPixel(p.x, p.y), p.stroke ? KestoBlack : ground) << p.x << "," << p.y;
+
   // A resize rebuilds the picture: only the diagonal is left.
   B().ResizeWindow(W(), 700, 450);
   const TKestoBitmap rebuilt = Shot(vs);
