@@ -100,7 +100,7 @@ void TControl::ApplyBounds(int ALeft, int ATop, int AWidth, int AHeight, bool fr
   if (sized) {
     if (auto* wc = dynamic_cast<TWinControl*>(this)) wc->ReAlign();
   }
-  if (!fromLayout) RequestParentRealign();
+  if (!fromLayout) RequestParentRealign(true);
   if (alive.expired()) return;
   if (sized && !HasState(csLoading)) Resize();
   if (alive.expired()) return;
@@ -172,8 +172,8 @@ void TControl::SetAnchors(TAnchors v) {
   RequestParentRealign();
 }
 
-void TControl::RequestParentRealign() {
-  if (m_parent && !HasState(csDestroying)) m_parent->ChildChanged(this);
+void TControl::RequestParentRealign(bool boundsOnly) {
+  if (m_parent && !HasState(csDestroying)) m_parent->ChildChanged(this, boundsOnly);
 }
 
 // --- painting -----------------------------------------------------------------------------------

@@ -331,8 +331,8 @@ protected:
   void TakeParentLook();
   // The form that shows this control (null when not on one).
   TCustomForm* Form() const;
-  // Rebuilds the parent's layout (no-op without a parent).
-  void RequestParentRealign();
+  // Rebuilds the parent's layout (no-op without a parent); boundsOnly: only this control's bounds changed.
+  void RequestParentRealign(bool boundsOnly = false);
 
   // For a top-level control (a form) setting itself up and showing or hiding itself: the values
   // are stored as they are, without the setters' reactions; the caller sends what must follow.

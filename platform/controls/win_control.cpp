@@ -62,7 +62,7 @@ void TWinControl::InsertControl(TControl* c) {
   InvalidatePreferredSize();
   c->Invalidate();
   if (c->AutoSize()) c->AdjustSize();
-  ReAlign();
+  ReAlign(c);
 }
 
 void TWinControl::RemoveControl(TControl* c) {
@@ -123,7 +123,7 @@ void TWinControl::EnableAlign() {
   if (m_alignDisabled > 0 && --m_alignDisabled == 0 && m_alignPending) ReAlign();
 }
 
-void TWinControl::ReAlign() {
+void TWinControl::ReAlign(TControl* changed) {
   if (HasState(csDestroying)) return;
   if (m_alignDisabled > 0 || AutoSizingSuspended()) {
     m_alignPending = true;
@@ -133,10 +133,10 @@ void TWinControl::ReAlign() {
     m_alignPending = true;
     return;
   }
-  DoAlign();
+  DoAlign(changed);
 }
 
-void TWinControl::DoAlign() {
+void TWinControl::DoAlign(TControl* changed) {
   m_aligning = true;
   SetControlState(ControlState() | csAligning);
   // A pass may change sizes that call for another one (auto-sized children); a few passes settle it.
@@ -145,7 +145,7 @@ void TWinControl::DoAlign() {
     TRect r = ClientRect();
     AdjustClientRect(r);
     try {
-      AlignControls(nullptr, r);
+      AlignControls(pass == 0 ? changed : nullptr, r);
     } catch (...) {
       m_aligning = false;
       SetControlState(ControlState() & ~csAligning);
@@ -159,35 +159,49 @@ void TWinControl::DoAlign() {
 }
 
 namespace {
-// The layout engine's view of the children: plain values in, bounds out.
+// The layout engine's view of a child: plain values in, bounds out.
+TLayoutChild DescribeChild(TControl* c) {
+  TLayoutChild k;
+  k.Bounds = c->BoundsRect();
+  k.Visible = c->Visible();
+  k.Align = c->Align();
+  k.Anchors = c->Anchors();
+  k.BorderSpacing = c->BorderSpacing().Values();
+  k.Constraints = c->Constraints().Values();
+  k.AutoSize = c->AutoSize();
+  if (k.AutoSize && k.Visible) c->GetPreferredSize(k.PreferredWidth, k.PreferredHeight, true);
+  k.BaseBounds = c->BaseBounds();
+  k.BaseParentWidth = c->BaseParentClientSize().cx;
+  k.BaseParentHeight = c->BaseParentClientSize().cy;
+  return k;
+}
+
 std::vector<TLayoutChild> DescribeChildren(const std::vector<TControl*>& controls) {
   std::vector<TLayoutChild> kids;
   kids.reserve(controls.size());
-  for (TControl* c : controls) {
-    TLayoutChild k;
-    k.Bounds = c->BoundsRect();
-    k.Visible = c->Visible();
-    k.Align = c->Align();
-    k.Anchors = c->Anchors();
-    k.BorderSpacing = c->BorderSpacing().Values();
-    k.Constraints = c->Constraints().Values();
-    k.AutoSize = c->AutoSize();
-    if (k.AutoSize && k.Visible) c->GetPreferredSize(k.PreferredWidth, k.PreferredHeight, true);
-    k.BaseBounds = c->BaseBounds();
-    k.BaseParentWidth = c->BaseParentClientSize().cx;
-    k.BaseParentHeight = c->BaseParentClientSize().cy;
-    kids.push_back(k);
-  }
+  for (TControl* c : controls) kids.push_back(DescribeChild(c));
   return kids;
 }
 } // namespace
 
+bool TWinControl::PlacedAlone(const TControl* c) const {
+  // Without a grid, a child that is not aligned to a side is placed by its anchors in the client area
+  // alone: it neither moves nor is moved by a sibling, so a change to it needs no pass over the rest.
+  return c && c->Parent() == this && m_childSizing.Layout() == cclNone && c->Align() == alNone;
+}
+
 void TWinControl::AlignControls(TControl* AControl, TRect& ARect) {
-  (void)AControl;
   if (m_controls.empty()) return;
   TLayoutParent parent;
   parent.ClientRect = ARect;
   parent.ChildSizing = m_childSizing.Values();
+  if (PlacedAlone(AControl)) {
+    const TLayoutChild kid = DescribeChild(AControl);
+    if (!kid.Visible) return;
+    const TRect r = LayoutChildren(parent, std::span(&kid, 1))[0];
+    if (r != AControl->BoundsRect()) AControl->SetAlignedBounds(r.Left, r.Top, r.Width(), r.Height());
+    return;
+  }
   std::vector<TLayoutChild> kids = DescribeChildren(m_controls);
   std::vector<TRect> placed = LayoutChildren(parent, kids);
   // A child's resize handler may add or remove siblings: apply by identity, not by index.
@@ -201,11 +215,10 @@ void TWinControl::AlignControls(TControl* AControl, TRect& ARect) {
   }
 }
 
-void TWinControl::ChildChanged(TControl* child) {
-  (void)child;
+void TWinControl::ChildChanged(TControl* child, bool boundsOnly) {
   InvalidatePreferredSize();
   if (AutoSize()) AdjustSize();
-  ReAlign();
+  ReAlign(boundsOnly ? child : nullptr);
 }
 
 void TWinControl::CalculatePreferredSize(int& PreferredWidth, int& PreferredHeight, bool WithThemeSpace) {

@@ -46,8 +46,9 @@ public:
   void SetBorderWidth(int v);
   TBorderStyle BorderStyle() const { return m_borderStyle; }
   virtual void SetBorderStyle(TBorderStyle v);
-  // Lays out the children again (Align, anchors, child sizing).
-  void ReAlign();
+  // Lays out the children again (Align, anchors, child sizing). With `changed`, only that child's
+  // bounds or arrival changed: a child placed on its own is then laid out alone.
+  void ReAlign(TControl* changed = nullptr);
   void DisableAlign() { ++m_alignDisabled; }
   void EnableAlign();
   bool AlignDisabled() const { return m_alignDisabled > 0; }
@@ -78,10 +79,13 @@ protected:
   friend class TFormInput;
 
   // Places the children inside ARect (client coordinates, already adjusted). The layout engine
-  // plugs in here; subclasses may override to arrange children themselves.
+  // plugs in here; subclasses may override to arrange children themselves. AControl, when given, is
+  // the one child whose bounds or arrival called for the pass (null: any child may have moved).
   virtual void AlignControls(TControl* AControl, TRect& ARect);
-  // A child changed in a way that may move its siblings.
-  virtual void ChildChanged(TControl* child);
+  // A child changed in a way that may move its siblings (boundsOnly: only its own bounds were set).
+  virtual void ChildChanged(TControl* child, bool boundsOnly = false);
+  // True when `c` is laid out without regard to its siblings and they without regard to it.
+  bool PlacedAlone(const TControl* c) const;
 
   // Fills the client area with Color before Paint (none for clNone); reached through WM_ERASEBKGND.
   virtual void EraseBackground(TKestoBitmap& buffer, TPoint origin, const TRect& clip);
@@ -97,7 +101,7 @@ protected:
   virtual TColor DefaultColor() const { return clBtnFace; }
 
 private:
-  void DoAlign();
+  void DoAlign(TControl* changed);
 
   std::vector<TControl*> m_controls;
   TControlChildSizing m_childSizing;
