@@ -2,7 +2,8 @@
 // TKestoFaceCache: the cached faces of a control, one bitmap per state (a slot may be empty when the
 // control does not show that state at present), a stale set and the routine that builds a face.
 // Every change of look marks faces stale; painting only calls Ensure and draws what it returns, so a
-// face is rebuilt once, right before it is shown, and only when stale.
+// face is rebuilt once, right before it is shown, and only when stale. A created slot gets its bitmap
+// at its first use: a form of many controls pays for no face it never shows.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,15 +26,22 @@ public:
 
   explicit TKestoFaceCache(TBuild build) : m_build(std::move(build)) {}
 
-  // Gives `state` a bitmap of the given size (kept if it has one) and marks it stale.
+  // Gives `state` a (fully transparent) bitmap of the given size, kept if it has one, and marks it stale.
   void Create(size_t state, int width, int height) {
-    if (!m_faces.at(state)) m_faces[state] = std::make_unique<TKestoBitmap>(width, height);
+    if (!m_faces.at(state) && !Deferred(state)) {
+      m_deferred |= TStates{1} << state;
+      m_sizes[state] = {width, height};
+    }
     MarkStale(state);
   }
   // Empties the slot: Ensure returns null for it until Create.
-  void Release(size_t state) { m_faces.at(state).reset(); }
+  void Release(size_t state) {
+    m_faces.at(state).reset();
+    m_deferred &= ~(TStates{1} << state);
+  }
   void ReleaseAll() {
     for (auto& f : m_faces) f.reset();
+    m_deferred = 0;
   }
 
   void MarkStale(size_t state) { m_stale |= TStates{1} << state; }
@@ -42,7 +50,13 @@ public:
   TStates Stale() const { return m_stale; }
 
   // The face as it is now, null for an empty slot.
-  TKestoBitmap* Face(size_t state) const { return m_faces.at(state).get(); }
+  TKestoBitmap* Face(size_t state) const {
+    if (Deferred(state)) {
+      m_faces[state] = std::make_unique<TKestoBitmap>(m_sizes[state][0], m_sizes[state][1]);
+      m_deferred &= ~(TStates{1} << state);
+    }
+    return m_faces.at(state).get();
+  }
   // The face, rebuilt first when stale; null for an empty slot (which stays stale).
   TKestoBitmap* Ensure(size_t state) {
     TKestoBitmap* f = Face(state);
@@ -56,8 +70,13 @@ public:
   int Builds() const { return m_builds; }
 
 private:
+  bool Deferred(size_t state) const { return (m_deferred >> state) & 1; }
+
   TBuild m_build;
-  std::array<std::unique_ptr<TKestoBitmap>, N> m_faces;
+  // A slot is empty, deferred (created, its bitmap not made yet: m_sizes holds its size) or made.
+  mutable std::array<std::unique_ptr<TKestoBitmap>, N> m_faces;
+  mutable TStates m_deferred{0};
+  std::array<std::array<int, 2>, N> m_sizes{};
   TStates m_stale{0};
   int m_builds{0};
 };
