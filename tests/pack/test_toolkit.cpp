@@ -1,4 +1,5 @@
 // The pack's shared pieces on their own: the option base and the face cache.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -107,6 +108,28 @@ TEST(KestoFaceCache, EnsureBuildsOnlyStaleFacesThatExist) {
   EXPECT_EQ(cache.Builds(), 2);
   cache.Release(0);
   EXPECT_EQ(cache.Ensure(0), nullptr);
+}
+
+TEST(KestoFaceCache, ACreatedSlotReadsAsAClearBitmapOfItsSizeUntilBuilt) {
+  TKestoFaceCache<2> cache([](size_t, TKestoBitmap& bmp) { bmp.Fill(KestoWhite); });
+  cache.Create(0, 5, 3);
+  cache.Create(0, 9, 9); // a slot that exists keeps its size
+  const TKestoBitmap* f = cache.Face(0);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Width(), 5);
+  EXPECT_EQ(f->Height(), 3);
+  EXPECT_TRUE(std::all_of(f->Data(), f->Data() + f->PixelCount(), [](TKestoPixel p) { return p == KestoTransparent; }));
+  EXPECT_EQ(cache.Ensure(0), f);
+  EXPECT_EQ(f->GetPixel(4, 2), KestoWhite);
+  // Released before its first use, a slot is empty; created again, it takes the new size.
+  cache.Create(1, 2, 2);
+  cache.Release(1);
+  EXPECT_EQ(cache.Face(1), nullptr);
+  cache.Create(1, 7, 1);
+  EXPECT_EQ(cache.Ensure(1)->Width(), 7);
+  cache.ReleaseAll();
+  EXPECT_EQ(cache.Face(0), nullptr);
+  EXPECT_EQ(cache.Face(1), nullptr);
 }
 
 TEST(KestoFaceCache, AFaceMarkedStaleWhileBuildingIsBuiltAgain) {
