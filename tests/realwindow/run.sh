@@ -36,25 +36,8 @@ done
 [ -x "$prog" ] || fail "not an executable: $prog"
 mkdir -p "$out_dir"
 
-# A free display: no socket and no lock file; a server that dies at once lost a race, so try the next.
-display=""
-for n in $(seq 91 120); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  # 96 dpi, so a program that scales by the screen's resolution draws at its designed size.
-  Xvfb ":$n" -screen 0 1280x800x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then
-    display=":$n"
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""
-done
-[ -n "$display" ] || fail "no free X display in :91..:120"
+. "$(cd "$(dirname "$0")" && pwd)/xvfb_display.sh"
+start_private_xvfb || fail "no free X display in :91..:120"
 export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # In sanitizer builds, what system libraries keep until exit is not ours to report.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-system-libraries.supp:print_suppressions=0}
