@@ -71,6 +71,13 @@ struct TSizedLauncher {
       }
     frmMain->FormResize(nullptr); // the background
   }
+  // Faces built so far by the launcher's buttons.
+  int Rebuilds() const {
+    int n = 0;
+    for (int i = 0; i < frmMain->ControlCount(); ++i)
+      if (auto* b = dynamic_cast<TKestoButton*>(frmMain->Controls(i))) n += b->RebuildCount();
+    return n;
+  }
   void Repaint() {
     frmMain->Invalidate();
     benchmark::DoNotOptimize(session->FormPixels(*frmMain).ScanLine(0));
@@ -80,11 +87,13 @@ struct TSizedLauncher {
 void LauncherStyleSwitchAt(benchmark::State& state, int w, int h) {
   TSizedLauncher l(w, h);
   int style = 0;
+  const int before = l.Rebuilds();
   for (auto _ : state) {
     frmMain->ListBox1->SetItemIndex(style);
     benchmark::DoNotOptimize(l.session->FormPixels(*frmMain).ScanLine(0));
     style = (style + 1) % 16;
   }
+  state.counters["faces"] = double(l.Rebuilds() - before) / double(state.iterations());
 }
 BENCHMARK_CAPTURE(LauncherStyleSwitchAt, 720p, 1280, 720)
     ->Name("LauncherStyleSwitch1280x720/kesto")

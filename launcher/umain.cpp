@@ -1,6 +1,7 @@
 #include "launcher/umain.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "platform/stream/form_loader.h"
@@ -11,6 +12,23 @@
 namespace kesto {
 
 TfrmMain* frmMain = nullptr;
+
+namespace {
+// Every alpha 255: the pixels ANDed together two at a time as 64-bit words.
+bool AllOpaque(const TKestoBitmap& b) {
+  const auto* p = reinterpret_cast<const unsigned char*>(b.Data());
+  const size_t n = size_t(b.PixelCount());
+  uint64_t all = ~uint64_t{0};
+  size_t i = 0;
+  for (; i + 2 <= n; i += 2) {
+    uint64_t w;
+    std::memcpy(&w, p + 4 * i, sizeof w);
+    all &= w;
+  }
+  if (i < n) all &= uint64_t(p[4 * i + 3]) << 24 | 0xFFFFFFFF00FFFFFFull;
+  return ((all >> 24) & (all >> 56) & 0xFF) == 0xFF; // alpha is each pixel's fourth byte
+}
+} // namespace
 
 TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner) {
   RegisterShowcaseClasses();
@@ -89,8 +107,7 @@ void TfrmMain::UpdateBackground() {
     case ssSilver: PaintSilverBackground(m_background); break;
     default: m_background.Fill(white); break; // Default and the four white-page looks
   }
-  const TKestoPixel* px = m_background.Data();
-  m_backgroundOpaque = std::all_of(px, px + m_background.PixelCount(), [](TKestoPixel p) { return p.alpha == 255; });
+  m_backgroundOpaque = AllOpaque(m_background);
   Invalidate();
 }
 
