@@ -40,19 +40,6 @@ void ShowcaseStartup(benchmark::State& state) {
 }
 BENCHMARK(ShowcaseStartup)->Name("ShowcaseStartup/kesto")->Unit(benchmark::kMillisecond);
 
-void LauncherStyleSwitch(benchmark::State& state) {
-  THeadlessSession session;
-  StartShowcase();
-  frmMain->Show();
-  session->FormPixels(*frmMain);
-  int style = 0;
-  for (auto _ : state) {
-    frmMain->ListBox1->SetItemIndex(style);
-    benchmark::DoNotOptimize(session->FormPixels(*frmMain).ScanLine(0));
-    style = (style + 1) % 16;
-  }
-}
-BENCHMARK(LauncherStyleSwitch)->Name("LauncherStyleSwitch/kesto")->Unit(benchmark::kMillisecond);
 
 // The launcher shown at a window size, every face built once.
 struct TSizedLauncher {
@@ -95,6 +82,9 @@ void LauncherStyleSwitchAt(benchmark::State& state, int w, int h) {
   }
   state.counters["faces"] = double(l.Rebuilds() - before) / double(state.iterations());
 }
+BENCHMARK_CAPTURE(LauncherStyleSwitchAt, designed, 720, 480)
+    ->Name("LauncherStyleSwitch/kesto")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LauncherStyleSwitchAt, 720p, 1280, 720)
     ->Name("LauncherStyleSwitch1280x720/kesto")
     ->Unit(benchmark::kMillisecond);
