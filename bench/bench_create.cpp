@@ -14,10 +14,14 @@ namespace {
 
 void CreateButtons(benchmark::State& state, int count) {
   THeadlessSession session;
+  int paints = 0;
   for (auto _ : state) {
+    // The empty form (its window and back buffer) is the same for any count: not part of the figure.
+    state.PauseTiming();
     TForm* form = nullptr;
     Application.CreateForm(form);
     form->SetBounds(0, 0, 1200, 900);
+    state.ResumeTiming();
     for (int i = 0; i < count; ++i) {
       auto* b = new TKestoButton(form);
       b->SetParent(form);
@@ -26,10 +30,12 @@ void CreateButtons(benchmark::State& state, int count) {
     }
     form->Show();
     benchmark::DoNotOptimize(form->Controls(count - 1)->Left());
+    paints += form->PaintCount();
     state.PauseTiming();
     Free(form);
     state.ResumeTiming();
   }
+  if (paints != 0) state.SkipWithError("showing the form painted it"); // the figure is creation alone
 }
 BENCHMARK_CAPTURE(CreateButtons, 1300, 1300)->Name("CreateButtons1300/kesto")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CreateButtons, 130, 130)->Name("CreateButtons1300/create130")->Unit(benchmark::kMillisecond);
