@@ -6,6 +6,7 @@
 namespace kesto {
 
 void FillPixels(TKestoPixel* d, size_t count, TKestoPixel c) {
+  if (count == 0) return; // an empty bitmap's pixels may be a null pointer, which memset must not get
   if (c.blue == c.green && c.blue == c.red && c.blue == c.alpha) {
     std::memset(static_cast<void*>(d), c.blue, count * sizeof(TKestoPixel));
     return;
