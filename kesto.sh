@@ -5,6 +5,7 @@
 #                                build and run every test (ASan + UBSan with --sanitize, built by clang with --clang)
 #   ./kesto.sh soak [--sanitize]  an hour of the installer and the animation window on the virtual clock
 #   ./kesto.sh fuzz [SECONDS]    run every libFuzzer target for SECONDS (60) where clang is installed
+#   ./kesto.sh goldens           write the golden pictures of the showcase anew after an intended change
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -79,8 +80,15 @@ case "$cmd" in
     install_missing "${PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     exec tests/fuzz/run_all.sh "${2:-60}"
     ;;
+  goldens)
+    install_missing
+    build build
+    cmake --build build --target update-goldens
+    # What changed is for the eye to judge before it is committed.
+    git status --short tests/golden/pictures
+    ;;
   *)
-    echo "usage: $0 showcase | test [--sanitize|--clang] | soak [--sanitize] | fuzz [SECONDS]" >&2
+    echo "usage: $0 showcase | test [--sanitize|--clang] | soak [--sanitize] | fuzz [SECONDS] | goldens" >&2
     exit 2
     ;;
 esac

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace kesto {
@@ -146,7 +147,49 @@ bool DecodePng(TPngContext& ctx, TKestoBitmap& out, std::vector<png_bytep>& rows
   return true;
 }
 
-bool EncodePng(TPngContext& ctx, const TKestoBitmap& bmp, std::vector<png_bytep>& rows) {
+// How a picture is stored: 8-bit RGBA, or for the smallest file, RGB when every pixel is opaque, and
+// palette indices when it has at most 256 colours (fully transparent pixels count as one colour, as
+// they load as one) and the palette's chunks do not cost more than they save. Built before libpng's
+// setjmp, so its vectors are freed however encoding ends.
+struct TPngLayout {
+  int colorType{PNG_COLOR_TYPE_RGBA};
+  int level{-1}; // zlib's default
+  std::vector<png_color> palette;
+  std::vector<png_byte> alphas; // the palette's alphas up to its last translucent entry
+  std::vector<png_byte> indices;
+};
+
+uint32_t ColourKey(TKestoPixel p) {
+  if (p.alpha == 0) return 0;
+  return uint32_t(p.alpha) << 24 | uint32_t(p.red) << 16 | uint32_t(p.green) << 8 | p.blue;
+}
+
+TPngLayout SmallestLayout(const TKestoBitmap& bmp) {
+  TPngLayout l;
+  l.level = 9;
+  // Keyed alpha first, so translucent entries come first and the alpha chunk stays short.
+  std::map<uint32_t, png_byte> colours;
+  bool opaque = true;
+  const TKestoPixel* p = bmp.Data();
+  const int n = bmp.PixelCount();
+  for (int i = 0; i < n && (opaque || colours.size() <= 256); ++i) {
+    opaque = opaque && p[i].alpha == 255;
+    if (colours.size() <= 256) colours.emplace(ColourKey(p[i]), 0);
+  }
+  l.colorType = opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA;
+  if (colours.size() > 256) return l;
+  l.colorType = PNG_COLOR_TYPE_PALETTE;
+  for (auto& [key, index] : colours) {
+    index = png_byte(l.palette.size());
+    l.palette.push_back({png_byte(key >> 16), png_byte(key >> 8), png_byte(key)});
+    if (key >> 24 < 255) l.alphas.push_back(png_byte(key >> 24));
+  }
+  l.indices.resize(size_t(n));
+  for (int i = 0; i < n; ++i) l.indices[size_t(i)] = colours[ColourKey(p[i])];
+  return l;
+}
+
+bool EncodePng(TPngContext& ctx, const TKestoBitmap& bmp, const TPngLayout& layout, std::vector<png_bytep>& rows) {
   TWriteGuard g;
   g.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &ctx, PngError, PngWarning);
   if (!g.png) {
@@ -161,12 +204,24 @@ bool EncodePng(TPngContext& ctx, const TKestoBitmap& bmp, std::vector<png_bytep>
   if (setjmp(png_jmpbuf(g.png))) return false;
 
   png_set_write_fn(g.png, &ctx, PngWrite, PngFlush);
-  png_set_IHDR(g.png, g.info, png_uint_32(bmp.Width()), png_uint_32(bmp.Height()), 8, PNG_COLOR_TYPE_RGBA,
+  if (layout.level >= 0) {
+    png_set_compression_level(g.png, layout.level);
+    png_set_compression_mem_level(g.png, 9);
+  }
+  png_set_IHDR(g.png, g.info, png_uint_32(bmp.Width()), png_uint_32(bmp.Height()), 8, layout.colorType,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (layout.colorType == PNG_COLOR_TYPE_PALETTE) {
+    png_set_PLTE(g.png, g.info, layout.palette.data(), int(layout.palette.size()));
+    if (!layout.alphas.empty()) png_set_tRNS(g.png, g.info, layout.alphas.data(), int(layout.alphas.size()), nullptr);
+  }
   png_write_info(g.png, g.info);
-  png_set_bgr(g.png);
   for (int y = 0; y < bmp.Height(); ++y)
-    rows[size_t(y)] = reinterpret_cast<png_bytep>(const_cast<TKestoPixel*>(bmp.ScanLine(y)));
+    rows[size_t(y)] = layout.colorType == PNG_COLOR_TYPE_PALETTE
+                          ? const_cast<png_bytep>(layout.indices.data() + size_t(y) * size_t(bmp.Width()))
+                          : reinterpret_cast<png_bytep>(const_cast<TKestoPixel*>(bmp.ScanLine(y)));
+  if (layout.colorType != PNG_COLOR_TYPE_PALETTE) png_set_bgr(g.png);
+  // RGB rows are written from the BGRA pixels, the alpha byte stripped.
+  if (layout.colorType == PNG_COLOR_TYPE_RGB) png_set_filler(g.png, 0, PNG_FILLER_AFTER);
   png_write_image(g.png, rows.data());
   png_write_end(g.png, nullptr);
   return true;
@@ -217,20 +272,30 @@ TKestoBitmap LoadKestoBitmapFromFile(const std::string& fileName) {
   return LoadKestoBitmapFromPNGData(bytes.data(), bytes.size(), fileName);
 }
 
-std::vector<uint8_t> SaveKestoBitmapToPNGData(const TKestoBitmap& bitmap) {
+std::vector<uint8_t> SaveKestoBitmapToPNGData(const TKestoBitmap& bitmap, TKestoPngSize size) {
   if (bitmap.Empty()) throw EKestoBitmapSaveError("PNG data", "an empty bitmap cannot be saved");
   std::vector<uint8_t> out;
   TPngContext ctx;
   ctx.out = &out;
   std::vector<png_bytep> rows(size_t(bitmap.Height()));
-  if (!EncodePng(ctx, bitmap, rows)) throw EKestoBitmapSaveError("PNG data", ctx.message);
+  const TPngLayout layout = size == psSmallest ? SmallestLayout(bitmap) : TPngLayout{};
+  if (!EncodePng(ctx, bitmap, layout, rows)) throw EKestoBitmapSaveError("PNG data", ctx.message);
+  if (layout.colorType == PNG_COLOR_TYPE_PALETTE) {
+    // A small picture can come out smaller without the palette.
+    TPngLayout direct;
+    direct.level = layout.level;
+    direct.colorType = layout.alphas.empty() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA;
+    std::vector<uint8_t> other;
+    ctx.out = &other;
+    if (EncodePng(ctx, bitmap, direct, rows) && other.size() < out.size()) out.swap(other);
+  }
   return out;
 }
 
-void SaveKestoBitmapToFile(const TKestoBitmap& bitmap, const std::string& fileName) {
+void SaveKestoBitmapToFile(const TKestoBitmap& bitmap, const std::string& fileName, TKestoPngSize size) {
   std::vector<uint8_t> bytes;
   try {
-    bytes = SaveKestoBitmapToPNGData(bitmap);
+    bytes = SaveKestoBitmapToPNGData(bitmap, size);
   } catch (const EKestoBitmapSaveError& e) { throw EKestoBitmapSaveError(fileName, e.Reason()); }
   errno = 0;
   TFilePtr f(std::fopen(fileName.c_str(), "wb"));

@@ -46,8 +46,13 @@ TKestoBitmap LoadKestoBitmapFromFile(const std::string& fileName);
 TKestoBitmap LoadKestoBitmapFromPNGData(const uint8_t* data, size_t size, const std::string& name = "PNG data");
 TKestoBitmap LoadKestoBitmapFromPNGData(const std::vector<uint8_t>& bytes, const std::string& name = "PNG data");
 
-// 8-bit RGBA PNG. An empty bitmap cannot be saved (PNG has no 0 x 0 picture).
-std::vector<uint8_t> SaveKestoBitmapToPNGData(const TKestoBitmap& bitmap);
-void SaveKestoBitmapToFile(const TKestoBitmap& bitmap, const std::string& fileName);
+// psFast writes 8-bit RGBA at zlib's default level. psSmallest, for pictures kept in the repository,
+// takes zlib's best level and the narrowest layout that loads back to the same pixels: RGB when every
+// pixel is opaque, a palette when there are at most 256 colours.
+enum TKestoPngSize { psFast, psSmallest };
+
+// An empty bitmap cannot be saved (PNG has no 0 x 0 picture).
+std::vector<uint8_t> SaveKestoBitmapToPNGData(const TKestoBitmap& bitmap, TKestoPngSize size = psFast);
+void SaveKestoBitmapToFile(const TKestoBitmap& bitmap, const std::string& fileName, TKestoPngSize size = psFast);
 
 } // namespace kesto

@@ -104,6 +104,54 @@ TEST(Png, RoundTripKeepsEveryByte) {
   for (int i = 0; i < b.PixelCount(); ++i) EXPECT_EQ(fromFile.Data()[i], b.Data()[i]) << i;
 }
 
+// The smallest layout picks the narrowest colour type and loads back to the same pixels (fully
+// transparent ones as all zeros, which is how any PNG loads them).
+TEST(Png, SmallestLayoutLoadsBackTheSamePixels) {
+  auto opaqueRamp = [] {
+    TKestoBitmap b(300, 2);
+    for (int x = 0; x < 300; ++x)
+      for (int y = 0; y < 2; ++y) b.SetPixel(x, y, KestoRGBA(uint8_t(x), uint8_t(x / 2), uint8_t(7 * y), 255));
+    return b;
+  };
+  auto fewColours = [] {
+    TKestoBitmap b = Sample();
+    b.SetPixel(0, 0, KestoRGBA(1, 2, 3, 0)); // fully transparent with stray colour bytes
+    return b;
+  };
+  auto manyTranslucent = [] {
+    TKestoBitmap b(257, 1);
+    for (int x = 0; x < 257; ++x) b.SetPixel(x, 0, KestoRGBA(uint8_t(x), 0, 0, uint8_t(x % 200 + 1)));
+    return b;
+  };
+  auto oneColour = [] { return TKestoBitmap(40, 30, KestoRGBA(10, 20, 30, 255)); };
+  struct TCase {
+    const char* what;
+    TKestoBitmap picture;
+    int colorType;
+  };
+  const TCase cases[] = {
+      {"opaque, many colours", opaqueRamp(), PNG_COLOR_TYPE_RGB},
+      {"few colours, some translucent, tiny", fewColours(), PNG_COLOR_TYPE_RGBA}, // a palette would cost more
+      {"few colours, some translucent", fewColours().Resample(60, 40, rmSimpleStretch), PNG_COLOR_TYPE_PALETTE},
+      {"257 translucent colours", manyTranslucent(), PNG_COLOR_TYPE_RGBA},
+      {"one colour", oneColour(), PNG_COLOR_TYPE_PALETTE},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<uint8_t> small = SaveKestoBitmapToPNGData(c.picture, psSmallest);
+    ASSERT_GT(small.size(), 25u);
+    EXPECT_EQ(small[25], c.colorType); // the colour type byte of the header chunk
+    EXPECT_LE(small.size(), SaveKestoBitmapToPNGData(c.picture).size());
+    const TKestoBitmap back = LoadKestoBitmapFromPNGData(small);
+    ASSERT_EQ(back.Width(), c.picture.Width());
+    ASSERT_EQ(back.Height(), c.picture.Height());
+    for (int i = 0; i < back.PixelCount(); ++i) {
+      const TKestoPixel p = c.picture.Data()[i];
+      EXPECT_EQ(back.Data()[i], p.alpha == 0 ? KestoTransparent : p) << i;
+    }
+  }
+}
+
 TEST(Png, OtherColourTypesLoadAsBgra) {
   // 2 x 1 pictures written by libpng: palette with a transparency entry, 16-bit grey + alpha,
   // 1-bit grey, and interlaced RGB without alpha.
