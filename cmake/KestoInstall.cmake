@@ -49,8 +49,9 @@ foreach(entry IN LISTS KESTO_PKG_DEPENDENCIES)
   string(REPLACE "=" ";" entry "${entry}")
   list(GET entry 0 prefix)
   list(GET entry 1 module)
-  # Cairo only computes coverage inside kestobitmap: a program never sees it, only a static link needs it.
-  if(prefix STREQUAL "CAIRO" AND BUILD_SHARED_LIBS)
+  # Cairo only computes coverage and libunibreak only finds line breaks inside kestobitmap: a program never
+  # sees them, only a static link needs them.
+  if((prefix STREQUAL "CAIRO" OR prefix STREQUAL "UNIBREAK") AND BUILD_SHARED_LIBS)
     list(APPEND KESTO_PC_REQUIRES_PRIVATE ${module})
   else()
     list(APPEND KESTO_PC_REQUIRES ${module})

@@ -60,44 +60,71 @@ const TFaceRec* OpenFace(const std::string& file, int index) {
   return slot.Face ? &slot : nullptr;
 }
 
-bool FontconfigMatch(const std::string& family, TFontStyles style, TKestoFaceInfo& out) {
-  static const bool ready = FcInit();
-  if (!ready) return false;
-  const bool bold = style & fsBold, italic = style & fsItalic;
+FcPattern* RequestPattern(const std::string& family, TFontStyles style) {
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddInteger(pat, FC_WEIGHT, (style & fsBold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pat, FC_SLANT, (style & fsItalic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
   FcConfigSubstitute(nullptr, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
+  return pat;
+}
+
+// File, index, family and the synthesis a matched or sorted face needs for the style.
+bool FaceOf(FcPattern* match, TFontStyles style, TKestoFaceInfo& out) {
+  FcChar8* file = nullptr;
+  FcChar8* fam = nullptr;
+  int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch || !file) return false;
+  FcPatternGetInteger(match, FC_INDEX, 0, &index);
+  FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+  FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+  out.File = reinterpret_cast<const char*>(file);
+  out.Index = index;
+  out.Family =
+      FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch && fam ? reinterpret_cast<const char*>(fam) : "";
+  // Fontconfig's synthetic rules report a face without bold or italic as bold / oblique and ask for
+  // emboldening or a shear matrix instead; without those rules the weight and slant tell.
+  FcBool embolden = FcFalse;
+  FcMatrix* matrix = nullptr;
+  FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
+  const bool sheared = FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix && matrix->xy != 0;
+  out.SyntheticBold = (style & fsBold) && (embolden || weight < FC_WEIGHT_DEMIBOLD);
+  out.SyntheticItalic = (style & fsItalic) && (sheared || slant == FC_SLANT_ROMAN);
+  return true;
+}
+
+bool FontconfigReady() {
+  static const bool ready = FcInit();
+  return ready;
+}
+
+bool FontconfigMatch(const std::string& family, TFontStyles style, TKestoFaceInfo& out) {
+  if (!FontconfigReady()) return false;
+  FcPattern* pat = RequestPattern(family, style);
   FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(nullptr, pat, &result);
   FcPatternDestroy(pat);
   if (!match) return false;
-  FcChar8* file = nullptr;
-  FcChar8* fam = nullptr;
-  int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-  bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
-  if (ok) {
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-    out.File = reinterpret_cast<const char*>(file);
-    out.Index = index;
-    out.Family =
-        FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch && fam ? reinterpret_cast<const char*>(fam) : "";
-    // Fontconfig's synthetic rules report a face without bold or italic as bold / oblique and ask for
-    // emboldening or a shear matrix instead; without those rules the weight and slant tell.
-    FcBool embolden = FcFalse;
-    FcMatrix* matrix = nullptr;
-    FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
-    const bool sheared = FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix && matrix->xy != 0;
-    out.SyntheticBold = bold && (embolden || weight < FC_WEIGHT_DEMIBOLD);
-    out.SyntheticItalic = italic && (sheared || slant == FC_SLANT_ROMAN);
-  }
+  const bool ok = FaceOf(match, style, out);
   FcPatternDestroy(match);
   return ok;
+}
+
+// Fontconfig's faces for a family and style, best first (kept for the life of the process, as the faces).
+FcFontSet* SortedFaces(const std::string& family, TFontStyles style) {
+  static std::map<std::pair<std::string, int>, FcFontSet*> sorted;
+  const auto key = std::make_pair(family, int(style));
+  if (auto it = sorted.find(key); it != sorted.end()) return it->second;
+  FcFontSet* set = nullptr;
+  if (FontconfigReady()) {
+    FcPattern* pat = RequestPattern(family, style);
+    FcResult result = FcResultNoMatch;
+    set = FcFontSort(nullptr, pat, FcTrue, nullptr, &result);
+    FcPatternDestroy(pat);
+  }
+  return sorted[key] = set;
 }
 
 bool IsDefaultName(std::string_view name) { return name.empty() || name == "default"; }
@@ -108,16 +135,18 @@ void PlaceLine(int& top, int& thickness, int lineHeight) {
   top = std::clamp(top, 0, std::max(0, lineHeight - thickness));
 }
 
+// Sized by line height, or by em when ppem > 0 comes in (fallback faces match their font's em).
 TKestoFontMetrics ComputeMetrics(FT_Face face, int height, float& ppem) {
   TKestoFontMetrics m;
-  m.LineHeight = height;
   const double upem = face->units_per_EM ? face->units_per_EM : 1000;
   double asc = face->ascender, desc = -double(face->descender);
   if (asc + desc <= 0) {
     asc = upem * 0.8;
     desc = upem * 0.2;
   }
-  ppem = float(height * upem / (asc + desc));
+  if (ppem > 0) height = std::max(1, int(std::lround(ppem * (asc + desc) / upem)));
+  else ppem = float(height * upem / (asc + desc));
+  m.LineHeight = height;
   const double scale = ppem / upem;
   m.Ascent = float(asc * scale);
   m.Descent = float(height - m.Ascent);
@@ -163,8 +192,7 @@ FT_Library KestoFreeType() {
 namespace {
 
 TKestoSubpixelOrder FontconfigSubpixelOrder() {
-  static const bool ready = FcInit();
-  if (!ready) return spoUnknown;
+  if (!FontconfigReady()) return spoUnknown;
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
   FcConfigSubstitute(nullptr, pat, FcMatchPattern);
@@ -243,6 +271,41 @@ TKestoFont::~TKestoFont() {
 
 const TKestoFaceInfo& TKestoFont::Face() const { return m_impl->Info; }
 
+TKestoFont& TKestoFont::Sized(const TKestoFaceInfo& info, int height, TFontStyles style, float ppem) {
+  static std::map<std::tuple<std::string, int, int, int>, std::unique_ptr<TKestoFont>> fonts;
+  static uint32_t nextId = 1;
+  // Em-sized fonts are keyed by their negative em in 1/64 px, apart from the line-height sizes.
+  const int size = ppem > 0 ? -int(std::lround(ppem * 64)) : height;
+  auto& slot = fonts[{info.File, info.Index, size, style}];
+  if (slot) return *slot;
+  slot.reset(new TKestoFont());
+  TKestoFont& f = *slot;
+  f.m_id = nextId++;
+  f.m_style = style;
+  f.m_impl->Info = info;
+  const TFaceRec* face = info.File.empty() ? nullptr : OpenFace(info.File, info.Index);
+  if (face) {
+    TKestoFont::TImpl& impl = *f.m_impl;
+    impl.Face = face->Face;
+    f.m_ppem = ppem;
+    f.m_metrics = ComputeMetrics(face->Face, height, f.m_ppem);
+    FT_New_Size(face->Face, &impl.Size);
+    FT_Activate_Size(impl.Size);
+    const FT_F26Dot6 size26 = FT_F26Dot6(std::lround(f.m_ppem * 64));
+    FT_Set_Char_Size(face->Face, 0, size26, 72, 72);
+    impl.Hb = hb_font_create(face->Hb);
+    hb_font_set_scale(impl.Hb, int(size26), int(size26));
+    if (info.SyntheticBold) impl.EmboldenStrength = std::max<FT_Pos>(16, FT_Pos(size26 / 24));
+    impl.Oblique = info.SyntheticItalic;
+  } else {
+    f.m_metrics.LineHeight = height;
+    f.m_metrics.Baseline = height;
+    f.m_metrics.Ascent = float(height);
+  }
+  f.m_glyphs = std::make_unique<TKestoGlyphCache>(*f.m_impl);
+  return f;
+}
+
 TKestoFont& KestoFont(const TKestoFontSettings& settings) {
   const int height = std::clamp(settings.Height, 1, kMaxHeight);
   const TFontStyles style = settings.Style & (fsBold | fsItalic);
@@ -251,39 +314,29 @@ TKestoFont& KestoFont(const TKestoFontSettings& settings) {
   static std::map<TQuick, TKestoFont*> quick;
   TQuick qkey{IsDefaultName(settings.Name) ? std::string() : settings.Name, height, style};
   if (auto it = quick.find(qkey); it != quick.end()) return *it->second;
+  TKestoFont& f = TKestoFont::Sized(ResolveKestoFace(settings.Name, style), height, style, 0);
+  quick[qkey] = &f;
+  return f;
+}
 
-  static std::map<std::tuple<std::string, int, int, int>, std::unique_ptr<TKestoFont>> fonts;
-  static uint32_t nextId = 1;
-  TKestoFaceInfo info = ResolveKestoFace(settings.Name, style);
-  auto& slot = fonts[{info.File, info.Index, height, style}];
-  if (!slot) {
-    slot.reset(new TKestoFont());
-    TKestoFont& f = *slot;
-    f.m_id = nextId++;
-    f.m_style = style;
-    f.m_impl->Info = info;
-    const TFaceRec* face = info.File.empty() ? nullptr : OpenFace(info.File, info.Index);
-    if (face) {
-      TKestoFont::TImpl& impl = *f.m_impl;
-      impl.Face = face->Face;
-      f.m_metrics = ComputeMetrics(face->Face, height, f.m_ppem);
-      FT_New_Size(face->Face, &impl.Size);
-      FT_Activate_Size(impl.Size);
-      const FT_F26Dot6 size26 = FT_F26Dot6(std::lround(f.m_ppem * 64));
-      FT_Set_Char_Size(face->Face, 0, size26, 72, 72);
-      impl.Hb = hb_font_create(face->Hb);
-      hb_font_set_scale(impl.Hb, int(size26), int(size26));
-      if (info.SyntheticBold) impl.EmboldenStrength = std::max<FT_Pos>(16, FT_Pos(size26 / 24));
-      impl.Oblique = info.SyntheticItalic;
-    } else {
-      f.m_metrics.LineHeight = height;
-      f.m_metrics.Baseline = height;
-      f.m_metrics.Ascent = float(height);
-    }
-    f.m_glyphs = std::make_unique<TKestoGlyphCache>(*f.m_impl);
+TKestoFont* KestoFallbackFont(TKestoFont& font, uint32_t cp) {
+  TKestoFont::TImpl& impl = font.Impl();
+  if (auto it = impl.Fallbacks.find(cp); it != impl.Fallbacks.end()) return it->second;
+  TKestoFont* found = nullptr;
+  FcFontSet* set = impl.Face ? SortedFaces(impl.Info.Family, font.Style()) : nullptr;
+  for (int i = 0; set && i < set->nfont && !found; ++i) {
+    FcCharSet* chars = nullptr;
+    TKestoFaceInfo info;
+    if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &chars) != FcResultMatch || !FcCharSetHasChar(chars, cp))
+      continue;
+    if (!FaceOf(set->fonts[i], font.Style(), info) || (info.File == impl.Info.File && info.Index == impl.Info.Index))
+      continue;
+    if (!OpenFace(info.File, info.Index)) continue;
+    TKestoFont& candidate = TKestoFont::Sized(info, font.Metrics().LineHeight, font.Style(), font.PixelsPerEm());
+    if (KestoFontHasChar(candidate, cp)) found = &candidate;
   }
-  quick[qkey] = slot.get();
-  return *slot;
+  impl.Fallbacks[cp] = found;
+  return found;
 }
 
 } // namespace kesto

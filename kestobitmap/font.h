@@ -65,7 +65,8 @@ public:
   // Unique per sized font; keys the glyph cache.
   uint32_t Id() const { return m_id; }
 
-  // Shapes one line of UTF-8 text (no line breaks); results are cached per text.
+  // Shapes one line of UTF-8 text (no line breaks); results are cached per text. Characters the face
+  // lacks are shaped with a fallback face that fontconfig finds for them, at the same em size.
   const TKestoShapedRun& Shape(std::string_view text);
   TKestoGlyphCache& Glyphs() { return *m_glyphs; }
 
@@ -74,7 +75,10 @@ public:
 
 private:
   friend TKestoFont& KestoFont(const TKestoFontSettings&);
+  friend TKestoFont* KestoFallbackFont(TKestoFont&, uint32_t);
   TKestoFont();
+  // The cached font of a face at a line height, or at an em size when ppem > 0.
+  static TKestoFont& Sized(const TKestoFaceInfo& info, int height, TFontStyles style, float ppem);
   std::unique_ptr<TImpl> m_impl;
   std::unique_ptr<TKestoGlyphCache> m_glyphs;
   TKestoFontMetrics m_metrics;

@@ -29,9 +29,17 @@ struct TKestoFont::TImpl {
   FT_Pos EmboldenStrength{0}; // 26.6, 0 unless bold is synthesised
   bool Oblique{false};
   std::unordered_map<std::string, TKestoShapedRun> Runs;
+  std::unordered_map<uint32_t, TKestoFont*> Fallbacks; // by code point; null: no installed face has it
   size_t RunBytes{0}; // merged run masks held by Runs
   static constexpr size_t RunByteBudget = 16u << 20;
 };
+
+// Whether the font's own face maps the code point to a glyph.
+bool KestoFontHasChar(TKestoFont& font, uint32_t cp);
+// The font that draws `cp` in place of `font` when its face lacks it: the first face in fontconfig's
+// sorted list for the same family and style whose character set has it, at the same em size. Null
+// when no installed face has it. Remembered per font and code point.
+TKestoFont* KestoFallbackFont(TKestoFont& font, uint32_t cp);
 
 // Loads a glyph's outline into Face->glyph at this font's size for a glyph mode, slanted and emboldened
 // when those styles are synthesised. False when the glyph has no outline.

@@ -1,5 +1,8 @@
-// Breaking text into the lines that TextRect draws: prefix ampersands, line breaks, greedy word wrap
-// (inside a word only when the word alone is too wide) and the end ellipsis.
+// Breaking text into the lines that TextRect draws: prefix ampersands, line breaks, greedy wrap at the
+// Unicode line-break opportunities (libunibreak: between words, after hyphens, between ideographs;
+// inside a word only when the word alone is too wide) and the end ellipsis.
+#include <linebreak.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,20 +79,25 @@ public:
     Lines.push_back(std::move(line));
   }
 
-  // Greedy wrap of [start, end): as many words as fit, a too-wide word cut where it stops fitting.
+  // Greedy wrap of [start, end): as much as fits up to a break opportunity, a too-wide word cut where
+  // it stops fitting.
   void Wrap(size_t start, size_t end) {
     const std::string_view all = m_src.Text;
+    const std::vector<char> breaks = BreakOpportunities(all.substr(start, end - start));
+    const size_t first = start;
     while (true) {
       while (start < end && all[start] == ' ' && start > 0 && all[start - 1] != '\n') ++start; // spaces at a break
       if (Measure(all.substr(start, end - start)) <= m_width) {
         Add(start, end);
         return;
       }
-      size_t fit = start; // end of the longest run of whole words that fits
-      for (size_t i = start; i < end; ++i) {
-        if (all[i] != ' ' || i == start) continue;
-        if (Measure(all.substr(start, i - start)) > m_width) break;
-        fit = i;
+      size_t fit = start; // the furthest break opportunity whose line fits
+      for (size_t i = start; i + 1 < end; ++i) {
+        if (breaks[i - first] != LINEBREAK_ALLOWBREAK) continue;
+        const size_t trimmed = TrimEnd(start, i + 1);
+        if (trimmed == start) continue;
+        if (Measure(all.substr(start, trimmed - start)) > m_width) break;
+        fit = i + 1;
       }
       if (fit == start) { // the first word alone is too wide: cut it between code points
         size_t cut = NextCodePoint(all, start);
@@ -99,9 +107,7 @@ public:
         }
         fit = cut;
       }
-      size_t trimmed = fit;
-      while (trimmed > start && all[trimmed - 1] == ' ') --trimmed;
-      Add(start, trimmed);
+      Add(start, TrimEnd(start, fit));
       start = fit;
       while (start < end && all[start] == ' ') ++start;
       if (start >= end) return;
@@ -127,6 +133,21 @@ public:
   std::vector<TTextLine> Lines;
 
 private:
+  // [start, end) without the spaces it ends in.
+  size_t TrimEnd(size_t start, size_t end) const {
+    while (end > start && m_src.Text[end - 1] == ' ') --end;
+    return end;
+  }
+  // One entry per byte: LINEBREAK_ALLOWBREAK where a line may end after it.
+  static std::vector<char> BreakOpportunities(std::string_view text) {
+    static const bool ready = (init_linebreak(), true);
+    (void)ready;
+    std::vector<char> breaks(text.size(), LINEBREAK_NOBREAK);
+    if (!text.empty())
+      set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), nullptr, breaks.data());
+    return breaks;
+  }
+
   TKestoFont& m_font;
   bool m_hinted;
   const TSource& m_src;

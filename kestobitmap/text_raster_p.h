@@ -44,7 +44,7 @@ void ForEachGlyph(TKestoFont& font, const TKestoShapedRun& run, int32_t x26, int
   int32_t pen = hinted ? RoundToPixel26(x26) : SnapToQuarter26(x26);
   for (const TKestoShapedGlyph& sg : run.Glyphs) {
     const TGlyphPlace at = PlaceGlyph(pen, sg, hinted);
-    const TKestoGlyph& g = font.Glyphs().Get(sg.Glyph, at.sub, mode);
+    const TKestoGlyph& g = (sg.Font ? *sg.Font : font).Glyphs().Get(sg.Glyph, at.sub, mode);
     if (!g.Empty()) f(g, at.x + g.Left, baseline - ((sg.YOffset + 32) >> 6) + g.Top);
   }
 }

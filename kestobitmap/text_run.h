@@ -6,11 +6,14 @@
 
 namespace kesto {
 
+class TKestoFont;
+
 struct TKestoShapedGlyph {
   uint32_t Glyph{0};
   int32_t Advance{0};             // 1/64 px
   int32_t XOffset{0}, YOffset{0}; // 1/64 px, y up as in fonts
   uint32_t Cluster{0};            // byte offset into the shaped text
+  TKestoFont* Font{nullptr};      // the fallback face that draws it, null for the run's own font
 };
 
 // The coverage of a whole run for one glyph mode and start phase (quarter pixel), glyphs merged by
