@@ -3,10 +3,9 @@
 // Xvfb). Not a test: the figures depend on the machine, so they are printed, never checked.
 //   kesto-firstframe [RUNS]      runs both RUNS times (default 3), in turn; prints min and median of each
 //                                and the ratio showcase / minimal
-//   kesto-firstframe --minimal   opens one window, presents it once, exits
 //   kesto-firstframe --showcase  starts as kesto-showcase does and exits once the launcher's first frame
 //                                has been presented
-#include <SDL.h>
+// The minimal program is kesto-firstframe-minimal beside it (minimal.cpp: SDL alone, none of our libraries).
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,16 +26,6 @@ extern char** environ;
 
 namespace {
 
-int Minimal() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* w = SDL_CreateWindow("first frame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 480, 0);
-  SDL_Surface* s = w ? SDL_GetWindowSurface(w) : nullptr;
-  if (!s) return 1;
-  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 230, 226, 223));
-  if (SDL_UpdateWindowSurface(w) != 0) return 1;
-  std::_Exit(0); // the frame is out; tearing down is not part of it
-}
-
 int Showcase() {
   using namespace kesto;
   StartShowcase();
@@ -46,12 +35,12 @@ int Showcase() {
   std::_Exit(0);
 }
 
-// Wall time of one run of this program with `mode`, in milliseconds (negative when it failed).
-double TimeRun(const char* self, const char* mode) {
-  char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+// Wall time of one run of `program` (with `mode`, if any), in milliseconds (negative when it failed).
+double TimeRun(const std::string& program, const char* mode) {
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(mode), nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) return -1;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
   int status = 0;
   if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -66,11 +55,10 @@ double Median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--minimal") == 0) return Minimal();
   if (argc == 2 && std::strcmp(argv[1], "--showcase") == 0) return Showcase();
   const int runs = argc == 2 ? std::atoi(argv[1]) : 3;
   if (argc > 2 || runs < 1 || runs > 1000) {
-    std::fprintf(stderr, "usage: kesto-firstframe [RUNS] | --minimal | --showcase\n");
+    std::fprintf(stderr, "usage: kesto-firstframe [RUNS] | --showcase\n");
     return 2;
   }
   if (!std::getenv("DISPLAY")) {
@@ -81,9 +69,10 @@ int main(int argc, char** argv) {
   const ssize_t n = readlink("/proc/self/exe", path.data(), path.size() - 1);
   if (n <= 0) return 1;
   path[size_t(n)] = 0;
+  const std::string self = path.data(), minimalProgram = self + "-minimal";
   std::vector<double> minimal, showcase;
   for (int i = 0; i < runs; ++i) {
-    const double m = TimeRun(path.data(), "--minimal"), s = TimeRun(path.data(), "--showcase");
+    const double m = TimeRun(minimalProgram, nullptr), s = TimeRun(self, "--showcase");
     if (m < 0 || s < 0) {
       std::fprintf(stderr, "kesto-firstframe: a run failed\n");
       return 1;
