@@ -3,7 +3,7 @@
 # package finds exactly what the libraries were built with. A new dependency goes here, not into a
 # pkg_check_modules call of its own.
 set(KESTO_PKG_DEPENDENCIES CAIRO=cairo FREETYPE=freetype2 HARFBUZZ=harfbuzz FONTCONFIG=fontconfig LIBPNG=libpng
-  UNIBREAK=libunibreak SDL2=sdl2)
+  UNIBREAK=libunibreak SDL2=sdl2 ATK=atk ATKBRIDGE=atk-bridge-2.0)
 
 # Makes PkgConfig::PREFIX for every entry not yet known. REQUIRED stops at the first missing one; without it
 # the names of the missing modules are left in KESTO_MISSING_DEPENDENCIES. Run in a function so that the

@@ -86,6 +86,7 @@ void TCustomKestoImageButton::SetBitmap(const TBitmap& v) {
 
 void TCustomKestoImageButton::SetChecked(bool v) {
   if (!Change(m_checked, v)) return;
+  AccessibleChanged(acState);
   if (!v) {
     m_state = bsUp;
     Invalidate();

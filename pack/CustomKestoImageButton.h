@@ -40,6 +40,7 @@ using TCustomKestoImageButtonRedraw = std::function<void(TObject* Sender, TKesto
 
 class TCustomKestoImageButton : public TGraphicControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TCustomKestoImageButton)
   static constexpr uint32_t FadeInterval = 30; // ms between pulse steps
   static constexpr int FadeStepSize = 17;      // 15 steps from 0 to 255

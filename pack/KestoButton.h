@@ -50,6 +50,7 @@ using TOnAfterPrepareKestoButton =
 
 class TCustomKestoButton : public TGraphicControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TCustomKestoButton)
   explicit TCustomKestoButton(TComponent* AOwner);
   ~TCustomKestoButton() override;

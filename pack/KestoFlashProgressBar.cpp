@@ -40,6 +40,7 @@ void TKestoFlashProgressBar::SetValue(int v) {
   if (v == m_value) return;
   m_value = v < m_minValue ? m_minValue : v > m_maxValue ? m_maxValue : v;
   Invalidate();
+  AccessibleChanged(acValue);
 }
 
 void TKestoFlashProgressBar::CalculatePreferredSize(int& PreferredWidth, int& PreferredHeight, bool) {

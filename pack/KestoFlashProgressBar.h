@@ -10,6 +10,7 @@ namespace kesto {
 
 class TKestoFlashProgressBar : public TGraphicControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TKestoFlashProgressBar)
   explicit TKestoFlashProgressBar(TComponent* AOwner);
   ~TKestoFlashProgressBar() override;

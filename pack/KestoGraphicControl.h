@@ -10,6 +10,7 @@ namespace kesto {
 
 class TKestoGraphicControl : public TKestoSurface<TGraphicControl> {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TKestoGraphicControl)
   explicit TKestoGraphicControl(TComponent* AOwner);
   ~TKestoGraphicControl() override;

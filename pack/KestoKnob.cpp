@@ -101,7 +101,10 @@ void TKestoKnob::SetValue(float v) {
   double a = 1.5 * std::numbers::pi - double(v) * std::numbers::pi / 180;
   if (a > std::numbers::pi) a -= 2 * std::numbers::pi;
   if (a < -std::numbers::pi) a += 2 * std::numbers::pi;
-  if (Change(m_angle, float(a))) Invalidate();
+  if (Change(m_angle, float(a))) {
+    Invalidate();
+    AccessibleChanged(acValue);
+  }
 }
 
 bool TKestoKnob::ClampValue(float& v) const {

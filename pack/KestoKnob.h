@@ -27,6 +27,8 @@ using TKestoKnobValueChangedEvent = std::function<void(TObject* Sender, float Va
 
 class TKestoKnob : public TGraphicControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
+  bool SetAccessibleValue(double Value) override;
   KESTO_CLASS(TKestoKnob)
   explicit TKestoKnob(TComponent* AOwner);
   ~TKestoKnob() override;

@@ -92,6 +92,7 @@ struct TKestoLabelLook {
 
 class TKestoLabel : public TGraphicControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TKestoLabel)
   static constexpr TColor DefaultFontColor = 0x0072412A;
   static constexpr TColor DefaultGradient2Start = 0x00C87511;

@@ -25,6 +25,7 @@ TKestoLabelFXLayout LayoutKestoLabelFX(TSize text, TSize control, const TKestoTe
 
 class TKestoLabelFX : public TGraphicControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TKestoLabelFX)
   // 24 x 24 at (0, 0), font height 24, auto-sized; a black shadow of radius 5 right behind the text.
   explicit TKestoLabelFX(TComponent* AOwner);

@@ -27,6 +27,7 @@ std::vector<TKestoPoint2D> RegularPolygonCorners(int n, float angle, const TKest
 
 class TKestoShape : public TGraphicControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TKestoShape)
   explicit TKestoShape(TComponent* AOwner);
   ~TKestoShape() override;

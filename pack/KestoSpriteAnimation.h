@@ -25,6 +25,7 @@ TRect SpriteDestRect(int pw, int ph, int cw, int ch, bool stretch, bool proporti
 
 class TKestoSpriteAnimation : public TGraphicControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TKestoSpriteAnimation)
   explicit TKestoSpriteAnimation(TComponent* AOwner);
   ~TKestoSpriteAnimation() override;

@@ -10,6 +10,7 @@ namespace kesto {
 
 class TCustomKestoWin7ToolBar : public TCustomKestoVirtualScreen {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TCustomKestoWin7ToolBar)
   explicit TCustomKestoWin7ToolBar(TComponent* AOwner);
 

@@ -7,7 +7,7 @@ cd "$root" || exit 2
 
 # Lowest first. tools/, tests/ and bench/ sit on top of everything and are not checked.
 groups="kestobitmap platform/core platform/io platform/paint platform/layout platform/controls
-platform/backends platform/forms platform/stream platform/stock pack showcase launcher"
+platform/backends platform/forms platform/stream platform/stock platform/a11y pack showcase launcher"
 
 rank() {
   n=0

@@ -8,9 +8,12 @@ namespace kesto {
 
 namespace {
 TControlDestroyedHook g_controlDestroyed = nullptr;
+TAccessibleObserver* g_accessibleObserver = nullptr;
 } // namespace
 
 void SetControlDestroyedHook(TControlDestroyedHook hook) { g_controlDestroyed = hook; }
+void SetAccessibleObserver(TAccessibleObserver* o) { g_accessibleObserver = o; }
+TAccessibleObserver* AccessibleObserver() { return g_accessibleObserver; }
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
   m_font.OnChange = [this](TObject*) { FontObjectChanged(); };
@@ -24,6 +27,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 TControl::~TControl() {
   SetComponentState(csDestroying, true);
   if (g_controlDestroyed) g_controlDestroyed(this);
+  if (g_accessibleObserver) g_accessibleObserver->ControlDestroyed(this);
   if (m_popupMenu) m_popupMenu->RemoveFreeNotification(this);
   if (m_parent) m_parent->RemoveControl(this);
 }

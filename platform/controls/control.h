@@ -10,6 +10,7 @@
 
 #include "kestobitmap/bitmap.h"
 #include "kestobitmap/geometry_types.h"
+#include "platform/core/accessible.h"
 #include "platform/paint/canvas.h"
 #include "platform/paint/color.h"
 #include "platform/controls/control_host.h"
@@ -241,6 +242,16 @@ public:
   virtual bool PerformClick();
   // The key (an upper-case letter or a digit) that, with Alt, presses this control; 0 when none.
   virtual uint16_t MnemonicKey() const { return 0; }
+
+  // --- assistive technology ------------------------------------------------------------------
+  // Role, states and value as a screen reader should see them (the defaults: a panel for a container,
+  // unknown otherwise). Name: the caption without its mnemonic marks, else the hint.
+  virtual void GetAccessibleInfo(TAccessibleInfo& Info) const;
+  std::string AccessibleName() const;
+  // A screen reader sets the value (a slider); false when the control has none to set.
+  virtual bool SetAccessibleValue(double /*Value*/) { return false; }
+  // Tells the bridge (when one runs) that something it shows changed.
+  void AccessibleChanged(TAccessibleChange What) const;
 
   // --- painting -------------------------------------------------------------------------------
   // Marks the control's area dirty; the form repaints it at the next paint pass.

@@ -3,6 +3,7 @@
 // controls so that they never include the form classes; the form implements it and the top control
 // of a tree hands it out through AsHost().
 #include "kestobitmap/geometry_types.h"
+#include "platform/core/accessible.h"
 
 namespace kesto {
 
@@ -35,5 +36,18 @@ protected:
 // what the screen and the hint logic remember of the control.
 using TControlDestroyedHook = void (*)(const TControl* c);
 void SetControlDestroyedHook(TControlDestroyedHook hook);
+
+// The screen-reader bridge, while one runs: told what changed in a control and when one goes away or
+// joins a parent. Declared here so that controls never include the bridge.
+class TAccessibleObserver {
+public:
+  virtual void ControlChanged(const TControl* c, TAccessibleChange What) = 0;
+  virtual void ControlDestroyed(const TControl* c) = 0;
+
+protected:
+  ~TAccessibleObserver() = default;
+};
+void SetAccessibleObserver(TAccessibleObserver* o);
+TAccessibleObserver* AccessibleObserver();
 
 } // namespace kesto

@@ -14,6 +14,7 @@ void TControl::SetVisible(bool v) {
   if (m_visible == v) return;
   m_visible = v;
   Perform(CM_VISIBLECHANGED, v ? 1 : 0);
+  AccessibleChanged(acState);
 }
 
 bool TControl::IsVisible() const {
@@ -26,6 +27,7 @@ void TControl::SetEnabled(bool v) {
   if (m_enabled == v) return;
   m_enabled = v;
   Perform(CM_ENABLEDCHANGED);
+  AccessibleChanged(acState);
 }
 
 bool TControl::IsEnabled() const {
@@ -38,6 +40,7 @@ void TControl::SetText(const std::string& v) {
   if (v == m_caption) return;
   RealSetText(v);
   Perform(CM_TEXTCHANGED);
+  AccessibleChanged(acName);
 }
 
 void TControl::RealSetText(const std::string& v) { m_caption = v; }

@@ -57,7 +57,12 @@ TApplication::~TApplication() {
   m_modalForms.clear();
 }
 
-void TApplication::Initialize() { (void)Backend(); }
+// The screen-reader bridge (platform/a11y/): starts only on a real display with an accessibility bus.
+void StartAccessibilityBridge();
+
+void TApplication::Initialize() {
+  if (!Backend().Headless()) StartAccessibilityBridge();
+}
 
 void TApplication::RegisterCreatedForm(TCustomForm* f) {
   if (!m_mainForm) m_mainForm = f;
@@ -169,6 +174,7 @@ bool TApplication::DispatchReady() {
   }
   if (FireDueTimers(GetTickCount64())) any = true;
   if (RunQueuedCalls()) any = true;
+  if (m_externalPump) m_externalPump();
   PaintForms();
   if (any) Fire(OnIdle, this);
   return any;

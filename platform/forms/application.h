@@ -51,6 +51,10 @@ public:
   // One loop step: handles what is waiting, else waits for the next event or timer.
   void HandleMessage();
 
+  // A second source of work for the loop (the screen-reader bridge's): run at every loop step on this
+  // thread; its own watcher wakes a waiting loop through Backend().Wake().
+  void SetExternalPump(std::function<void()> pump) { m_externalPump = std::move(pump); }
+
   // Runs `fn` from the loop once the current event has been handled.
   void QueueAsyncCall(std::function<void()> fn);
 
@@ -103,6 +107,7 @@ private:
   int m_hintHidePause{2500};
   std::vector<TCustomForm*> m_modalForms;
   std::deque<std::function<void()>> m_queued;
+  std::function<void()> m_externalPump;
 };
 
 extern TApplication Application;

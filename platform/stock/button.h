@@ -10,6 +10,7 @@ namespace kesto {
 
 class TButton : public TCustomControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TButton)
   explicit TButton(TComponent* AOwner);
 

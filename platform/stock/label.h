@@ -10,6 +10,7 @@ namespace kesto {
 
 class TLabel : public TGraphicControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TLabel)
   explicit TLabel(TComponent* AOwner);
 

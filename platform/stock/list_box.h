@@ -17,6 +17,7 @@ using TSelectionChangeEvent = std::function<void(TObject* Sender, bool User)>;
 
 class TListBox : public TCustomControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TListBox)
   explicit TListBox(TComponent* AOwner);
 

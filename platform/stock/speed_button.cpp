@@ -59,6 +59,7 @@ void TSpeedButton::SetDown(bool v) {
   if (v == m_down) return;
   m_down = v;
   Invalidate();
+  AccessibleChanged(acState);
   if (!v || !Parent()) return;
   // One button of a group is down at a time.
   for (int i = 0; i < Parent()->ControlCount(); ++i) {

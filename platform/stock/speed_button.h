@@ -12,6 +12,7 @@ namespace kesto {
 
 class TSpeedButton : public TGraphicControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
   KESTO_CLASS(TSpeedButton)
   explicit TSpeedButton(TComponent* AOwner);
   ~TSpeedButton() override;

@@ -55,6 +55,7 @@ void TSpinEdit::Loaded() {
   if (v == m_value) return ShowValue();
   m_value = v;
   ShowValue();
+  AccessibleChanged(acValue);
   Fire(OnChange, this);
 }
 

@@ -13,6 +13,8 @@ namespace kesto {
 
 class TSpinEdit : public TCustomControl {
 public:
+  void GetAccessibleInfo(TAccessibleInfo& Info) const override;
+  bool SetAccessibleValue(double Value) override;
   KESTO_CLASS(TSpinEdit)
   explicit TSpinEdit(TComponent* AOwner);
 
