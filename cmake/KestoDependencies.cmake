@@ -2,8 +2,9 @@
 # The build and the installed package configuration both read this list, so a program that finds the
 # package finds exactly what the libraries were built with. A new dependency goes here, not into a
 # pkg_check_modules call of its own.
+# X11 is read for the desktop's resolution (the X resources' Xft.dpi), which SDL does not report.
 set(KESTO_PKG_DEPENDENCIES CAIRO=cairo FREETYPE=freetype2 HARFBUZZ=harfbuzz FONTCONFIG=fontconfig LIBPNG=libpng
-  UNIBREAK=libunibreak SDL2=sdl2 ATK=atk ATKBRIDGE=atk-bridge-2.0)
+  UNIBREAK=libunibreak SDL2=sdl2 ATK=atk ATKBRIDGE=atk-bridge-2.0 X11=x11)
 
 # Makes PkgConfig::PREFIX for every entry not yet known. REQUIRED stops at the first missing one; without it
 # the names of the missing modules are left in KESTO_MISSING_DEPENDENCIES. Run in a function so that the

@@ -12,8 +12,7 @@ namespace kesto {
 
 void ScaleControlFromDPI(TControl* Control, int FromDPI) {
   if (!Control) return;
-  const int ppi = Screen.PixelsPerInch();
-  ScaleControlTreeFromDPI(*Control, ppi, ppi, FromDPI);
+  ScaleControlTreeFromDPI(*Control, Screen.PixelsPerInchX(), Screen.PixelsPerInchY(), FromDPI);
 }
 
 void ScaleFormsFromDPI(int FromDPI) {

@@ -54,6 +54,12 @@ enum TBackendEventKind : uint8_t {
   bevQuit // the session asks the application to end
 };
 
+// Dots per inch of the screen, horizontally and vertically.
+struct TScreenDpi {
+  int X{96}, Y{96};
+  friend bool operator==(const TScreenDpi&, const TScreenDpi&) = default;
+};
+
 struct TBackendEvent {
   TBackendEventKind Kind{bevNone};
   TNativeWindow Window{0};
@@ -106,12 +112,19 @@ public:
   virtual bool WaitEvent(TBackendEvent& e, int timeoutMs) = 0;
   // Makes a waiting WaitEvent return (safe to call from any thread).
   virtual void Wake() {}
+  // Where the system resizes a window while the loop waits for it (a live resize), the backend hands
+  // the resize to `handler` at once, so the window is painted at its new size before it shows; the
+  // event is still delivered by WaitEvent afterwards. A handler is never entered twice, and WaitEvent
+  // called from inside it reports nothing.
+  virtual void SetLiveResizeHandler(std::function<void(const TBackendEvent&)> handler) { (void)handler; }
 
   // Milliseconds, never decreasing. The application installs this as the tick source.
   virtual uint64_t NowMs() const = 0;
 
-  // The screen.
-  virtual int ScreenPixelsPerInch() const = 0;
+  // The screen: its logical resolution (the scale the desktop asks for, desktop_dpi.h), and the
+  // vertical one alone.
+  virtual TScreenDpi ScreenDpi() const = 0;
+  int ScreenPixelsPerInch() const { return ScreenDpi().Y; }
   virtual void ScreenSize(int& width, int& height) const = 0;
 
   // True for backends without a display: a loop that would block forever asks the backend to make

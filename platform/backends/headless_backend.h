@@ -46,6 +46,7 @@ void SetHeadlessClient(THeadlessClient* client);
 
 struct THeadlessConfig {
   int PixelsPerInch{96};
+  int PixelsPerInchY{0}; // 0: the same as PixelsPerInch
   int ScreenWidth{1920}, ScreenHeight{1080};
   uint64_t StartMs{1000};
 };
@@ -75,12 +76,18 @@ public:
   void CapturePointer(TNativeWindow w, bool on) override;
   bool WaitEvent(TBackendEvent& e, int timeoutMs) override;
   uint64_t NowMs() const override { return m_now; }
-  int ScreenPixelsPerInch() const override { return m_config.PixelsPerInch; }
+  TScreenDpi ScreenDpi() const override {
+    return {m_config.PixelsPerInch, m_config.PixelsPerInchY > 0 ? m_config.PixelsPerInchY : m_config.PixelsPerInch};
+  }
   void ScreenSize(int& width, int& height) const override;
   bool Headless() const override { return true; }
 
   // --- screen and clock -----------------------------------------------------------------------
-  void SetScreenPixelsPerInch(int ppi) { m_config.PixelsPerInch = ppi; }
+  void SetScreenPixelsPerInch(int ppi) { SetScreenDpi({ppi, ppi}); }
+  void SetScreenDpi(TScreenDpi dpi) {
+    m_config.PixelsPerInch = dpi.X;
+    m_config.PixelsPerInchY = dpi.Y;
+  }
   void SetScreenSize(int width, int height) {
     m_config.ScreenWidth = width;
     m_config.ScreenHeight = height;

@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
-#include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "platform/backends/backend.h"
+#include "platform/backends/desktop_dpi.h"
 #include "platform/core/object.h"
+#include "platform/core/scoped_flag.h"
 #include "platform/backends/sdl_events.h"
 #include "platform/backends/sdl_translate.h"
 #include "platform/backends/sdl_window.h"
@@ -73,9 +76,11 @@ public:
     m_wakeType = SDL_RegisterEvents(1);
     if (m_wakeType == uint32_t(-1)) m_wakeType = SDL_USEREVENT;
     SDL_StartTextInput();
+    SDL_AddEventWatch(&TSdlBackend::Watch, this);
   }
 
   ~TSdlBackend() override {
+    SDL_DelEventWatch(&TSdlBackend::Watch, this);
     m_windows.clear();
     for (auto& [shape, c] : m_cursors) SDL_FreeCursor(c);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -151,6 +156,10 @@ public:
     if (Slot* s = Find(w)) s->window->Present(buffer.Data(), buffer.Width(), buffer.Height(), dirty);
   }
 
+  void SetLiveResizeHandler(std::function<void(const TBackendEvent&)> handler) override {
+    m_liveResize = std::move(handler);
+  }
+
   void SetCursor(TNativeWindow w, TCursor c) override {
     Slot* s = Find(w);
     if (!s) return;
@@ -172,6 +181,7 @@ public:
   }
 
   bool WaitEvent(TBackendEvent& e, int timeoutMs) override {
+    if (m_inLiveResize) return false; // SDL is pumping already, further up this stack
     const uint64_t deadline = timeoutMs > 0 ? SDL_GetTicks64() + uint64_t(timeoutMs) : 0;
     for (;;) {
       if (!m_pending.empty()) {
@@ -180,16 +190,7 @@ public:
         return true;
       }
       SDL_Event ev;
-      int got;
-      if (timeoutMs < 0) {
-        got = SDL_WaitEvent(&ev);
-      } else if (timeoutMs == 0) {
-        got = SDL_PollEvent(&ev);
-      } else {
-        const uint64_t now = SDL_GetTicks64();
-        got = now >= deadline ? SDL_PollEvent(&ev) : SDL_WaitEventTimeout(&ev, int(deadline - now));
-      }
-      if (!got) return false;
+      if (!NextSdlEvent(ev, timeoutMs, deadline)) return false;
       if (ev.type == m_wakeType) return false;
       if (Handle(ev, e)) return true;
       if (!m_pending.empty()) continue;
@@ -204,10 +205,10 @@ public:
 
   uint64_t NowMs() const override { return SDL_GetTicks64(); }
 
-  int ScreenPixelsPerInch() const override {
-    float ddpi = 0, hdpi = 0, vdpi = 0;
-    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || !std::isfinite(hdpi) || hdpi < 30 || hdpi > 1000) return 96;
-    return int(std::lround(hdpi));
+  TScreenDpi ScreenDpi() const override {
+    // Read once: windows are scaled by it at start-up, and a later change would not rescale them.
+    if (!m_dpi) m_dpi = ChooseDpi(std::getenv("KESTO_DPI"), DesktopDpi());
+    return *m_dpi;
   }
 
   void ScreenSize(int& width, int& height) const override {
@@ -236,6 +237,36 @@ private:
     return it == m_windows.end() ? nullptr : &it->second;
   }
 
+  // One SDL event, waiting as asked. Only while this waits may a resize be handed on live: elsewhere
+  // the class layer is in the middle of something (its own SetBounds makes SDL send resizes too).
+  bool NextSdlEvent(SDL_Event& ev, int timeoutMs, uint64_t deadline) {
+    TScopedFlag waiting(m_waiting);
+    if (timeoutMs < 0) return SDL_WaitEvent(&ev) != 0;
+    if (timeoutMs == 0) return SDL_PollEvent(&ev) != 0;
+    const uint64_t now = SDL_GetTicks64();
+    return (now >= deadline ? SDL_PollEvent(&ev) : SDL_WaitEventTimeout(&ev, int(deadline - now))) != 0;
+  }
+
+  // Runs on every event SDL queues, inside its event pump; window events come from this thread only.
+  static int SDLCALL Watch(void* self, SDL_Event* ev) {
+    if (ev->type == SDL_WINDOWEVENT && ev->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      static_cast<TSdlBackend*>(self)->LiveResize(*ev);
+    return 0;
+  }
+
+  void LiveResize(const SDL_Event& ev) {
+    if (!m_waiting || m_inLiveResize || !m_liveResize || std::this_thread::get_id() != m_uiThread) return;
+    sdl::SdlInputState st;
+    TBackendEvent t;
+    if (!sdl::TranslateEvent(ev, st, t) || t.Kind != bevResize || !Find(t.Window)) return;
+    TScopedFlag live(m_inLiveResize);
+    try {
+      m_liveResize(t);
+    } catch (...) {
+      // Nothing may unwind through SDL's C code; the handler reports its own failures.
+    }
+  }
+
   // Translates one SDL event; false when it is not for the class layer.
   bool Handle(const SDL_Event& ev, TBackendEvent& e) {
     sdl::SdlInputState st;
@@ -250,6 +281,8 @@ private:
     Slot* s = t.Window ? Find(t.Window) : nullptr;
     if (t.Window && !s) return false; // a window already destroyed
     if (t.Kind == bevExpose) s->window->Redraw();
+    // Resizes queue up behind a live one that was handled already: each names the size the window has now.
+    if (t.Kind == bevResize) s->window->ClientSize(t.Width, t.Height);
     if ((t.Kind == bevFocusIn || t.Kind == bevFocusOut) &&
         (s->kind == nwkTooltip || (t.Kind == bevFocusOut && TooltipShowing())))
       return false; // a tooltip never takes the focus from a form, whatever the X server did
@@ -295,6 +328,15 @@ private:
     if (ev.type == SDL_MOUSEMOTION) return (ev.motion.state & m_heldButtons) == 0;
     if (ev.type == SDL_MOUSEBUTTONDOWN) return (buttons & m_heldButtons & ~SDL_BUTTON(ev.button.button)) == 0;
     return false;
+  }
+
+  // SDL's own figure is the monitor's physical resolution; the desktop's setting is what counts. A
+  // Wayland compositor scales windows that are not drawn at the output's pixel density by itself, so
+  // there the logical resolution of our windows stays 96.
+  static std::optional<TScreenDpi> DesktopDpi() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "x11") return X11DesktopDpi();
+    return std::nullopt;
   }
 
   TNativeWindow KeyboardFocus() const {
@@ -351,6 +393,11 @@ private:
   uint32_t m_heldButtons{0}; // SDL button mask pressed since the capture began
   std::deque<TBackendEvent> m_pending;
   uint32_t m_wakeType{0};
+  mutable std::optional<TScreenDpi> m_dpi;
+  std::function<void(const TBackendEvent&)> m_liveResize;
+  std::thread::id m_uiThread{std::this_thread::get_id()};
+  bool m_waiting{false};      // inside SDL's wait for the next event
+  bool m_inLiveResize{false}; // inside the live resize handler
 };
 
 } // namespace

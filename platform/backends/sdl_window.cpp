@@ -91,8 +91,9 @@ void SdlWindow::Push(const TRect& dirty) {
   if (!s) return; // the window cannot show pixels (it is gone or SDL has no framebuffer for it)
   TRect r = dirty;
   if (s != m_surface) {
-    // A new surface (first use, resize, expose): clear it and send everything.
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    // A new surface (first use, resize, expose) gets everything, and only pixels the form painted at
+    // its size: until the form has painted at a new size the window keeps showing what it showed.
+    if (s->w != m_shownW || s->h != m_shownH) return;
     m_surface = s;
     r = Rect(0, 0, s->w, s->h);
   }

@@ -2,7 +2,9 @@
 // One native SDL2 window showing a form's back buffer through SDL's window surface: a paint copies the
 // dirty rectangle into the surface and asks SDL to send just that rectangle to the display (on X11 a
 // shared-memory put of those pixels, no GL). The window keeps a copy of what it showed, so an expose or
-// a surface that SDL made anew after a resize is filled again without asking the form.
+// a surface that SDL made anew is filled again without asking the form. A surface of another size than
+// those pixels (the window was resized, the form has not painted yet) is left alone: the screen keeps
+// the old picture rather than showing a blank one.
 // ARGB8888 is B, G, R, A in memory on little-endian machines, the layout of TKestoPixel; alpha is
 // ignored (the back buffer is opaque).
 #include <cstdint>
@@ -69,7 +71,7 @@ private:
   uint32_t m_id{0};
   int m_shownW{0}, m_shownH{0};
   std::vector<TKestoPixel> m_shown;
-  void* m_surface{nullptr}; // the surface the last push wrote into; a new one is cleared first
+  void* m_surface{nullptr}; // the surface the last push wrote into; a new one is filled whole
   uint64_t m_uploaded{0};
 };
 

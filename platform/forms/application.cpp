@@ -62,6 +62,17 @@ void StartAccessibilityBridge();
 
 void TApplication::Initialize() {
   if (!Backend().Headless()) StartAccessibilityBridge();
+  // A window resized while the loop waits is painted at its new size before the system shows it.
+  Backend().SetLiveResizeHandler([this](const TBackendEvent& e) {
+    try {
+      Dispatch(e);
+      for (int i = 0; i < Screen.FormCount(); ++i)
+        if (Screen.Forms(i)->Handle() == e.Window) {
+          Screen.Forms(i)->PaintPending();
+          break;
+        }
+    } catch (const std::exception& ex) { HandleException(ex); }
+  });
 }
 
 void TApplication::RegisterCreatedForm(TCustomForm* f) {

@@ -87,7 +87,11 @@ void TCustomForm::HandleBackendEvent(const TBackendEvent& e) {
       break;
     }
     case bevExpose:
-      if (m_handle && Visible()) Backend().Present(m_handle, m_buffer, m_buffer.BoundsRect());
+      // A resize leaves the buffer blank until its paint: paint first, and show only a painted buffer.
+      if (m_handle && Visible()) {
+        PaintPending();
+        if (!HasDirty()) Backend().Present(m_handle, m_buffer, m_buffer.BoundsRect());
+      }
       break;
     case bevFocusIn:
       Screen.SetActiveForm(this);

@@ -19,7 +19,8 @@ void ForgetDestroyedControl(const TControl* c) {
 [[maybe_unused]] const bool g_hookInstalled = (SetControlDestroyedHook(&ForgetDestroyedControl), true);
 } // namespace
 
-int TScreen::PixelsPerInch() const { return Backend().ScreenPixelsPerInch(); }
+int TScreen::PixelsPerInchX() const { return Backend().ScreenDpi().X; }
+int TScreen::PixelsPerInchY() const { return Backend().ScreenDpi().Y; }
 
 int TScreen::Width() const {
   int w = 0, h = 0;

@@ -19,8 +19,10 @@ public:
   TCustomForm* Forms(int i) const { return m_forms.at(size_t(i)); }
   int CustomFormCount() const { return FormCount(); }
   TCustomForm* CustomForms(int i) const { return Forms(i); }
-  // The screen's dots per inch (the backend's), in both directions.
-  int PixelsPerInch() const;
+  // The screen's logical dots per inch (the backend's): vertically, and in each direction.
+  int PixelsPerInch() const { return PixelsPerInchY(); }
+  int PixelsPerInchX() const;
+  int PixelsPerInchY() const;
   int Width() const;
   int Height() const;
   // The form that has the input focus (the last one activated), or null.

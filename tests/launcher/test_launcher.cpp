@@ -330,16 +330,23 @@ namespace {
 
 TEST(ScaleControlFromDPI, BoundsScaleOneByOneWithHalvesAwayFromZero) {
   const struct {
-    int ppi;
+    int ppiX, ppiY;
     TRect form, child;
   } cases[] = {
-      {96, Rect(445, 190, 445 + 720, 190 + 480), Rect(5, 3, 5 + 11, 3 + 7)},
-      {120, Rect(556, 238, 556 + 900, 238 + 600), Rect(6, 4, 6 + 14, 4 + 9)},   // 556.25, 237.5, 13.75, 8.75
-      {144, Rect(668, 285, 668 + 1080, 285 + 720), Rect(8, 5, 8 + 17, 5 + 11)}, // 667.5, 7.5, 4.5, 16.5, 10.5
-      {72, Rect(334, 143, 334 + 540, 143 + 360), Rect(4, 2, 4 + 8, 2 + 5)},     // 333.75, 142.5, 3.75, 2.25, 8.25, 5.25
+      {96, 96, Rect(445, 190, 445 + 720, 190 + 480), Rect(5, 3, 5 + 11, 3 + 7)},
+      {120, 120, Rect(556, 238, 556 + 900, 238 + 600), Rect(6, 4, 6 + 14, 4 + 9)},   // 556.25, 237.5, 13.75, 8.75
+      {144, 144, Rect(668, 285, 668 + 1080, 285 + 720), Rect(8, 5, 8 + 17, 5 + 11)}, // 667.5, 7.5, 4.5, 16.5, 10.5
+      {72, 72, Rect(334, 143, 334 + 540, 143 + 360), Rect(4, 2, 4 + 8, 2 + 5)}, // 333.75, 142.5, 3.75, 2.25, 8.25, 5.25
+      // Each direction by its own resolution, also when only one of them differs from the designed 96.
+      {144, 120, Rect(668, 238, 668 + 1080, 238 + 600), Rect(8, 4, 8 + 17, 4 + 9)},
+      {96, 120, Rect(445, 238, 445 + 720, 238 + 600), Rect(5, 4, 5 + 11, 4 + 9)},
+      {120, 96, Rect(556, 190, 556 + 900, 190 + 480), Rect(6, 3, 6 + 14, 3 + 7)},
   };
   for (const auto& c : cases) {
-    THeadlessSession session(AtDpi(c.ppi));
+    THeadlessConfig config;
+    config.PixelsPerInch = c.ppiX;
+    config.PixelsPerInchY = c.ppiY;
+    THeadlessSession session(config);
     TForm* form = nullptr;
     Application.CreateForm(form);
     form->SetBounds(445, 190, 720, 480);
@@ -347,8 +354,8 @@ TEST(ScaleControlFromDPI, BoundsScaleOneByOneWithHalvesAwayFromZero) {
     child->SetParent(form);
     child->SetBounds(5, 3, 11, 7);
     ScaleFormsFromDPI(96);
-    EXPECT_EQ(form->BoundsRect(), c.form) << c.ppi;
-    EXPECT_EQ(child->BoundsRect(), c.child) << c.ppi;
+    EXPECT_EQ(form->BoundsRect(), c.form) << c.ppiX << "x" << c.ppiY;
+    EXPECT_EQ(child->BoundsRect(), c.child) << c.ppiX << "x" << c.ppiY;
   }
 }
 

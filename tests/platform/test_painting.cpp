@@ -161,6 +161,28 @@ TEST(Painting, ResizedFormRepaintsAtItsNewSize) {
   EXPECT_EQ(px.GetPixel(149, 89), (TKestoPixel{255, 255, 255, 255}));
 }
 
+TEST(Painting, AnExposeBetweenAResizeAndItsPaintShowsAPaintedBuffer) {
+  // The window system may ask for the pixels again before the loop painted at the new size.
+  TPaintFixture fx;
+  fx.f->Show();
+  Application.ProcessMessages();
+  TBackendEvent resize;
+  resize.Kind = bevResize;
+  resize.Window = fx.f->Handle();
+  resize.Width = 150;
+  resize.Height = 90;
+  fx.f->HandleBackendEvent(resize);
+  TBackendEvent expose;
+  expose.Kind = bevExpose;
+  expose.Window = fx.f->Handle();
+  fx.f->HandleBackendEvent(expose);
+  const TKestoBitmap& px = fx.s->Window(fx.f->Handle()).Pixels;
+  ASSERT_EQ(px.Width(), 150);
+  for (TPoint p : {Point(0, 0), Point(75, 45), Point(149, 89)})
+    EXPECT_EQ(px.GetPixel(p.X, p.Y), (TKestoPixel{255, 255, 255, 255})) << p.X << "," << p.Y;
+  EXPECT_FALSE(fx.f->HasDirty());
+}
+
 } // namespace
 
 namespace {

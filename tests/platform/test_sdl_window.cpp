@@ -64,13 +64,13 @@ TEST_F(SdlWindowTest, ABufferOfANewSizeGoesUpWhole) {
   EXPECT_EQ(w.UploadedPixels(), 64u + 192u);
 }
 
-TEST_F(SdlWindowTest, ANewSurfaceAfterAResizeIsFilledFromWhatWasShown) {
+TEST_F(SdlWindowTest, ANewSurfaceAfterAResizeWaitsForAPaintAtTheNewSizeAndThenGoesUpWhole) {
   SdlWindow w({.Title = "t", .Width = 8, .Height = 8});
-  std::vector<TKestoPixel> red(64, TKestoPixel{0, 0, 255, 255});
+  std::vector<TKestoPixel> red(64, TKestoPixel{0, 0, 255, 255}), green(16 * 12, TKestoPixel{0, 255, 0, 255});
   w.Present(red.data(), 8, 8, Rect(0, 0, 8, 8));
   const uint64_t sent = w.UploadedPixels();
   w.SetBounds(0, 0, 16, 12); // SDL drops the old surface
-  w.Redraw();                // an expose: no new pixels from the form
+  w.Redraw();                // an expose: nothing of the old size goes into the new surface
   EXPECT_EQ(w.UploadedPixels(), sent);
   int cw = 0, ch = 0;
   w.ClientSize(cw, ch);
@@ -78,9 +78,11 @@ TEST_F(SdlWindowTest, ANewSurfaceAfterAResizeIsFilledFromWhatWasShown) {
   ASSERT_EQ(ch, 12);
   std::vector<TKestoPixel> shown(16 * 12);
   ASSERT_TRUE(w.ReadPixels(shown.data(), 16, 12));
-  EXPECT_EQ(shown[size_t(7 * 16 + 7)], (TKestoPixel{0, 0, 255, 255}));
-  EXPECT_EQ(shown[size_t(7 * 16 + 8)], (TKestoPixel{0, 0, 0, 255})); // beyond the buffer: black
-  EXPECT_EQ(shown[size_t(11 * 16 + 15)], (TKestoPixel{0, 0, 0, 255}));
+  EXPECT_NE(shown[0], (TKestoPixel{0, 0, 255, 255})); // not the old picture squeezed into a corner
+
+  w.Present(green.data(), 16, 12, Rect(0, 0, 1, 1)); // the form's paint at the new size
+  ASSERT_TRUE(w.ReadPixels(shown.data(), 16, 12));
+  for (const auto& p : shown) ASSERT_EQ(p, (TKestoPixel{0, 255, 0, 255}));
 }
 
 } // namespace

@@ -188,6 +188,11 @@ TEST(Sizing, ScreenResolutionAndSizeComeFromTheBackend) {
   EXPECT_EQ(Screen.Width(), 1280);
   s->SetScreenPixelsPerInch(144);
   EXPECT_EQ(Screen.PixelsPerInch(), 144);
+  // The two directions apart; the single figure is the vertical one.
+  s->SetScreenDpi({144, 120});
+  EXPECT_EQ(Screen.PixelsPerInchX(), 144);
+  EXPECT_EQ(Screen.PixelsPerInchY(), 120);
+  EXPECT_EQ(Screen.PixelsPerInch(), 120);
 }
 
 TEST(Sizing, PositionPlacesTheFormAtItsFirstShow) {
