@@ -12,10 +12,10 @@ cd "$(dirname "$0")"
 # What building and running the libraries and the showcase needs, then what the tests, benchmarks, the
 # clang build and the real-window checks add.
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libcairo2-dev libfreetype-dev libharfbuzz-dev
-  libfontconfig-dev libunibreak-dev libpng-dev libatk1.0-dev libatk-bridge2.0-dev fonts-dejavu-core
+  libfontconfig-dev libunibreak-dev libpng-dev libx11-dev libatk1.0-dev libatk-bridge2.0-dev fonts-dejavu-core
   fonts-droid-fallback)
 TEST_PACKAGES=(clang libgtest-dev libgmock-dev libbenchmark-dev xvfb x11-utils xauth imagemagick xdotool
-  dbus at-spi2-core python3-pyatspi)
+  libxfixes-dev dbus at-spi2-core python3-pyatspi)
 # A build for the tests configures everything the project has.
 TEST_BUILD=(-DKESTO_BUILD_TESTS=ON -DKESTO_BUILD_SHOWCASE=ON -DKESTO_BUILD_TOOLS=ON)
 

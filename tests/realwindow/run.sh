@@ -6,8 +6,12 @@
 # screen) and realwindow-<title>-window.png (the window, taken before any pointer input).
 # With REALWINDOW_REFERENCE=<png> the window's screenshot must match that picture: same size and at most
 # $REALWINDOW_TOLERANCE (default 0) pixels differing by more than 1 %. REALWINDOW_ACTIONS=<file> names a
-# bash fragment run after that check, with $win, $out_dir, fail and the helpers below (wait_window,
-# wait_gone, click_in, viewable).
+# bash fragment (or several, separated by ':') run after that check, with $win, $out_dir, $log, $prog_pid,
+# fail and the helpers below (wait_window, wait_gone, click_in, viewable). A fragment may end the run itself
+# with `exit 0` once it has seen the program end as it should.
+# The desktop: REALWINDOW_DPI=N starts Xvfb at N dots per inch (default 96); REALWINDOW_XRESOURCES="..."
+# loads those X resources (for example "Xft.dpi: 144") before the program starts, as xrdb does;
+# REALWINDOW_KESTO_DPI is handed to the program as KESTO_DPI (otherwise KESTO_DPI is cleared).
 set -u
 
 prog=${1:?usage: run.sh <program> <title> [args...]}
@@ -41,7 +45,13 @@ start_private_xvfb || fail "no free X display in :91..:120"
 export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # In sanitizer builds, what system libraries keep until exit is not ours to report.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-system-libraries.supp:print_suppressions=0}
-unset KESTO_BACKEND
+unset KESTO_BACKEND KESTO_DPI
+[ -n "${REALWINDOW_KESTO_DPI:-}" ] && export KESTO_DPI=$REALWINDOW_KESTO_DPI
+# The resource database lives in the root window's RESOURCE_MANAGER property, where xrdb puts it.
+if [ -n "${REALWINDOW_XRESOURCES:-}" ]; then
+  command -v xprop >/dev/null || fail "missing tool: xprop"
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$REALWINDOW_XRESOURCES" || fail "cannot load X resources"
+fi
 # The pointer starts in the screen's corner, away from a centred window, so nothing shows a hover look.
 command -v xdotool >/dev/null && xdotool mousemove 0 0 2>/dev/null
 
@@ -95,12 +105,15 @@ if [ -n "${REALWINDOW_REFERENCE:-}" ]; then
   echo "realwindow: window matches $REALWINDOW_REFERENCE ($ae pixels differ)"
 fi
 
-# Scripted use of the program (clicks, keys) with the helpers above.
+# Scripted use of the program (clicks, keys) with the helpers above; several files, separated by ':', run in turn.
 if [ -n "${REALWINDOW_ACTIONS:-}" ]; then
   command -v xdotool >/dev/null || fail "REALWINDOW_ACTIONS needs xdotool"
-  # shellcheck source=/dev/null
-  . "$REALWINDOW_ACTIONS"
-  kill -0 "$prog_pid" 2>/dev/null || fail "program died during the scripted actions"
+  IFS=: read -r -a action_files <<<"$REALWINDOW_ACTIONS"
+  for action_file in "${action_files[@]}"; do
+    # shellcheck source=/dev/null
+    . "$action_file"
+    kill -0 "$prog_pid" 2>/dev/null || fail "program died during the scripted actions ($action_file)"
+  done
 fi
 
 # Pointer input over the window when xdotool is there (moves and a wheel turn; no clicks, which could open dialogs).
