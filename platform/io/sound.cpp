@@ -15,13 +15,17 @@ namespace {
 // One worker owns the audio device; requests meet it in a one-slot mailbox (the newest wins).
 class TSoundPlayer {
 public:
+  // Never freed: controls freed during the program's exit may still ask for a sound after the player
+  // shut down, and must find it whole. The guard's destructor stops the worker at exit.
   static TSoundPlayer& Instance() {
-    static TSoundPlayer player;
-    return player;
+    static TSoundPlayer* player = new TSoundPlayer;
+    static const TShutdownGuard guard{player};
+    return *player;
   }
 
   void Request(std::string file) {
     std::lock_guard lock(m_mutex);
+    if (m_quit) return; // after the shutdown no worker may start again: SDL is going away
     m_next = std::move(file);
     m_status = sndPending;
     if (!m_worker.joinable()) m_worker = std::thread([this] { Run(); });
@@ -44,16 +48,24 @@ public:
     return m_done.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_status != sndPending; });
   }
 
-  ~TSoundPlayer() {
+  void Shutdown() {
     {
       std::lock_guard lock(m_mutex);
       m_quit = true;
+      m_next.reset();
+      if (m_status == sndPending) m_status = sndNoDevice;
       m_wake.notify_all();
+      m_done.notify_all();
     }
     if (m_worker.joinable()) m_worker.join();
   }
 
 private:
+  struct TShutdownGuard {
+    TSoundPlayer* player;
+    ~TShutdownGuard() { player->Shutdown(); }
+  };
+
   TSoundPlayer() = default;
 
   void Run() {

@@ -102,5 +102,27 @@ TEST(SoundDeathTest, NoAudioOutputIsNotAnError) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// A control freed late in the program's exit may still ask for a sound after the player has shut down:
+// the request is let go, and no worker starts again while SDL goes away.
+TEST(SoundDeathTest, ARequestDuringTheExitIsLetGo) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  static std::string wav;
+  wav = Write("sound-exit.wav", SineWav(40));
+  struct TLateCaller {
+    ~TLateCaller() {
+      PlaySoundAsync(wav);
+      if (LastSoundStatus() == sndPending) std::_Exit(3);
+    }
+  };
+  EXPECT_EXIT(
+      {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        static TLateCaller late; // made before the player, so it goes after it
+        PlaySoundAsync(wav);
+        std::exit(WaitSoundHandled(5000) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace
 } // namespace kesto
