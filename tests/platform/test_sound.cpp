@@ -124,5 +124,26 @@ TEST(SoundDeathTest, ARequestDuringTheExitIsLetGo) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// Requests in quick succession through the file driver, in two formats so the device is closed and
+// opened again while it plays, with stops between: every one is handled and the program stays whole.
+TEST(SoundDeathTest, QuickRequestsInTwoFormatsThroughTheFileDriver) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string low = Write("sound-stress-low.wav", SineWav(200, 440, 11025));
+  const std::string high = Write("sound-stress-high.wav", SineWav(200, 660, 22050));
+  const std::string raw = (fs::path(KESTO_TEST_OUT) / "sound-stress.raw").string();
+  EXPECT_EXIT(
+      {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+        for (int i = 0; i < 60; ++i) {
+          PlaySoundAsync(i % 2 ? low : high);
+          if (i % 3 == 0) StopSound();
+          if (i % 5 == 0 && !WaitSoundHandled(5000)) std::exit(1);
+        }
+        std::exit(WaitSoundHandled(5000) && LastSoundStatus() == sndPlaying ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 } // namespace
 } // namespace kesto
