@@ -32,23 +32,27 @@ struct Avx2 {
   }
   static V MulHi16(V a, V b) { return _mm256_mulhi_epu16(a, b); }
   static V Shl16(V a, int n) { return _mm256_slli_epi16(a, n); }
-  // Weights (a, 255 - a) against biased (s, d) byte pairs; + 32767 undoes the bias and adds the 127
-  // of the rounding, then the exact division by 255.
+  // Weights (a, 255 - a) against biased (s, d) byte pairs: the multiply-add gives
+  // a s + (255 - a) d - 32640, so flipping its top bit gives x + 1 for x = a s + (255 - a) d + 127, and
+  // floor(x / 255) is ((x + 1) * 257) >> 16, exact for every x below 65535.
   static V MixHalf(V w, V p) {
-    const V x = _mm256_add_epi16(_mm256_maddubs_epi16(w, p), _mm256_set1_epi16(32767));
-    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(short(32897))), 7);
+    const V u = _mm256_xor_si256(_mm256_maddubs_epi16(w, p), _mm256_set1_epi16(short(0x8000)));
+    return _mm256_mulhi_epu16(u, _mm256_set1_epi16(257));
   }
-  // The opaque-destination mix on bytes: with both pixels biased to signed bytes, one multiply-add
-  // per channel pair gives a s + (255 - a) d - 32640, which always fits 16 bits.
+  // The opaque-destination mix on bytes. The weights come straight from the source alpha, laid out as
+  // the unpacked pairs; the alpha channel gets (0, 255), which keeps the destination's 255.
   static V MixBytes(V s, V d) {
     const V bias = _mm256_set1_epi8(char(0x80));
     const V sb = _mm256_xor_si256(s, bias), db = _mm256_xor_si256(d, bias);
-    const V am = _mm256_setr_epi8(3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 3, 3, 3, 3, 7, 7, 7, 7, 11,
-                                  11, 11, 11, 15, 15, 15, 15);
-    const V a = _mm256_shuffle_epi8(s, am), na = _mm256_xor_si256(a, _mm256_set1_epi8(char(0xFF)));
-    const V lo = MixHalf(_mm256_unpacklo_epi8(a, na), _mm256_unpacklo_epi8(sb, db));
-    const V hi = MixHalf(_mm256_unpackhi_epi8(a, na), _mm256_unpackhi_epi8(sb, db));
-    return _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(int(0xFF000000u)));
+    constexpr char z = char(0x80); // a zero byte
+    const V lo = _mm256_setr_epi8(3, 3, 3, 3, 3, 3, z, z, 7, 7, 7, 7, 7, 7, z, z, 3, 3, 3, 3, 3, 3, z, z, 7, 7, 7, 7, 7,
+                                  7, z, z);
+    const V hi = _mm256_setr_epi8(11, 11, 11, 11, 11, 11, z, z, 15, 15, 15, 15, 15, 15, z, z, 11, 11, 11, 11, 11, 11, z,
+                                  z, 15, 15, 15, 15, 15, 15, z, z);
+    const V flip = _mm256_set1_epi16(short(0xFF00)); // (a, a) becomes (a, 255 - a)
+    const V wl = _mm256_xor_si256(_mm256_shuffle_epi8(s, lo), flip);
+    const V wh = _mm256_xor_si256(_mm256_shuffle_epi8(s, hi), flip);
+    return _mm256_packus_epi16(MixHalf(wl, _mm256_unpacklo_epi8(sb, db)), MixHalf(wh, _mm256_unpackhi_epi8(sb, db)));
   }
   // BlendPixel for any destination alpha, one pixel per 32-bit lane. Each colour channel is
   // floor(N / ra) with N = s sa 255 + d da (255 - sa) + ra / 2 and ra = sa 255 + da (255 - sa): N stays

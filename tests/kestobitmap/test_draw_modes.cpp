@@ -126,6 +126,25 @@ TEST(DrawModes, VectorBlendIsExactOverAllAlphaPairs) {
   }
 }
 
+// Over an opaque destination every source alpha with every pair of channel values, each channel seeing
+// all pairs in its own order, for the rows' vector kernels against the pixel blend.
+TEST(DrawModes, VectorBlendOverOpaqueIsExactForEveryChannelPair) {
+  std::vector<TKestoPixel> s(65536), d(65536);
+  for (int a = 0; a < 256; ++a) {
+    for (int i = 0; i < 65536; ++i) {
+      const uint8_t lo = uint8_t(i), hi = uint8_t(i >> 8);
+      s[size_t(i)] = {lo, hi, uint8_t(lo ^ hi), uint8_t(a)};
+      d[size_t(i)] = {hi, lo, uint8_t(lo + 3 * hi), 255};
+    }
+    std::vector<TKestoPixel> fast = d, base = d, ref = d;
+    BlendSpan(fast.data() + 1, s.data(), 65535);
+    BlendSpanBaseline(base.data() + 1, s.data(), 65535, 255);
+    BlendSpanReference(ref.data() + 1, s.data(), 65535, 255);
+    ASSERT_EQ(fast, ref) << "source alpha " << a;
+    ASSERT_EQ(base, ref) << "baseline, source alpha " << a;
+  }
+}
+
 // Row lengths that leave every possible remainder after the vector groups, for both sources of the
 // kernel (a row of pixels, one colour under coverage), against the pixel blend.
 TEST(DrawModes, VectorBlendTailsMatchPixelBlend) {
