@@ -267,7 +267,8 @@ gboolean SetCurrentValue(AtkValue* o, const GValue* v) {
 void ValueAndText(AtkValue* o, gdouble* value, gchar** text) {
   const double d = InfoOf(Ctl(o)).Value;
   if (value) *value = d;
-  if (text) *text = g_strdup_printf("%g", d);
+  // No text: the number says it all, and the AT-SPI bridge does not free a text handed to it.
+  if (text) *text = nullptr;
 }
 AtkRange* Range(AtkValue* o) {
   const TAccessibleInfo info = InfoOf(Ctl(o));
