@@ -35,11 +35,10 @@ TAccessibleInfo InfoOf(const TControl* c) {
 }
 
 AtkRole AtkRoleOf(TAccessibleRole r) {
-  static const AtkRole kRoles[] = {ATK_ROLE_UNKNOWN,       ATK_ROLE_FRAME,     ATK_ROLE_PANEL,
-                                   ATK_ROLE_PUSH_BUTTON,   ATK_ROLE_TOGGLE_BUTTON, ATK_ROLE_SLIDER,
-                                   ATK_ROLE_LABEL,         ATK_ROLE_PROGRESS_BAR,  ATK_ROLE_LIST,
-                                   ATK_ROLE_LIST_ITEM,     ATK_ROLE_SPIN_BUTTON,   ATK_ROLE_TOOL_BAR,
-                                   ATK_ROLE_IMAGE,         ATK_ROLE_CANVAS};
+  static const AtkRole kRoles[] = {
+      ATK_ROLE_UNKNOWN,     ATK_ROLE_FRAME,    ATK_ROLE_PANEL,        ATK_ROLE_PUSH_BUTTON, ATK_ROLE_TOGGLE_BUTTON,
+      ATK_ROLE_SLIDER,      ATK_ROLE_LABEL,    ATK_ROLE_PROGRESS_BAR, ATK_ROLE_LIST,        ATK_ROLE_LIST_ITEM,
+      ATK_ROLE_SPIN_BUTTON, ATK_ROLE_TOOL_BAR, ATK_ROLE_IMAGE,        ATK_ROLE_CANVAS};
   return size_t(r) < std::size(kRoles) ? kRoles[r] : ATK_ROLE_UNKNOWN;
 }
 
@@ -191,19 +190,22 @@ void ComponentInit(AtkComponentIface* iface) {
   iface->get_layer = GetLayer;
 }
 
+// A kind of control object that adds one interface to the base; instance and class are the base's.
+#define KESTO_ATK_KIND(Name, name, IfaceType, IFACE_TYPE, iface_init)                                              \
+  struct Name {                                                                                                    \
+    KestoAtkControl parent;                                                                                        \
+  };                                                                                                               \
+  struct Name##Class {                                                                                             \
+    KestoAtkControlClass parent_class;                                                                             \
+  };                                                                                                               \
+  void iface_init(IfaceType* iface);                                                                               \
+  G_DEFINE_TYPE_WITH_CODE(Name, name, kesto_atk_control_get_type(), G_IMPLEMENT_INTERFACE(IFACE_TYPE, iface_init)) \
+  void name##_init(Name*) {}                                                                                       \
+  void name##_class_init(Name##Class*) {}
+
 // --- buttons: a click action ---------------------------------------------------------------------
 
-struct KestoAtkButton {
-  KestoAtkControl parent;
-};
-struct KestoAtkButtonClass {
-  KestoAtkControlClass parent_class;
-};
-void ActionInit(AtkActionIface* iface);
-G_DEFINE_TYPE_WITH_CODE(KestoAtkButton, kesto_atk_button, kesto_atk_control_get_type(),
-                        G_IMPLEMENT_INTERFACE(ATK_TYPE_ACTION, ActionInit))
-void kesto_atk_button_init(KestoAtkButton*) {}
-void kesto_atk_button_class_init(KestoAtkButtonClass*) {}
+KESTO_ATK_KIND(KestoAtkButton, kesto_atk_button, AtkActionIface, ATK_TYPE_ACTION, ActionInit)
 
 gint GetNActions(AtkAction* a) { return InfoOf(Ctl(a)).Clickable ? 1 : 0; }
 const gchar* ActionName(AtkAction*, gint i) { return i == 0 ? "click" : nullptr; }
@@ -240,17 +242,7 @@ void ActionInit(AtkActionIface* iface) {
 
 // --- sliders and progress bars: a value ----------------------------------------------------------
 
-struct KestoAtkSlider {
-  KestoAtkControl parent;
-};
-struct KestoAtkSliderClass {
-  KestoAtkControlClass parent_class;
-};
-void ValueInit(AtkValueIface* iface);
-G_DEFINE_TYPE_WITH_CODE(KestoAtkSlider, kesto_atk_slider, kesto_atk_control_get_type(),
-                        G_IMPLEMENT_INTERFACE(ATK_TYPE_VALUE, ValueInit))
-void kesto_atk_slider_init(KestoAtkSlider*) {}
-void kesto_atk_slider_class_init(KestoAtkSliderClass*) {}
+KESTO_ATK_KIND(KestoAtkSlider, kesto_atk_slider, AtkValueIface, ATK_TYPE_VALUE, ValueInit)
 
 void SetDouble(GValue* v, double d) {
   g_value_init(v, G_TYPE_DOUBLE);
@@ -290,17 +282,8 @@ void ValueInit(AtkValueIface* iface) {
 
 // --- forms: a window -----------------------------------------------------------------------------
 
-struct KestoAtkFrame {
-  KestoAtkControl parent;
-};
-struct KestoAtkFrameClass {
-  KestoAtkControlClass parent_class;
-};
-void WindowInit(AtkWindowIface*) {}
-G_DEFINE_TYPE_WITH_CODE(KestoAtkFrame, kesto_atk_frame, kesto_atk_control_get_type(),
-                        G_IMPLEMENT_INTERFACE(ATK_TYPE_WINDOW, WindowInit))
-void kesto_atk_frame_init(KestoAtkFrame*) {}
-void kesto_atk_frame_class_init(KestoAtkFrameClass*) {}
+void WindowInit(AtkWindowIface*) {} // the window interface is signals only
+KESTO_ATK_KIND(KestoAtkFrame, kesto_atk_frame, AtkWindowIface, ATK_TYPE_WINDOW, WindowInit)
 
 // --- the application root ------------------------------------------------------------------------
 
