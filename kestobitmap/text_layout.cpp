@@ -143,9 +143,39 @@ private:
     static const bool ready = (init_linebreak(), true);
     (void)ready;
     std::vector<char> breaks(text.size(), LINEBREAK_NOBREAK);
-    if (!text.empty())
-      set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), nullptr, breaks.data());
+    if (text.empty()) return breaks;
+    // The breaker asserts on ill-formed UTF-8: every byte of a bad sequence becomes '?', so offsets stay.
+    const std::string clean = WellFormed(text);
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(clean.data()), clean.size(), nullptr, breaks.data());
     return breaks;
+  }
+  static std::string WellFormed(std::string_view text) {
+    std::string out(text);
+    const auto* b = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+      const unsigned c = b[i];
+      size_t len = c < 0x80                   ? 1
+                   : (c >= 0xC2 && c <= 0xDF) ? 2
+                   : (c >= 0xE0 && c <= 0xEF) ? 3
+                   : (c >= 0xF0 && c <= 0xF4) ? 4
+                                              : 0;
+      bool ok = len != 0 && i + len <= n;
+      if (ok && len > 1) {
+        // The second byte's range depends on the first (no overlong forms, surrogates or values past U+10FFFF).
+        const unsigned lo = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+        const unsigned hi = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
+        ok = b[i + 1] >= lo && b[i + 1] <= hi;
+        for (size_t k = 2; ok && k < len; ++k) ok = (b[i + k] & 0xC0) == 0x80;
+      }
+      if (!ok) {
+        out[i] = '?';
+        ++i;
+        continue;
+      }
+      i += len;
+    }
+    return out;
   }
 
   TKestoFont& m_font;
