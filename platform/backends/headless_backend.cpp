@@ -58,7 +58,7 @@ TNativeWindow THeadlessBackend::CreateNativeWindow(const TNativeWindowParams& p)
   TNativeWindow id = m_nextId++;
   TWindowState& st = m_windows[id];
   st.Params = p;
-  st.Pixels.SetSize(p.Width, p.Height);
+  st.Kept.SetSize(p.Width, p.Height);
   return id;
 }
 
@@ -72,7 +72,8 @@ void THeadlessBackend::SetBounds(TNativeWindow w, int x, int y, int width, int h
   if (st.Params.Width != width || st.Params.Height != height) {
     st.Params.Width = width;
     st.Params.Height = height;
-    st.Pixels.SetSize(width, height);
+    st.Shown = nullptr;
+    st.Kept.SetSize(width, height);
   }
 }
 
@@ -93,13 +94,27 @@ void THeadlessBackend::CapturePointer(TNativeWindow w, bool on) { Win(w).Capture
 
 void THeadlessBackend::Present(TNativeWindow w, const TKestoBitmap& buffer, const TRect& dirty) {
   TWindowState& st = Win(w);
-  if (st.Pixels.Width() != buffer.Width() || st.Pixels.Height() != buffer.Height())
-    st.Pixels.SetSize(buffer.Width(), buffer.Height());
-  TRect r = IntersectRect(dirty, buffer.BoundsRect());
-  for (int y = r.Top; y < r.Bottom; ++y)
-    std::copy(buffer.ScanLine(y) + r.Left, buffer.ScanLine(y) + r.Right, st.Pixels.ScanLine(y) + r.Left);
+  const TRect r = IntersectRect(dirty, buffer.BoundsRect());
   ++st.PresentCount;
   st.LastDirty = r;
+  // A buffer that showed every change since it was presented whole is what the window shows: no copy.
+  // Otherwise its pixels outside `dirty` were never shown, and only `dirty` goes onto what was kept.
+  if (st.Shown == &buffer || r == buffer.BoundsRect()) {
+    st.Shown = &buffer;
+    return;
+  }
+  if (st.Shown) KeepPresented(w);
+  if (st.Kept.Width() != buffer.Width() || st.Kept.Height() != buffer.Height())
+    st.Kept.SetSize(buffer.Width(), buffer.Height());
+  for (int y = r.Top; y < r.Bottom; ++y)
+    std::copy(buffer.ScanLine(y) + r.Left, buffer.ScanLine(y) + r.Right, st.Kept.ScanLine(y) + r.Left);
+}
+
+void THeadlessBackend::KeepPresented(TNativeWindow w) {
+  auto it = m_windows.find(w);
+  if (it == m_windows.end() || !it->second.Shown) return;
+  it->second.Kept = *it->second.Shown;
+  it->second.Shown = nullptr;
 }
 
 void THeadlessBackend::ScreenSize(int& width, int& height) const {

@@ -68,6 +68,7 @@ public:
   void RaiseWindow(TNativeWindow w) override;
   void SetWindowEnabled(TNativeWindow w, bool enabled) override;
   void Present(TNativeWindow w, const TKestoBitmap& buffer, const TRect& dirty) override;
+  void KeepPresented(TNativeWindow w) override;
   void SetCursor(TNativeWindow w, TCursor c) override;
   void CursorPos(int& x, int& y) const override {
     x = m_cursorX;
@@ -134,9 +135,13 @@ public:
     bool Captured{false};
     int MinW{0}, MinH{0}, MaxW{0}, MaxH{0};
     TCursor Cursor{0};
-    TKestoBitmap Pixels; // what was last presented, at client size
     int PresentCount{0};
     TRect LastDirty{};
+    // What was last presented, at client size: the presented buffer itself while it holds just that
+    // (no copy per frame), else what was kept of it.
+    const TKestoBitmap& Pixels() const { return Shown ? *Shown : Kept; }
+    const TKestoBitmap* Shown{nullptr};
+    TKestoBitmap Kept;
   };
   bool HasWindow(TNativeWindow w) const { return m_windows.count(w) != 0; }
   const TWindowState& Window(TNativeWindow w) const;

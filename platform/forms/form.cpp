@@ -112,6 +112,7 @@ void TCustomForm::TextChanged() {
 
 void TCustomForm::Resize() {
   if (m_buffer.Width() != Width() || m_buffer.Height() != Height()) {
+    if (m_handle) Backend().KeepPresented(m_handle);
     m_buffer.SetSize(Width(), Height());
     Invalidate();
   }

@@ -24,6 +24,8 @@ void TCustomForm::Paint() { Fire(OnPaint, this); }
 bool TCustomForm::PaintPending() {
   // A paint handler asking for an immediate repaint gets it in the next pass, not inside this one.
   if (m_painting || m_dirty.IsEmpty() || FormUpdating() || HasState(csDestroying)) return false;
+  // A paint that will not be presented must not change what the window shows.
+  if (m_handle && !Visible()) Backend().KeepPresented(m_handle);
   if (m_buffer.Width() != Width() || m_buffer.Height() != Height()) {
     m_buffer.SetSize(Width(), Height());
     m_dirty = m_buffer.BoundsRect();

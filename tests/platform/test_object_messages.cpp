@@ -289,12 +289,12 @@ TEST(Hints, TooltipShowsAfterAPauseAndGoesOnLeave) {
   TNativeWindow tip = s->VisibleTooltip();
   ASSERT_NE(tip, 0u);
   EXPECT_EQ(s->Window(tip).Params.Kind, nwkTooltip);
-  EXPECT_GT(s->Window(tip).Pixels.Width(), 0);
+  EXPECT_GT(s->Window(tip).Pixels().Width(), 0);
   EXPECT_EQ(s->Window(tip).Params.Y, 20 + 20); // below the pointer
   EXPECT_EQ(s->Window(tip).Params.Owner, f->Handle());
   {
     TBitmap shot;
-    shot.FromKestoBitmap(s->Window(tip).Pixels);
+    shot.FromKestoBitmap(s->Window(tip).Pixels());
     shot.SaveToFile(std::string(KESTO_TEST_OUT) + "/hint_window.png");
   }
   s->MouseMove(*f, 70, 20); // ShowHint off there

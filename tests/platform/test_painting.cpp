@@ -156,7 +156,7 @@ TEST(Painting, ResizedFormRepaintsAtItsNewSize) {
   Application.ProcessMessages();
   fx.s->ResizeWindow(*fx.f, 150, 90);
   EXPECT_EQ(fx.f->Width(), 150);
-  const TKestoBitmap& px = fx.s->Window(fx.f->Handle()).Pixels;
+  const TKestoBitmap& px = fx.s->Window(fx.f->Handle()).Pixels();
   EXPECT_EQ(px.Width(), 150);
   EXPECT_EQ(px.GetPixel(149, 89), (TKestoPixel{255, 255, 255, 255}));
 }
@@ -176,11 +176,61 @@ TEST(Painting, AnExposeBetweenAResizeAndItsPaintShowsAPaintedBuffer) {
   expose.Kind = bevExpose;
   expose.Window = fx.f->Handle();
   fx.f->HandleBackendEvent(expose);
-  const TKestoBitmap& px = fx.s->Window(fx.f->Handle()).Pixels;
+  const TKestoBitmap& px = fx.s->Window(fx.f->Handle()).Pixels();
   ASSERT_EQ(px.Width(), 150);
   for (TPoint p : {Point(0, 0), Point(75, 45), Point(149, 89)})
     EXPECT_EQ(px.GetPixel(p.X, p.Y), (TKestoPixel{255, 255, 255, 255})) << p.X << "," << p.Y;
   EXPECT_FALSE(fx.f->HasDirty());
+}
+
+TEST(Painting, TheWindowShowsOnlyWhatWasPresented) {
+  // The window reads the presented buffer itself: a paint that is not presented, or a resize that
+  // reallocates the buffer, must leave the shown picture as it was.
+  TPaintFixture fx;
+  fx.f->Show();
+  Application.ProcessMessages();
+  const TKestoPixel white{255, 255, 255, 255}, red{0, 0, 255, 255};
+  auto shown = [&](int x, int y) { return fx.s->Window(fx.f->Handle()).Pixels().GetPixel(x, y); };
+  fx.f->Hide();
+  fx.f->SetColor(clRed);
+  EXPECT_EQ(fx.At(5, 5), red);
+  EXPECT_EQ(shown(5, 5), white);
+  fx.f->Show();
+  Application.ProcessMessages();
+  EXPECT_EQ(shown(5, 5), red);
+  TBackendEvent resize;
+  resize.Kind = bevResize;
+  resize.Window = fx.f->Handle();
+  resize.Width = 150;
+  resize.Height = 90;
+  fx.f->HandleBackendEvent(resize);
+  EXPECT_EQ(fx.s->Window(fx.f->Handle()).Pixels().Width(), 100); // the old picture until a paint
+  EXPECT_EQ(shown(5, 5), red);
+  Application.ProcessMessages();
+  EXPECT_EQ(fx.s->Window(fx.f->Handle()).Pixels().Width(), 150);
+  EXPECT_EQ(shown(149, 89), red);
+}
+
+TEST(Painting, APartPresentedOntoAKeptPictureChangesOnlyThatPart) {
+  THeadlessSession s;
+  TNativeWindowParams p;
+  p.Width = 4;
+  p.Height = 2;
+  const TNativeWindow w = s->CreateNativeWindow(p);
+  const TKestoPixel blue{255, 0, 0, 255}, green{0, 255, 0, 255};
+  TKestoBitmap buffer(4, 2, blue);
+  s->Present(w, buffer, buffer.BoundsRect());
+  s->KeepPresented(w);
+  buffer.Fill(green);
+  s->Present(w, buffer, Rect(1, 0, 2, 2));
+  const TKestoBitmap& shown = s->Window(w).Pixels();
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(shown.GetPixel(x, 1), x == 1 ? green : blue) << x;
+  // A whole present shows the buffer again, and later changes to it once they are presented.
+  s->Present(w, buffer, buffer.BoundsRect());
+  buffer.SetPixel(3, 1, blue);
+  s->Present(w, buffer, Rect(3, 1, 4, 2));
+  EXPECT_EQ(s->Window(w).Pixels().GetPixel(0, 0), green);
+  EXPECT_EQ(s->Window(w).Pixels().GetPixel(3, 1), blue);
 }
 
 } // namespace
