@@ -122,7 +122,8 @@ void TfrmMain::EraseBackground(TKestoBitmap& buffer, TPoint origin, const TRect&
   if (!covered) TForm::EraseBackground(buffer, origin, clip);
 }
 
-void TfrmMain::FormPaint(TObject*) { Canvas().StretchDrawKesto(ClientRect(), m_background, false); }
+// An opaque background is copied: blending it would give the same bytes.
+void TfrmMain::FormPaint(TObject*) { Canvas().StretchDrawKesto(ClientRect(), m_background, m_backgroundOpaque); }
 
 void TfrmMain::btnStyleClick(TObject*) { ListBox1->SetVisible(!ListBox1->Visible()); }
 
