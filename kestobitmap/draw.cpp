@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kestobitmap/bitmap.h"
+#include "kestobitmap/line_walk.h"
 #include "kestobitmap/pixel_span.h"
 #include "kestobitmap/texture.h"
 #include "kestobitmap/scanner.h"
@@ -58,8 +59,8 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, dou
 } // namespace
 
 void TKestoBitmap::DrawLine(int x1, int y1, int x2, int y2, TKestoPixel c, bool drawLastPixel, TDrawMode mode) {
-  // Plain Bresenham over 64-bit error terms. A line far longer than the bitmap is first cut to a
-  // margin around it, so absurd coordinates cost nothing; its pixels may then move by one.
+  // A line far longer than the bitmap is first cut to a margin around it, so absurd coordinates
+  // cost nothing; its pixels may then move by one.
   const long long steps = std::max(std::llabs((long long)x2 - x1), std::llabs((long long)y2 - y1));
   if (steps > 4LL * (m_width + m_height) + 64) {
     double ax = x1, ay = y1, bx = x2, by = y2;
@@ -72,25 +73,7 @@ void TKestoBitmap::DrawLine(int x1, int y1, int x2, int y2, TKestoPixel c, bool 
     y2 = RoundHalfEven(by);
     if (cutEnd) drawLastPixel = true; // the true end lies outside anyway
   }
-  const long long dx = std::llabs((long long)x2 - x1), dy = -std::llabs((long long)y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  long long err = dx + dy;
-  int x = x1, y = y1;
-  for (;;) {
-    const bool last = x == x2 && y == y2;
-    if (last && !drawLastPixel) break;
-    DrawPixel(x, y, c, mode);
-    if (last) break;
-    const long long e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  WalkLine(x1, y1, x2, y2, drawLastPixel, [&](int x, int y) { DrawPixel(x, y, c, mode); });
 }
 
 namespace {

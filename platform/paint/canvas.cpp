@@ -7,6 +7,7 @@
 
 #include "kestobitmap/composite.h"
 #include "kestobitmap/coverage.h"
+#include "kestobitmap/line_walk.h"
 #if __has_include("kestobitmap/pixel_span.h")
 #include "kestobitmap/pixel_span.h"
 #endif
@@ -213,31 +214,18 @@ void TCanvas::PenLine(int x1, int y1, int x2, int y2, bool drawLast) {
                     cov.Stride, TKestoPaint::Solid(c));
     return;
   }
-  // Bresenham; dashes count pixels along the major axis.
+  // One pixel wide: dashes count pixels along the major axis.
   std::vector<int> dashes;
   for (float d : PenStyleToDashes(m_pen.Style())) dashes.push_back(std::max(1, int(std::lround(d))));
-  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy, x = x1, y = y1;
   size_t dash = 0;
   int left = dashes.empty() ? 0 : dashes[0];
-  const int steps = std::max(dx, -dy) + (drawLast ? 1 : 0);
-  for (int i = 0; i < steps; ++i) {
+  WalkLine(x1, y1, x2, y2, drawLast, [&](int x, int y) {
     if (dashes.empty() || dash % 2 == 0) Pixel(x, y, c, dmSet);
     if (!dashes.empty() && --left == 0) {
       dash = (dash + 1) % dashes.size();
       left = dashes[dash];
     }
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  });
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {

@@ -154,6 +154,37 @@ TEST(Canvas, DashedPenLeavesGaps) {
   EXPECT_EQ(ChangedPixels(b).count, 0);
 }
 
+// A one-pixel canvas line walks the same pixels as the bitmap's own line (end left out), through the
+// canvas origin; a dashed pen lights only some of those, in runs along the line.
+TEST(Canvas, OnePixelLinesWalkTheBitmapLinesPixels) {
+  const TRect lines[] = {Rect(1, 1, 17, 6), Rect(17, 2, 3, 11), Rect(4, 12, 6, 0), Rect(2, 9, 2, 1), Rect(0, 5, 18, 5)};
+  const TPoint origin{2, 1};
+  for (const TRect& l : lines) {
+    TKestoBitmap expected(22, 16, kBack);
+    expected.DrawLine(l.Left + origin.X, l.Top + origin.Y, l.Right + origin.X, l.Bottom + origin.Y, kRed, false);
+    for (TPenStyle style : {psSolid, psDash, psDot}) {
+      SCOPED_TRACE(testing::Message() << l.Left << "," << l.Top << " -> " << l.Right << "," << l.Bottom << " style "
+                                      << int(style));
+      TKestoBitmap b(22, 16, kBack);
+      TCanvas cv;
+      cv.SetTarget(&b, origin, b.BoundsRect());
+      cv.Pen().SetColor(clRed);
+      cv.Pen().SetStyle(style);
+      cv.Line(l.Left, l.Top, l.Right, l.Bottom);
+      int lit = 0, strayed = 0;
+      for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) {
+          lit += b.GetPixel(x, y) == kRed;
+          strayed += b.GetPixel(x, y) != kBack && expected.GetPixel(x, y) != kRed;
+        }
+      const int along = ChangedPixels(expected).count;
+      EXPECT_EQ(strayed, 0);
+      if (style == psSolid) EXPECT_EQ(lit, along);
+      else EXPECT_TRUE(lit > 0 && lit < along) << lit << " of " << along;
+    }
+  }
+}
+
 TEST(Canvas, EllipseStaysInsideItsRectangleAndTheClip) {
   TKestoBitmap b(30, 30, kBack);
   TCanvas cv;
