@@ -2,7 +2,6 @@
 #include "platform/layout/layout.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <numeric>
 
@@ -70,21 +69,30 @@ TLayoutExtent ChildWantedSize(const TLayoutChild& c) {
 
 namespace {
 
-constexpr std::array kAlignOrder{alTop, alBottom, alLeft, alRight};
+// The strip alignments in the order they are placed: the axis each stacks along and the end (0 low,
+// 1 high) it stacks from.
+struct TStrip {
+  TAlign Align;
+  int Along;
+  int End;
+};
+constexpr TStrip kStrips[] = {{alTop, 1, 0}, {alBottom, 1, 1}, {alLeft, 0, 0}, {alRight, 0, 1}};
 
-// The children with `align`, in the order they are stacked from their side inwards.
-std::vector<int> StackOrder(std::span<const TLayoutChild> children, TAlign align) {
+// The visible children with `align`, in child order.
+std::vector<int> Members(std::span<const TLayoutChild> children, TAlign align) {
   std::vector<int> idx;
   for (size_t i = 0; i < children.size(); ++i)
     if (children[i].Visible && children[i].Align == align) idx.push_back(int(i));
+  return idx;
+}
+
+// The children of a strip alignment, in the order they are stacked from their side inwards.
+std::vector<int> StackOrder(std::span<const TLayoutChild> children, const TStrip& strip) {
+  std::vector<int> idx = Members(children, strip.Align);
+  const TLayoutAxis::TSide& side = kAxes[strip.Along].Side[strip.End];
   auto key = [&](int i) {
-    const TRect& b = children[size_t(i)].Bounds;
-    switch (align) {
-      case alTop: return b.Top;
-      case alBottom: return -b.Bottom;
-      case alLeft: return b.Left;
-      default: return -b.Right;
-    }
+    const int edge = children[size_t(i)].Bounds.*side.RectEdge;
+    return strip.End == 0 ? edge : -edge;
   };
   std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) { return key(a) < key(b); });
   return idx;
@@ -97,67 +105,54 @@ TFreeArea InitialArea(const TLayoutParent& p) {
           cs.LeftRightSpacing,    cs.TopBottomSpacing,   cs.LeftRightSpacing,     cs.TopBottomSpacing};
 }
 
-// Spans the free area between its left and right (or top and bottom) gaps, clamped by the constraints.
-void Stretch(int lo, int hi, int spaceLo, int spaceHi, int pendLo, int pendHi, int minV, int maxV, int& pos, int& len) {
-  pos = lo + std::max(pendLo, spaceLo);
-  const TSizeConstraintValues clamp{minV, minV, maxV, maxV};
-  len = clamp.ClampWidth(std::max(0, hi - std::max(pendHi, spaceHi) - pos));
+// Spans the free area along `ax` between the gaps on its two sides, clamped by the constraints.
+void Stretch(const TLayoutChild& c, const TLayoutAxis& ax, const TFreeArea& a, TSpans& s) {
+  const auto& bs = c.BorderSpacing;
+  const int pos = a.*ax.Side[0].Edge + SideGap(a, bs, ax.Side[0]);
+  s.Pos[ax.Index] = pos;
+  s.Len[ax.Index] = ClampLength(c.Constraints, ax, std::max(0, a.*ax.Side[1].Edge - SideGap(a, bs, ax.Side[1]) - pos));
 }
 
-// Places one strip-aligned child and takes its strip off the free area.
-TRect PlaceStrip(const TLayoutChild& c, const TChildSizingValues& cs, TFreeArea& a) {
-  const TLayoutExtent want = ChildWantedSize(c);
+// Places one strip-aligned child and takes its strip off the free area: across the strip it spans the
+// free area, along it the child keeps its wanted length from its end inwards.
+TRect PlaceStrip(const TLayoutChild& c, const TStrip& strip, const TChildSizingValues& cs, TFreeArea& a) {
+  const TLayoutAxis& along = kAxes[strip.Along];
+  const TLayoutAxis::TSide& near = along.Side[strip.End];
+  const TLayoutAxis::TSide& far = along.Side[1 - strip.End];
   const auto& bs = c.BorderSpacing;
-  const auto& k = c.Constraints;
-  int x = 0, y = 0, w = want.Width, h = want.Height;
-  switch (c.Align) {
-    case alTop:
-    case alBottom:
-      Stretch(a.Left, a.Right, bs.SpaceLeft(), bs.SpaceRight(), a.PendLeft, a.PendRight, k.MinWidth, k.MaxWidth, x, w);
-      if (c.Align == alTop) {
-        y = a.Top + std::max(a.PendTop, bs.SpaceTop());
-        a.Top = y + h;
-        a.PendTop = std::max(cs.VerticalSpacing, bs.SpaceBottom());
-      } else {
-        y = a.Bottom - std::max(a.PendBottom, bs.SpaceBottom()) - h;
-        a.Bottom = y;
-        a.PendBottom = std::max(cs.VerticalSpacing, bs.SpaceTop());
-      }
-      break;
-    default:
-      Stretch(a.Top, a.Bottom, bs.SpaceTop(), bs.SpaceBottom(), a.PendTop, a.PendBottom, k.MinHeight, k.MaxHeight, y,
-              h);
-      if (c.Align == alLeft) {
-        x = a.Left + std::max(a.PendLeft, bs.SpaceLeft());
-        a.Left = x + w;
-        a.PendLeft = std::max(cs.HorizontalSpacing, bs.SpaceRight());
-      } else {
-        x = a.Right - std::max(a.PendRight, bs.SpaceRight()) - w;
-        a.Right = x;
-        a.PendRight = std::max(cs.HorizontalSpacing, bs.SpaceLeft());
-      }
-      break;
-  }
-  return Rect(x, y, x + w, y + h);
+  const int len = ChildWantedSize(c).*along.Length;
+  TSpans s;
+  Stretch(c, kAxes[1 - strip.Along], a, s);
+  // The strip's inner side becomes the free area's new edge at this end.
+  const int inner = a.*near.Edge + (strip.End == 0 ? 1 : -1) * (SideGap(a, bs, near) + len);
+  s.Pos[along.Index] = strip.End == 0 ? inner - len : inner;
+  s.Len[along.Index] = len;
+  a.*near.Edge = inner;
+  a.*near.Pend = std::max(cs.*along.Between, SideSpacing(bs, far));
+  return s.Bounds();
 }
 
 TRect PlaceClient(const TLayoutChild& c, const TFreeArea& a) {
-  const auto& bs = c.BorderSpacing;
-  const auto& k = c.Constraints;
-  int x = 0, y = 0, w = 0, h = 0;
-  Stretch(a.Left, a.Right, bs.SpaceLeft(), bs.SpaceRight(), a.PendLeft, a.PendRight, k.MinWidth, k.MaxWidth, x, w);
-  Stretch(a.Top, a.Bottom, bs.SpaceTop(), bs.SpaceBottom(), a.PendTop, a.PendBottom, k.MinHeight, k.MaxHeight, y, h);
-  return Rect(x, y, x + w, y + h);
+  TSpans s;
+  for (const TLayoutAxis& ax : kAxes) Stretch(c, ax, a, s);
+  return s.Bounds();
 }
 
 // One axis of an anchored child: both anchors stretch it with the parent, one keeps the distance to
 // that edge, none moves it by half the parent's growth (keeping it centred if it was).
-void Anchor(bool lowAnchor, bool highAnchor, int baseLo, int baseLen, int wantLen, int growth, int minV, int maxV,
-            int& pos, int& len) {
-  const TSizeConstraintValues clamp{minV, minV, maxV, maxV};
+void Anchor(const TLayoutChild& c, const TLayoutAxis& ax, const TRect& client, TSpans& s) {
+  const TRect base = ChildBaseBounds(c);
+  const bool remembered = c.BaseParentWidth != 0 || c.BaseParentHeight != 0;
+  const int clientLen = client.*ax.Side[1].RectEdge - client.*ax.Side[0].RectEdge;
+  const int growth = remembered ? clientLen - c.*ax.BaseParentLength : 0;
+  const int baseLo = base.*ax.Side[0].RectEdge, baseLen = base.*ax.Side[1].RectEdge - baseLo;
+  const int wantLen = ChildWantedSize(c).*ax.Length;
+  const bool lowAnchor = HasAnchor(c.Anchors, ax.Side[0].Anchor), highAnchor = HasAnchor(c.Anchors, ax.Side[1].Anchor);
+  int& pos = s.Pos[ax.Index];
+  int& len = s.Len[ax.Index];
   if (lowAnchor && highAnchor) {
     pos = baseLo;
-    len = clamp.ClampWidth(std::max(0, baseLen + growth));
+    len = ClampLength(c.Constraints, ax, std::max(0, baseLen + growth));
   } else if (highAnchor) {
     len = wantLen;
     pos = baseLo + baseLen + growth - len;
@@ -171,25 +166,9 @@ void Anchor(bool lowAnchor, bool highAnchor, int baseLo, int baseLen, int wantLe
 }
 
 TRect PlaceAnchored(const TLayoutChild& c, const TRect& client) {
-  const TRect base = ChildBaseBounds(c);
-  const bool remembered = c.BaseParentWidth != 0 || c.BaseParentHeight != 0;
-  const int dw = remembered ? client.Width() - c.BaseParentWidth : 0;
-  const int dh = remembered ? client.Height() - c.BaseParentHeight : 0;
-  const TLayoutExtent want = ChildWantedSize(c);
-  const auto& k = c.Constraints;
-  int x = 0, y = 0, w = 0, h = 0;
-  Anchor(HasAnchor(c.Anchors, akLeft), HasAnchor(c.Anchors, akRight), base.Left, base.Width(), want.Width, dw,
-         k.MinWidth, k.MaxWidth, x, w);
-  Anchor(HasAnchor(c.Anchors, akTop), HasAnchor(c.Anchors, akBottom), base.Top, base.Height(), want.Height, dh,
-         k.MinHeight, k.MaxHeight, y, h);
-  return Rect(x, y, x + w, y + h);
-}
-
-std::vector<int> GridMembers(std::span<const TLayoutChild> children) {
-  std::vector<int> idx;
-  for (size_t i = 0; i < children.size(); ++i)
-    if (children[i].Visible && children[i].Align == alNone) idx.push_back(int(i));
-  return idx;
+  TSpans s;
+  for (const TLayoutAxis& ax : kAxes) Anchor(c, ax, client, s);
+  return s.Bounds();
 }
 
 } // namespace
@@ -200,13 +179,13 @@ std::vector<TRect> LayoutChildren(const TLayoutParent& parent, std::span<const T
   for (size_t i = 0; i < children.size(); ++i) out[i] = children[i].Bounds;
   const auto& cs = parent.ChildSizing;
   TFreeArea area = InitialArea(parent);
-  for (TAlign align : kAlignOrder)
-    for (int i : StackOrder(children, align)) out[size_t(i)] = PlaceStrip(children[size_t(i)], cs, area);
-  for (int i : StackOrder(children, alClient)) out[size_t(i)] = PlaceClient(children[size_t(i)], area);
+  for (const TStrip& strip : kStrips)
+    for (int i : StackOrder(children, strip)) out[size_t(i)] = PlaceStrip(children[size_t(i)], strip, cs, area);
+  for (int i : Members(children, alClient)) out[size_t(i)] = PlaceClient(children[size_t(i)], area);
   if (remaining)
     *remaining = Rect(area.Left, area.Top, std::max(area.Left, area.Right), std::max(area.Top, area.Bottom));
 
-  const std::vector<int> free = GridMembers(children);
+  const std::vector<int> free = Members(children, alNone);
   if (cs.Layout != cclNone) {
     LayoutGrid(cs, children, free, area, out);
   } else {
@@ -217,12 +196,12 @@ std::vector<TRect> LayoutChildren(const TLayoutParent& parent, std::span<const T
 
 namespace {
 
-// Room a strip-aligned or client child asks for along the direction it is stretched in: its own
-// preferred size when it sizes itself, its minimum otherwise (its current size there is the parent's).
-int StretchedNeed(const TLayoutChild& c, bool horizontal) {
-  const TLayoutExtent want = ChildWantedSize(c);
-  if (c.AutoSize) return horizontal ? want.Width : want.Height;
-  return horizontal ? c.Constraints.MinWidth : c.Constraints.MinHeight;
+// Room a strip-aligned or client child asks for along the axis it is stretched on, its gaps to the
+// free area included: its own preferred length when it sizes itself, its minimum otherwise (its
+// current length there is the parent's).
+int StretchedNeed(const TLayoutChild& c, const TLayoutAxis& ax, const TFreeArea& a) {
+  const int len = c.AutoSize ? ChildWantedSize(c).*ax.Length : c.Constraints.*ax.Min;
+  return SideGap(a, c.BorderSpacing, ax.Side[0]) + len + SideGap(a, c.BorderSpacing, ax.Side[1]);
 }
 
 // Running totals of the preferred-size pass along one axis: what the strips took at each end and the
@@ -237,60 +216,43 @@ struct TChain {
 TLayoutExtent PreferredClientSize(const TLayoutParent& parent, std::span<const TLayoutChild> children) {
   const auto& cs = parent.ChildSizing;
   TFreeArea a = InitialArea(parent);
-  TChain hc, vc; // horizontal chain (alLeft/alRight), vertical chain (alTop/alBottom)
-  int needW = 0, needH = 0;
-  for (TAlign align : kAlignOrder) {
-    for (int i : StackOrder(children, align)) {
+  TChain chain[2]; // by the axis the strips stack along
+  int need[2]{0, 0};
+  for (const TStrip& strip : kStrips) {
+    const TLayoutAxis& along = kAxes[strip.Along];
+    const TLayoutAxis& across = kAxes[1 - strip.Along];
+    const TLayoutAxis::TSide& near = along.Side[strip.End];
+    for (int i : StackOrder(children, strip)) {
       const TLayoutChild& c = children[size_t(i)];
       const auto& bs = c.BorderSpacing;
-      const TLayoutExtent want = ChildWantedSize(c);
-      if (align == alTop || align == alBottom) {
-        const int cross =
-            std::max(a.PendLeft, bs.SpaceLeft()) + StretchedNeed(c, true) + std::max(a.PendRight, bs.SpaceRight());
-        needW = std::max(needW, hc.Used[0] + hc.Used[1] + cross);
-        const int end = align == alTop ? 0 : 1;
-        int& pend = end == 0 ? a.PendTop : a.PendBottom;
-        vc.Used[end] += std::max(pend, end == 0 ? bs.SpaceTop() : bs.SpaceBottom()) + want.Height;
-        vc.LastTrail[end] = end == 0 ? bs.SpaceBottom() : bs.SpaceTop();
-        pend = std::max(cs.VerticalSpacing, vc.LastTrail[end]);
-      } else {
-        const int cross =
-            std::max(a.PendTop, bs.SpaceTop()) + StretchedNeed(c, false) + std::max(a.PendBottom, bs.SpaceBottom());
-        needH = std::max(needH, vc.Used[0] + vc.Used[1] + cross);
-        const int end = align == alLeft ? 0 : 1;
-        int& pend = end == 0 ? a.PendLeft : a.PendRight;
-        hc.Used[end] += std::max(pend, end == 0 ? bs.SpaceLeft() : bs.SpaceRight()) + want.Width;
-        hc.LastTrail[end] = end == 0 ? bs.SpaceRight() : bs.SpaceLeft();
-        pend = std::max(cs.HorizontalSpacing, hc.LastTrail[end]);
-      }
+      need[across.Index] = std::max(
+          need[across.Index], chain[across.Index].Used[0] + chain[across.Index].Used[1] + StretchedNeed(c, across, a));
+      TChain& ch = chain[along.Index];
+      ch.Used[strip.End] += SideGap(a, bs, near) + ChildWantedSize(c).*along.Length;
+      ch.LastTrail[strip.End] = SideSpacing(bs, along.Side[1 - strip.End]);
+      a.*near.Pend = std::max(cs.*along.Between, ch.LastTrail[strip.End]);
     }
   }
   // The centre: client children, then the grid; with nothing there the two ends of a chain meet.
-  int centreW = -1, centreH = -1;
-  for (int i : StackOrder(children, alClient)) {
-    const TLayoutChild& c = children[size_t(i)];
-    const auto& bs = c.BorderSpacing;
-    centreW = std::max(centreW, std::max(a.PendLeft, bs.SpaceLeft()) + StretchedNeed(c, true) +
-                                    std::max(a.PendRight, bs.SpaceRight()));
-    centreH = std::max(centreH, std::max(a.PendTop, bs.SpaceTop()) + StretchedNeed(c, false) +
-                                    std::max(a.PendBottom, bs.SpaceBottom()));
-  }
-  const std::vector<int> free = GridMembers(children);
-  int anchoredW = 0, anchoredH = 0;
+  int centre[2]{-1, -1};
+  for (int i : Members(children, alClient))
+    for (const TLayoutAxis& ax : kAxes)
+      centre[ax.Index] = std::max(centre[ax.Index], StretchedNeed(children[size_t(i)], ax, a));
+  const std::vector<int> free = Members(children, alNone);
+  int anchored[2]{0, 0};
   if (cs.Layout != cclNone && !free.empty()) {
     const TLayoutExtent g = GridPreferredSize(cs, children, free, a);
-    centreW = std::max(centreW, g.Width);
-    centreH = std::max(centreH, g.Height);
+    for (const TLayoutAxis& ax : kAxes) centre[ax.Index] = std::max(centre[ax.Index], g.*ax.Length);
   } else {
     // Anchored children ask for room up to their far side plus its spacing, measured from the origin.
     for (int i : free) {
       const TLayoutChild& c = children[size_t(i)];
       const TRect base = ChildBaseBounds(c);
       const TLayoutExtent want = ChildWantedSize(c);
-      anchoredW = std::max(anchoredW, base.Left - parent.ClientRect.Left + want.Width +
-                                          std::max(cs.LeftRightSpacing, c.BorderSpacing.SpaceRight()));
-      anchoredH = std::max(anchoredH, base.Top - parent.ClientRect.Top + want.Height +
-                                          std::max(cs.TopBottomSpacing, c.BorderSpacing.SpaceBottom()));
+      for (const TLayoutAxis& ax : kAxes)
+        anchored[ax.Index] = std::max(
+            anchored[ax.Index], base.*ax.Side[0].RectEdge - parent.ClientRect.*ax.Side[0].RectEdge + want.*ax.Length +
+                                    std::max(cs.*ax.EdgeSpace, SideSpacing(c.BorderSpacing, ax.Side[1])));
     }
   }
   auto meet = [](const TChain& ch, int between, int edge) {
@@ -298,12 +260,15 @@ TLayoutExtent PreferredClientSize(const TLayoutParent& parent, std::span<const T
     if (ch.LastTrail[0] >= 0 && ch.LastTrail[1] >= 0) return std::max({between, ch.LastTrail[0], ch.LastTrail[1]});
     return std::max(edge, std::max(ch.LastTrail[0], ch.LastTrail[1]));
   };
-  const int midW = centreW >= 0 ? centreW : meet(hc, cs.HorizontalSpacing, cs.LeftRightSpacing);
-  const int midH = centreH >= 0 ? centreH : meet(vc, cs.VerticalSpacing, cs.TopBottomSpacing);
-  needW = std::max(needW, hc.Used[0] + hc.Used[1] + midW);
-  needH = std::max(needH, vc.Used[0] + vc.Used[1] + midH);
   const int bw2 = 2 * parent.BorderWidth;
-  return {std::max(needW + bw2, anchoredW), std::max(needH + bw2, anchoredH)};
+  TLayoutExtent out;
+  for (const TLayoutAxis& ax : kAxes) {
+    const TChain& ch = chain[ax.Index];
+    const int mid = centre[ax.Index] >= 0 ? centre[ax.Index] : meet(ch, cs.*ax.Between, cs.*ax.EdgeSpace);
+    const int inner = std::max(need[ax.Index], ch.Used[0] + ch.Used[1] + mid);
+    out.*ax.Length = std::max(inner + bw2, anchored[ax.Index]);
+  }
+  return out;
 }
 
 } // namespace kesto

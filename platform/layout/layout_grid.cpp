@@ -12,59 +12,57 @@
 namespace kesto::layout_detail {
 namespace {
 
+// A member's cell: its column and its row, by axis index.
 struct TCellPos {
-  int Col{0}, Row{0};
+  int At[2]{0, 0};
 };
 
 // One axis of the grid: cell sizes and the gaps before, between and after them.
-struct TAxis {
+struct TGridAxis {
   std::vector<int> Size, Lower, Gap; // Gap has Size.size() + 1 entries
   int Total() const {
     return std::accumulate(Size.begin(), Size.end(), 0) + std::accumulate(Gap.begin(), Gap.end(), 0);
   }
 };
 
-std::vector<TCellPos> CellPositions(const TChildSizingValues& cs, size_t count, int& cols, int& rows) {
+// The cell of each member; `cells` receives the number of columns and rows.
+std::vector<TCellPos> CellPositions(const TChildSizingValues& cs, size_t count, int (&cells)[2]) {
   const int perLine = std::max(1, cs.ControlsPerLine);
   std::vector<TCellPos> pos(count);
-  cols = rows = 0;
+  cells[0] = cells[1] = 0;
   for (size_t k = 0; k < count; ++k) {
     const int major = int(k) / perLine, minor = int(k) % perLine;
-    pos[k] = cs.Layout == cclTopToBottomThenLeftToRight ? TCellPos{major, minor} : TCellPos{minor, major};
-    cols = std::max(cols, pos[k].Col + 1);
-    rows = std::max(rows, pos[k].Row + 1);
+    pos[k] = cs.Layout == cclTopToBottomThenLeftToRight ? TCellPos{{major, minor}} : TCellPos{{minor, major}};
+    for (int i = 0; i < 2; ++i) cells[i] = std::max(cells[i], pos[k].At[i] + 1);
   }
   return pos;
 }
 
-// Builds one axis from the members' wanted sizes; `horizontal` picks widths and left/right spacings.
-TAxis BuildAxis(bool horizontal, const TChildSizingValues& cs, std::span<const TLayoutChild> children,
-                std::span<const int> members, const std::vector<TCellPos>& pos, int cells, const TFreeArea& area) {
-  TAxis ax;
-  ax.Size.assign(size_t(cells), 0);
-  ax.Lower.assign(size_t(cells), 0);
+// Builds one axis of `cells` cells from the members' wanted sizes and spacings along `ax`.
+TGridAxis BuildAxis(const TLayoutAxis& ax, const TChildSizingValues& cs, std::span<const TLayoutChild> children,
+                    std::span<const int> members, const std::vector<TCellPos>& pos, int cells, const TFreeArea& area) {
+  TGridAxis g;
+  g.Size.assign(size_t(cells), 0);
+  g.Lower.assign(size_t(cells), 0);
   std::vector<int> lead(size_t(cells), 0), trail(size_t(cells), 0);
   for (size_t k = 0; k < members.size(); ++k) {
     const TLayoutChild& c = children[size_t(members[k])];
-    const size_t cell = size_t(horizontal ? pos[k].Col : pos[k].Row);
-    const TLayoutExtent want = ChildWantedSize(c);
-    const auto& bs = c.BorderSpacing;
-    ax.Size[cell] = std::max(ax.Size[cell], horizontal ? want.Width : want.Height);
-    ax.Lower[cell] = std::max(ax.Lower[cell], horizontal ? c.Constraints.MinWidth : c.Constraints.MinHeight);
-    lead[cell] = std::max(lead[cell], horizontal ? bs.SpaceLeft() : bs.SpaceTop());
-    trail[cell] = std::max(trail[cell], horizontal ? bs.SpaceRight() : bs.SpaceBottom());
+    const size_t cell = size_t(pos[k].At[ax.Index]);
+    g.Size[cell] = std::max(g.Size[cell], ChildWantedSize(c).*ax.Length);
+    g.Lower[cell] = std::max(g.Lower[cell], c.Constraints.*ax.Min);
+    lead[cell] = std::max(lead[cell], SideSpacing(c.BorderSpacing, ax.Side[0]));
+    trail[cell] = std::max(trail[cell], SideSpacing(c.BorderSpacing, ax.Side[1]));
   }
-  const int between = horizontal ? cs.HorizontalSpacing : cs.VerticalSpacing;
-  ax.Gap.assign(size_t(cells) + 1, 0);
-  if (cells == 0) return ax;
-  ax.Gap[0] = std::max(horizontal ? area.PendLeft : area.PendTop, lead[0]);
-  for (size_t i = 1; i < size_t(cells); ++i) ax.Gap[i] = std::max({between, trail[i - 1], lead[i]});
-  ax.Gap[size_t(cells)] = std::max(horizontal ? area.PendRight : area.PendBottom, trail[size_t(cells) - 1]);
-  return ax;
+  g.Gap.assign(size_t(cells) + 1, 0);
+  if (cells == 0) return g;
+  g.Gap[0] = std::max(area.*ax.Side[0].Pend, lead[0]);
+  for (size_t i = 1; i < size_t(cells); ++i) g.Gap[i] = std::max({cs.*ax.Between, trail[i - 1], lead[i]});
+  g.Gap[size_t(cells)] = std::max(area.*ax.Side[1].Pend, trail[size_t(cells) - 1]);
+  return g;
 }
 
 // Hands the difference between the available room and what the axis wants to its cells or gaps.
-void FitAxis(TAxis& ax, int available, TChildControlResizeStyle enlarge, TChildControlResizeStyle shrink) {
+void FitAxis(TGridAxis& ax, int available, TChildControlResizeStyle enlarge, TChildControlResizeStyle shrink) {
   const int delta = available - ax.Total();
   if (delta == 0 || ax.Size.empty()) return;
   const TChildControlResizeStyle style = delta > 0 ? enlarge : shrink;
@@ -88,7 +86,7 @@ void FitAxis(TAxis& ax, int available, TChildControlResizeStyle enlarge, TChildC
 }
 
 // Start of every cell along an axis that begins at `origin`.
-std::vector<int> CellStarts(const TAxis& ax, int origin) {
+std::vector<int> CellStarts(const TGridAxis& ax, int origin) {
   std::vector<int> start(ax.Size.size());
   int p = origin;
   for (size_t i = 0; i < ax.Size.size(); ++i) {
@@ -100,9 +98,12 @@ std::vector<int> CellStarts(const TAxis& ax, int origin) {
 }
 
 // Position and length of a child inside its cell along one axis.
-void PlaceInCell(TControlCellAlign align, int cellStart, int cellLen, int wanted, int lo, int hi, int& pos, int& len) {
-  const TSizeConstraintValues clamp{lo, lo, hi, hi};
-  len = clamp.ClampWidth(std::max(0, align == ccaFill ? cellLen : std::min(wanted, cellLen)));
+void PlaceInCell(const TLayoutChild& c, const TLayoutAxis& ax, int cellStart, int cellLen, TSpans& s) {
+  const TControlCellAlign align = c.BorderSpacing.*ax.CellAlign;
+  const int wanted = ChildWantedSize(c).*ax.Length;
+  const int len = ClampLength(c.Constraints, ax, std::max(0, align == ccaFill ? cellLen : std::min(wanted, cellLen)));
+  int& pos = s.Pos[ax.Index];
+  s.Len[ax.Index] = len;
   switch (align) {
     case ccaFill:
     case ccaLeftTop: pos = cellStart; break;
@@ -115,32 +116,36 @@ void PlaceInCell(TControlCellAlign align, int cellStart, int cellLen, int wanted
 
 void LayoutGrid(const TChildSizingValues& cs, std::span<const TLayoutChild> children, std::span<const int> members,
                 const TFreeArea& area, std::vector<TRect>& out) {
-  int cols = 0, rows = 0;
-  const std::vector<TCellPos> pos = CellPositions(cs, members.size(), cols, rows);
-  TAxis h = BuildAxis(true, cs, children, members, pos, cols, area);
-  TAxis v = BuildAxis(false, cs, children, members, pos, rows, area);
-  FitAxis(h, area.Right - area.Left, cs.EnlargeHorizontal, cs.ShrinkHorizontal);
-  FitAxis(v, area.Bottom - area.Top, cs.EnlargeVertical, cs.ShrinkVertical);
-  const std::vector<int> x = CellStarts(h, area.Left), y = CellStarts(v, area.Top);
+  int cells[2];
+  const std::vector<TCellPos> pos = CellPositions(cs, members.size(), cells);
+  TGridAxis grid[2];
+  std::vector<int> starts[2];
+  for (const TLayoutAxis& ax : kAxes) {
+    TGridAxis& g = grid[ax.Index];
+    g = BuildAxis(ax, cs, children, members, pos, cells[ax.Index], area);
+    const int lo = area.*ax.Side[0].Edge, hi = area.*ax.Side[1].Edge;
+    FitAxis(g, hi - lo, cs.*ax.Enlarge, cs.*ax.Shrink);
+    starts[ax.Index] = CellStarts(g, lo);
+  }
   for (size_t k = 0; k < members.size(); ++k) {
     const TLayoutChild& c = children[size_t(members[k])];
-    const TLayoutExtent want = ChildWantedSize(c);
-    const size_t col = size_t(pos[k].Col), row = size_t(pos[k].Row);
-    int left = 0, width = 0, top = 0, height = 0;
-    PlaceInCell(c.BorderSpacing.CellAlignHorizontal, x[col], h.Size[col], want.Width, c.Constraints.MinWidth,
-                c.Constraints.MaxWidth, left, width);
-    PlaceInCell(c.BorderSpacing.CellAlignVertical, y[row], v.Size[row], want.Height, c.Constraints.MinHeight,
-                c.Constraints.MaxHeight, top, height);
-    out[size_t(members[k])] = Rect(left, top, left + width, top + height);
+    TSpans s;
+    for (const TLayoutAxis& ax : kAxes) {
+      const size_t cell = size_t(pos[k].At[ax.Index]);
+      PlaceInCell(c, ax, starts[ax.Index][cell], grid[ax.Index].Size[cell], s);
+    }
+    out[size_t(members[k])] = s.Bounds();
   }
 }
 
 TLayoutExtent GridPreferredSize(const TChildSizingValues& cs, std::span<const TLayoutChild> children,
                                 std::span<const int> members, const TFreeArea& area) {
-  int cols = 0, rows = 0;
-  const std::vector<TCellPos> pos = CellPositions(cs, members.size(), cols, rows);
-  return {BuildAxis(true, cs, children, members, pos, cols, area).Total(),
-          BuildAxis(false, cs, children, members, pos, rows, area).Total()};
+  int cells[2];
+  const std::vector<TCellPos> pos = CellPositions(cs, members.size(), cells);
+  TLayoutExtent out;
+  for (const TLayoutAxis& ax : kAxes)
+    out.*ax.Length = BuildAxis(ax, cs, children, members, pos, cells[ax.Index], area).Total();
+  return out;
 }
 
 } // namespace kesto::layout_detail

@@ -1,5 +1,6 @@
 #pragma once
 // Pieces shared by the aligned pass (layout.cpp) and the grid (layout_grid.cpp).
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,77 @@ namespace kesto::layout_detail {
 struct TFreeArea {
   int Left{0}, Top{0}, Right{0}, Bottom{0};
   int PendLeft{0}, PendTop{0}, PendRight{0}, PendBottom{0};
+};
+
+// One direction of the layout, so that each rule is written once for both: which fields of the free
+// area, of a child and of the parent's spacings belong to it. Index 0 is horizontal, 1 vertical.
+struct TLayoutAxis {
+  // The low (left, top) or high (right, bottom) side of the axis.
+  struct TSide {
+    int TFreeArea::*Edge;               // the free area's edge
+    int TFreeArea::*Pend;               // the gap pending at that edge
+    int TBorderSpacingValues::*Spacing; // a child's spacing there, Around not included
+    int TRect::*RectEdge;
+    TAnchorKind Anchor;
+  };
+  int Index;
+  TSide Side[2];
+  int TLayoutExtent::*Length;
+  int TSizeConstraintValues::*Min;
+  int TSizeConstraintValues::*Max;
+  int TChildSizingValues::*Between;   // between neighbours along this axis
+  int TChildSizingValues::*EdgeSpace; // at the parent's edges
+  TChildControlResizeStyle TChildSizingValues::*Enlarge;
+  TChildControlResizeStyle TChildSizingValues::*Shrink;
+  TControlCellAlign TBorderSpacingValues::*CellAlign;
+  int TLayoutChild::*BaseParentLength;
+};
+
+inline constexpr TLayoutAxis kAxes[2] = {
+    {0,
+     {{&TFreeArea::Left, &TFreeArea::PendLeft, &TBorderSpacingValues::Left, &TRect::Left, akLeft},
+      {&TFreeArea::Right, &TFreeArea::PendRight, &TBorderSpacingValues::Right, &TRect::Right, akRight}},
+     &TLayoutExtent::Width,
+     &TSizeConstraintValues::MinWidth,
+     &TSizeConstraintValues::MaxWidth,
+     &TChildSizingValues::HorizontalSpacing,
+     &TChildSizingValues::LeftRightSpacing,
+     &TChildSizingValues::EnlargeHorizontal,
+     &TChildSizingValues::ShrinkHorizontal,
+     &TBorderSpacingValues::CellAlignHorizontal,
+     &TLayoutChild::BaseParentWidth},
+    {1,
+     {{&TFreeArea::Top, &TFreeArea::PendTop, &TBorderSpacingValues::Top, &TRect::Top, akTop},
+      {&TFreeArea::Bottom, &TFreeArea::PendBottom, &TBorderSpacingValues::Bottom, &TRect::Bottom, akBottom}},
+     &TLayoutExtent::Height,
+     &TSizeConstraintValues::MinHeight,
+     &TSizeConstraintValues::MaxHeight,
+     &TChildSizingValues::VerticalSpacing,
+     &TChildSizingValues::TopBottomSpacing,
+     &TChildSizingValues::EnlargeVertical,
+     &TChildSizingValues::ShrinkVertical,
+     &TBorderSpacingValues::CellAlignVertical,
+     &TLayoutChild::BaseParentHeight}};
+
+// A child's spacing on one side of an axis, Around included.
+inline int SideSpacing(const TBorderSpacingValues& bs, const TLayoutAxis::TSide& s) {
+  return bs.*s.Spacing + bs.Around;
+}
+
+// The gap a child keeps from the free area's edge on one side: the larger of its spacing and the pending one.
+inline int SideGap(const TFreeArea& a, const TBorderSpacingValues& bs, const TLayoutAxis::TSide& s) {
+  return std::max(a.*s.Pend, SideSpacing(bs, s));
+}
+
+// `v` held within a child's size limits along the axis.
+inline int ClampLength(const TSizeConstraintValues& k, const TLayoutAxis& ax, int v) {
+  return ax.Index == 0 ? k.ClampWidth(v) : k.ClampHeight(v);
+}
+
+// A position and a length on each axis, by axis index.
+struct TSpans {
+  int Pos[2]{0, 0}, Len[2]{0, 0};
+  TRect Bounds() const { return Rect(Pos[0], Pos[1], Pos[0] + Len[0], Pos[1] + Len[1]); }
 };
 
 // Adds `amount` (either sign) to `sizes`, split in proportion to `weights` by cumulative truncation:
