@@ -72,6 +72,12 @@ constexpr png_byte kSkippedChunks[] = "tEXt\0zTXt\0iTXt\0pCAL\0sCAL\0sPLT\0iCCP\
 // cannot be in the file, whatever its header says.
 constexpr int64_t kMaxDeflateRatio = 1032;
 
+// libpng could not set itself up; false, for the caller to return.
+bool OutOfMemory(TPngContext& ctx) {
+  std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
+  return false;
+}
+
 struct TReadGuard {
   png_structp png{nullptr};
   png_infop info{nullptr};
@@ -89,15 +95,8 @@ struct TWriteGuard {
 bool DecodePng(TPngContext& ctx, TKestoBitmap& out, std::vector<png_bytep>& rows) {
   TReadGuard g;
   g.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &ctx, PngError, PngWarning);
-  if (!g.png) {
-    std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
-    return false;
-  }
-  g.info = png_create_info_struct(g.png);
-  if (!g.info) {
-    std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
-    return false;
-  }
+  if (g.png) g.info = png_create_info_struct(g.png);
+  if (!g.info) return OutOfMemory(ctx);
   if (setjmp(png_jmpbuf(g.png))) return false;
 
   const int64_t compressed = ScanChunks(ctx);
@@ -192,15 +191,8 @@ TPngLayout SmallestLayout(const TKestoBitmap& bmp) {
 bool EncodePng(TPngContext& ctx, const TKestoBitmap& bmp, const TPngLayout& layout, std::vector<png_bytep>& rows) {
   TWriteGuard g;
   g.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &ctx, PngError, PngWarning);
-  if (!g.png) {
-    std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
-    return false;
-  }
-  g.info = png_create_info_struct(g.png);
-  if (!g.info) {
-    std::snprintf(ctx.message, sizeof ctx.message, "out of memory");
-    return false;
-  }
+  if (g.png) g.info = png_create_info_struct(g.png);
+  if (!g.info) return OutOfMemory(ctx);
   if (setjmp(png_jmpbuf(g.png))) return false;
 
   png_set_write_fn(g.png, &ctx, PngWrite, PngFlush);
