@@ -1,6 +1,10 @@
 // Aligned strips, anchors, constraints and self-sizing children of the layout engine.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "platform/layout/layout.h"
 
 namespace kesto {
@@ -203,6 +207,102 @@ TEST(LayoutPreferredSize, WhatAnAutoSizedParentAsksFor) {
   sp.ChildSizing.VerticalSpacing = 5;
   EXPECT_EQ(PreferredClientSize(sp, ends).Height, 35);
   EXPECT_EQ(PreferredClientSize(Parent(0, 0), {}), (TLayoutExtent{0, 0}));
+}
+
+// The rules read the same across as down: mirroring a parent and its children in the diagonal mirrors
+// every result. Strips keep to one axis, since the placing order (top, bottom, left, right) is not
+// symmetric.
+TEST(LayoutSymmetry, TheDiagonalMirrorOfAParentGivesTheMirroredBounds) {
+  auto flip = [](const TRect& r) { return Rect(r.Top, r.Left, r.Bottom, r.Right); };
+  auto flipParent = [&](TLayoutParent p) {
+    p.ClientRect = flip(p.ClientRect);
+    auto& cs = p.ChildSizing;
+    if (cs.Layout != cclNone)
+      cs.Layout =
+          cs.Layout == cclLeftToRightThenTopToBottom ? cclTopToBottomThenLeftToRight : cclLeftToRightThenTopToBottom;
+    std::swap(cs.LeftRightSpacing, cs.TopBottomSpacing);
+    std::swap(cs.HorizontalSpacing, cs.VerticalSpacing);
+    std::swap(cs.EnlargeHorizontal, cs.EnlargeVertical);
+    std::swap(cs.ShrinkHorizontal, cs.ShrinkVertical);
+    return p;
+  };
+  auto flipChild = [&](TLayoutChild c) {
+    constexpr TAlign mirrored[] = {alNone, alLeft, alRight, alTop, alBottom, alClient, alCustom};
+    c.Bounds = flip(c.Bounds);
+    c.BaseBounds = flip(c.BaseBounds);
+    c.Align = mirrored[c.Align];
+    const TAnchors a = c.Anchors;
+    c.Anchors = TAnchors((HasAnchor(a, akTop) ? akLeft : 0) | (HasAnchor(a, akLeft) ? akTop : 0) |
+                         (HasAnchor(a, akRight) ? akBottom : 0) | (HasAnchor(a, akBottom) ? akRight : 0));
+    auto& bs = c.BorderSpacing;
+    std::swap(bs.Left, bs.Top);
+    std::swap(bs.Right, bs.Bottom);
+    std::swap(bs.CellAlignHorizontal, bs.CellAlignVertical);
+    auto& k = c.Constraints;
+    std::swap(k.MinWidth, k.MinHeight);
+    std::swap(k.MaxWidth, k.MaxHeight);
+    std::swap(c.PreferredWidth, c.PreferredHeight);
+    std::swap(c.BaseParentWidth, c.BaseParentHeight);
+    return c;
+  };
+  std::mt19937 rng(2718);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int round = 0; round < 400; ++round) {
+    TLayoutParent p = Parent(pick(0, 200), pick(0, 200));
+    p.BorderWidth = pick(0, 3);
+    auto& cs = p.ChildSizing;
+    cs.Layout = TControlChildrenLayout(pick(0, 2));
+    cs.ControlsPerLine = pick(0, 3);
+    cs.LeftRightSpacing = pick(0, 5);
+    cs.TopBottomSpacing = pick(0, 5);
+    cs.HorizontalSpacing = pick(0, 5);
+    cs.VerticalSpacing = pick(0, 5);
+    cs.EnlargeHorizontal = TChildControlResizeStyle(pick(0, 4));
+    cs.EnlargeVertical = TChildControlResizeStyle(pick(0, 4));
+    cs.ShrinkHorizontal = TChildControlResizeStyle(pick(0, 4));
+    cs.ShrinkVertical = TChildControlResizeStyle(pick(0, 4));
+    const bool stripsDown = pick(0, 1);
+    std::vector<TLayoutChild> c;
+    for (int i = pick(0, 6); i > 0; --i) {
+      constexpr TAlign kinds[] = {alNone, alNone, alClient, alTop, alBottom};
+      TLayoutChild k = Child(pick(-10, 150), pick(-10, 150), pick(0, 60), pick(0, 60), kinds[pick(0, 4)]);
+      if (!stripsDown && (k.Align == alTop || k.Align == alBottom)) k.Align = k.Align == alTop ? alLeft : alRight;
+      k.Visible = pick(0, 7) != 0;
+      k.Anchors = TAnchors(pick(0, 15));
+      k.BorderSpacing = {pick(0, 4),
+                         pick(0, 4),
+                         pick(0, 4),
+                         pick(0, 4),
+                         pick(0, 3),
+                         pick(0, 2),
+                         TControlCellAlign(pick(0, 3)),
+                         TControlCellAlign(pick(0, 3))};
+      k.Constraints = {pick(0, 1) * pick(0, 30), pick(0, 1) * pick(0, 30), pick(0, 1) * pick(0, 50),
+                       pick(0, 1) * pick(0, 50)};
+      k.AutoSize = pick(0, 1);
+      k.PreferredWidth = pick(0, 40);
+      k.PreferredHeight = pick(0, 40);
+      if (pick(0, 1)) {
+        k.BaseBounds = Rect(pick(-10, 150), pick(-10, 150), 0, 0);
+        k.BaseBounds.Right = k.BaseBounds.Left + pick(0, 60);
+        k.BaseBounds.Bottom = k.BaseBounds.Top + pick(0, 60);
+        k.BaseParentWidth = pick(1, 200);
+        k.BaseParentHeight = pick(1, 200);
+      }
+      c.push_back(k);
+    }
+    std::vector<TLayoutChild> mirrored;
+    for (const TLayoutChild& k : c) mirrored.push_back(flipChild(k));
+    const TLayoutParent mp = flipParent(p);
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    TRect rest, mirroredRest;
+    const auto r = LayoutChildren(p, c, &rest);
+    const auto mr = LayoutChildren(mp, mirrored, &mirroredRest);
+    for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(flip(r[i]), mr[i]) << "child " << i;
+    EXPECT_EQ(flip(rest), mirroredRest);
+    const TLayoutExtent want = PreferredClientSize(p, c), mirroredWant = PreferredClientSize(mp, mirrored);
+    EXPECT_EQ((TLayoutExtent{want.Height, want.Width}), mirroredWant);
+  }
 }
 
 } // namespace
