@@ -52,13 +52,13 @@ void TCustomKestoButton::Paint() {
     dropDown = m_pointerState;
   }
   const TKestoBitmap* m = m_faces.Ensure(Look(main, false));
-  Canvas().DrawKesto(0, 0, *m, false);
+  Canvas().DrawKesto(0, 0, *m, &m_faces.Opaque(Look(main, false)));
   if (m_style != bbtDropDown) return;
   const TKestoBitmap* d = m_faces.Ensure(Look(dropDown, true));
   if (!d) return;
   // Placed after the main part as just drawn (fresh), overlapping it by the border width. The normal
   // bitmap may still have an old width when another look was shown since the last resize.
-  Canvas().DrawKesto(m->Width() - m_borderWidth, 0, *d, false);
+  Canvas().DrawKesto(m->Width() - m_borderWidth, 0, *d, &m_faces.Opaque(Look(dropDown, true)));
 }
 
 void TCustomKestoButton::PrepareBitmap(TKestoBitmap& Bitmap, const TBody& Body, TCustomKestoButtonState State) {

@@ -8,6 +8,7 @@
 #include "kestobitmap/composite.h"
 #include "kestobitmap/coverage.h"
 #include "kestobitmap/line_walk.h"
+#include "kestobitmap/opaque_spans.h"
 #if __has_include("kestobitmap/pixel_span.h")
 #include "kestobitmap/pixel_span.h"
 #endif
@@ -303,6 +304,24 @@ void TCanvas::StretchDrawKesto(const TRect& r, const TKestoBitmap& bmp, bool opa
     return;
   }
   Blit(*m_target, DeviceClip(), Offset(r, m_origin), bmp, mode);
+}
+
+void TCanvas::DrawKesto(int x, int y, const TKestoBitmap& bmp, const TKestoOpaqueSpans* opaque) {
+  if (!opaque || !opaque->Fits(bmp) || m_target == &bmp) {
+    DrawKesto(x, y, bmp, false);
+    return;
+  }
+  const TPoint at = Point(x + m_origin.X, y + m_origin.Y);
+  const TRect v = IntersectRect(Rect(at.X, at.Y, at.X + bmp.Width(), at.Y + bmp.Height()), DeviceClip());
+  for (int ty = v.Top; ty < v.Bottom; ++ty) {
+    const TKestoOpaqueSpan& o = opaque->Row(ty - at.Y);
+    const int l = std::clamp(at.X + o.Left, v.Left, v.Right), r = std::clamp(at.X + o.Right, l, v.Right);
+    TKestoPixel* d = m_target->ScanLine(ty);
+    const TKestoPixel* s = bmp.ScanLine(ty - at.Y);
+    CombineRow(d + v.Left, s + (v.Left - at.X), l - v.Left, dmDrawWithTransparency);
+    CombineRow(d + l, s + (l - at.X), r - l, dmSet);
+    CombineRow(d + r, s + (r - at.X), v.Right - r, dmDrawWithTransparency);
+  }
 }
 
 TColor TCanvas::Pixels(int x, int y) const {

@@ -14,6 +14,7 @@
 
 #include "kestobitmap/bitmap.h"
 #include "kestobitmap/geometry_types.h"
+#include "kestobitmap/opaque_spans.h"
 #include "platform/paint/color.h"
 #include "platform/paint/font.h"
 #include "platform/core/object.h"
@@ -125,6 +126,9 @@ public:
   void StretchDraw(const TRect& r, const TBitmap& picture); // nearest-neighbour to r's size
   // Drawing-library bitmaps: opaque = plain copy of the pixels (alpha included), else alpha-blended.
   void DrawKesto(int x, int y, const TKestoBitmap& bmp, bool opaque);
+  // Blended as DrawKesto(x, y, bmp, false) does, with the opaque spans of `bmp` copied (null or spans of
+  // another size: all blended).
+  void DrawKesto(int x, int y, const TKestoBitmap& bmp, const TKestoOpaqueSpans* opaque);
   void StretchDrawKesto(const TRect& r, const TKestoBitmap& bmp, bool opaque);
 
   // RGB of a pixel (clNone outside the clip); setting writes an opaque pixel.

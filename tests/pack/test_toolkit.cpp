@@ -110,6 +110,30 @@ TEST(KestoFaceCache, EnsureBuildsOnlyStaleFacesThatExist) {
   EXPECT_EQ(cache.Ensure(0), nullptr);
 }
 
+TEST(KestoFaceCache, ABuildFindsTheOpaqueSpansThatHandingOutTheFaceVoids) {
+  TKestoFaceCache<1>* self = nullptr;
+  bool changeWhileBuilding = false;
+  TKestoFaceCache<1> cache([&](size_t, TKestoBitmap& bmp) {
+    bmp.SetSize(4, 2);
+    bmp.FillRect(Rect(1, 0, 3, 2), KestoWhite, dmSet);
+    if (changeWhileBuilding) self->MarkStale(0);
+  });
+  self = &cache;
+  cache.Create(0, 4, 2);
+  const TKestoBitmap* f = cache.Ensure(0);
+  ASSERT_TRUE(cache.Opaque(0).Fits(*f));
+  EXPECT_EQ(cache.Opaque(0).Row(1), (TKestoOpaqueSpan{1, 3}));
+  cache.Face(0); // may be drawn on
+  EXPECT_FALSE(cache.Opaque(0).Fits(*f));
+  cache.MarkStale(0);
+  changeWhileBuilding = true;
+  cache.Ensure(0);
+  EXPECT_FALSE(cache.Opaque(0).Fits(*f)); // built again before it is shown
+  changeWhileBuilding = false;
+  cache.Ensure(0);
+  EXPECT_TRUE(cache.Opaque(0).Fits(*f));
+}
+
 TEST(KestoFaceCache, ACreatedSlotReadsAsAClearBitmapOfItsSizeUntilBuilt) {
   TKestoFaceCache<2> cache([](size_t, TKestoBitmap& bmp) { bmp.Fill(KestoWhite); });
   cache.Create(0, 5, 3);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/paint/canvas.h"
 #include "platform/paint/picture.h"
 
@@ -23,6 +26,29 @@ Changed ChangedPixels(const TKestoBitmap& b, TKestoPixel back = kBack) {
         c.box = UnionRect(c.box, Rect(x, y, x + 1, y + 1));
       }
   return c;
+}
+
+TEST(Canvas, APictureWithItsOpaqueSpansDrawsTheBytesOfItsBlend) {
+  // A face with soft edges, an opaque middle and a translucent hole, over a translucent target, drawn
+  // at places that cut it on every side; the spans copy, everything else blends.
+  TKestoBitmap face(23, 9);
+  for (int y = 0; y < face.Height(); ++y)
+    for (int x = 0; x < face.Width(); ++x) {
+      const int edge = std::min({x, y, face.Width() - 1 - x, face.Height() - 1 - y});
+      const uint8_t a = edge >= 2 ? (x == 11 ? 90 : 255) : uint8_t(60 * edge + 40);
+      face.SetPixel(x, y, TKestoPixel{uint8_t(10 * x), uint8_t(25 * y), uint8_t(x * y), a});
+    }
+  const TKestoOpaqueSpans spans = TKestoOpaqueSpans::Of(face);
+  const TPoint places[] = {Point(4, 3), Point(-5, -2), Point(25, 14), Point(-30, 0), Point(10, -4)};
+  for (TPoint at : places) {
+    TKestoBitmap want(40, 20, TKestoPixel{200, 100, 50, 140}), got = want;
+    TCanvas a(&want), b(&got);
+    for (TCanvas* c : {&a, &b}) c->SetTarget(c->Target(), Point(3, 1), Rect(1, 1, 36, 18));
+    a.DrawKesto(at.X, at.Y, face, false);
+    b.DrawKesto(at.X, at.Y, face, &spans);
+    EXPECT_EQ(0, std::memcmp(want.Data(), got.Data(), size_t(want.PixelCount()) * sizeof(TKestoPixel)))
+        << at.X << "," << at.Y;
+  }
 }
 
 TEST(Canvas, FillRectGoesThroughOriginAndStopsAtTheClip) {
