@@ -50,6 +50,8 @@ public:
 
 protected:
   void Paint() override;
+  // Paint fills the whole control opaquely first: a fill under it would be overwritten.
+  void EraseBackground(TKestoBitmap&, TPoint, const TRect&) override {}
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
