@@ -31,7 +31,7 @@ TKestoBitmap Blur(const TKestoBitmap& src, const int* radii, int count, const TB
   // Every plane value is written before it is read, so the plane is left uninitialised; the scratch
   // lines are zeroed once, so the lanes past the right edge hold defined values.
   TPlane plane{nullptr, w, h};
-  const std::unique_ptr<uint16_t[]> planeData(new uint16_t[plane.RowStride() * size_t(h)]);
+  const std::unique_ptr<uint16_t[]> planeData(new uint16_t[plane.Lanes()]);
   plane.data = planeData.get();
   std::vector<uint16_t> scratch(size_t(kRowLanes) * size_t(2 * ((w + kBlock - 1) / kBlock * kBlock) + 2 * kMaxReach));
   for (int y0 = 0; y0 < h; y0 += 4) kernels.rows(src, y0, boxes, scratch.data(), plane);

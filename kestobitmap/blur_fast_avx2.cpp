@@ -40,25 +40,30 @@ __m256i Premultiply(__m128i pixels) { // four pixels, one of each row
   return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), _mm256_set1_epi16(1)), 6);
 }
 
+// Four pixels of each row (one row's pixel per lane group) into four line elements.
+[[gnu::always_inline]] inline void PremultiplyQuad(const __m128i* a, uint16_t* o) {
+  const __m128i t0 = _mm_unpacklo_epi32(a[0], a[1]), t1 = _mm_unpacklo_epi32(a[2], a[3]);
+  const __m128i t2 = _mm_unpackhi_epi32(a[0], a[1]), t3 = _mm_unpackhi_epi32(a[2], a[3]);
+  Store256(o, Premultiply(_mm_unpacklo_epi64(t0, t1)));
+  Store256(o + kRowLanes, Premultiply(_mm_unpackhi_epi64(t0, t1)));
+  Store256(o + 2 * kRowLanes, Premultiply(_mm_unpacklo_epi64(t2, t3)));
+  Store256(o + 3 * kRowLanes, Premultiply(_mm_unpackhi_epi64(t2, t3)));
+}
+
 void PremultiplyRows(const TKestoPixel* const* rows, int w, uint16_t* line) {
-  for (int x = 0; x < w; x += 4) {
+  int x = 0;
+  for (; x + 4 <= w; x += 4) {
+    const __m128i a[4] = {Load128(rows[0] + x), Load128(rows[1] + x), Load128(rows[2] + x), Load128(rows[3] + x)};
+    PremultiplyQuad(a, line + size_t(x) * kRowLanes);
+  }
+  if (x < w) {
     __m128i a[4];
     for (int q = 0; q < 4; ++q) {
-      if (x + 4 <= w) {
-        a[q] = Load128(rows[q] + x);
-      } else {
-        TKestoPixel tail[4]{};
-        std::memcpy(static_cast<void*>(tail), rows[q] + x, size_t(w - x) * 4);
-        a[q] = Load128(tail);
-      }
+      TKestoPixel tail[4]{};
+      std::memcpy(static_cast<void*>(tail), rows[q] + x, size_t(w - x) * 4);
+      a[q] = Load128(tail);
     }
-    const __m128i t0 = _mm_unpacklo_epi32(a[0], a[1]), t1 = _mm_unpacklo_epi32(a[2], a[3]);
-    const __m128i t2 = _mm_unpackhi_epi32(a[0], a[1]), t3 = _mm_unpackhi_epi32(a[2], a[3]);
-    uint16_t* o = line + size_t(x) * kRowLanes;
-    Store256(o, Premultiply(_mm_unpacklo_epi64(t0, t1)));
-    Store256(o + kRowLanes, Premultiply(_mm_unpackhi_epi64(t0, t1)));
-    Store256(o + 2 * kRowLanes, Premultiply(_mm_unpacklo_epi64(t2, t3)));
-    Store256(o + 3 * kRowLanes, Premultiply(_mm_unpackhi_epi64(t2, t3)));
+    PremultiplyQuad(a, line + size_t(x) * kRowLanes);
   }
 }
 
@@ -69,22 +74,27 @@ void StoreBlocks(const uint16_t* line, int w, int y0, const TPlane& p) {
   const int rows = std::min(4, p.height - y0);
   for (int x = 0; x < w; x += kBlock) {
     __m256i r[8], u[8], v[8];
+#pragma GCC unroll 8
     for (int j = 0; j < 8; ++j) r[j] = Load256(line + size_t(x + j) * kRowLanes);
+#pragma GCC unroll 8
     for (int i = 0; i < 4; ++i) {
       u[2 * i] = _mm256_unpacklo_epi16(r[2 * i], r[2 * i + 1]);
       u[2 * i + 1] = _mm256_unpackhi_epi16(r[2 * i], r[2 * i + 1]);
     }
+#pragma GCC unroll 8
     for (int i = 0; i < 2; ++i) {
       v[4 * i] = _mm256_unpacklo_epi32(u[4 * i], u[4 * i + 2]);
       v[4 * i + 1] = _mm256_unpackhi_epi32(u[4 * i], u[4 * i + 2]);
       v[4 * i + 2] = _mm256_unpacklo_epi32(u[4 * i + 1], u[4 * i + 3]);
       v[4 * i + 3] = _mm256_unpackhi_epi32(u[4 * i + 1], u[4 * i + 3]);
     }
+#pragma GCC unroll 8
     for (int i = 0; i < 4; ++i) {
       r[2 * i] = _mm256_unpacklo_epi64(v[i], v[i + 4]);
       r[2 * i + 1] = _mm256_unpackhi_epi64(v[i], v[i + 4]);
     }
-    uint16_t* block = p.data + size_t(y0) * stride + size_t(x / kBlock) * kBlockLanes;
+    uint16_t* block = p.Block(x, y0);
+#pragma GCC unroll 8
     for (int j = 0; j < 8; ++j) {
       const int q = j / 4;
       uint16_t* o = block + (j % 4) * kBlock;
@@ -98,18 +108,18 @@ void StoreBlocks(const uint16_t* line, int w, int y0, const TPlane& p) {
 void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratch, const TPlane& p) {
   const int w = src.Width(), h = src.Height(), R = boxes.reach;
   const size_t wb = size_t((w + kBlock - 1) / kBlock * kBlock);
-  uint16_t* in = scratch; // padded by R elements on each side: the edges repeat
+  // The line's element 0 follows kLead elements of the left edge; R of the right edge follow it.
+  uint16_t* line = scratch + size_t(kLead) * kRowLanes;
   uint16_t* out = scratch + (wb + 2 * size_t(kMaxReach)) * kRowLanes;
   const TKestoPixel* rows[4];
   for (int q = 0; q < 4; ++q) rows[q] = src.ScanLine(std::min(y0 + q, h - 1));
-  PremultiplyRows(rows, w, in + size_t(R) * kRowLanes);
-  for (int i = 0; i < R; ++i) {
-    std::memcpy(in + size_t(i) * kRowLanes, in + size_t(R) * kRowLanes, kRowLanes * 2);
-    std::memcpy(in + size_t(R + w + i) * kRowLanes, in + size_t(R + w - 1) * kRowLanes, kRowLanes * 2);
-  }
+  PremultiplyRows(rows, w, line);
+  for (int i = 1; i <= kLead; ++i) std::memcpy(line - ptrdiff_t(i) * kRowLanes, line, kRowLanes * 2);
+  for (int i = 0; i < R; ++i)
+    std::memcpy(line + size_t(w + i) * kRowLanes, line + size_t(w - 1) * kRowLanes, kRowLanes * 2);
   WithBoxCount(boxes.count, [&](auto n) {
     Sweep<Avx2, 1, decltype(n)::value>(
-        w, boxes, [&](int u) { return in + size_t(u) * kRowLanes; },
+        w, boxes, [&](int u) { return line + ptrdiff_t(u) * kRowLanes; },
         [&](int i, const __m256i* v) { Store256(out + size_t(i) * kRowLanes, v[0]); });
   });
   StoreBlocks(out, w, y0, p);
@@ -156,12 +166,12 @@ void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratc
 void Columns(const TPlane& p, int x0, const TBoxes& boxes, TKestoBitmap& dst) {
   const int h = p.height, R = boxes.reach, n = std::min(kBlock, p.width - x0);
   const size_t stride = p.RowStride();
-  const uint16_t* base = p.data + size_t(x0 / kBlock) * kBlockLanes;
-  std::vector<const uint16_t*> at(size_t(h + 2 * R)); // rows of the padded column
-  for (int u = 0; u < h + 2 * R; ++u) at[size_t(u)] = base + size_t(std::clamp(u - R, 0, h - 1)) * stride;
+  const uint16_t* base = p.Block(x0, 0);
+  std::vector<const uint16_t*> at(size_t(kLead + h + R)); // rows of the padded column
+  for (int u = -kLead; u < h + R; ++u) at[size_t(kLead + u)] = base + size_t(std::clamp(u, 0, h - 1)) * stride;
   WithBoxCount(boxes.count, [&](auto count) {
     Sweep<Avx2, 2, decltype(count)::value>(
-        h, boxes, [&](int u) { return at[size_t(u)]; },
+        h, boxes, [&](int u) { return at[size_t(kLead + u)]; },
         [&](int y, const __m256i* v) { UnpremultiplyBlock(v[0], v[1], n, dst.ScanLine(y) + x0); });
   });
 }

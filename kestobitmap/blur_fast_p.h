@@ -38,11 +38,16 @@ struct TBoxes {
   int reach{0};
 };
 
-// The premultiplied picture between the two directions: height rows of RowStride() lanes.
+// The premultiplied picture between the two directions, one column strip after another, each strip
+// its blocks from the top down: the column sweep reads memory in order (a plane row apart would be
+// further than a page, which the processor's prefetch does not cross).
 struct TPlane {
   uint16_t* data{nullptr};
   int width{0}, height{0};
-  size_t RowStride() const { return size_t((width + kBlock - 1) / kBlock) * kBlockLanes; }
+  size_t RowStride() const { return kBlockLanes; } // from a block to the one below it
+  size_t Lanes() const { return size_t((width + kBlock - 1) / kBlock) * size_t(height) * kBlockLanes; }
+  // The block holding pixels x .. x + 7 of row y, x a multiple of kBlock.
+  uint16_t* Block(int x, int y) const { return data + (size_t(x / kBlock) * size_t(height) + size_t(y)) * kBlockLanes; }
 };
 
 struct TBlurKernels {

@@ -87,7 +87,7 @@ void StoreBlocks(const uint16_t* line, int w, int y0, const TPlane& p) {
   const size_t stride = p.RowStride();
   const int rows = std::min(4, p.height - y0);
   for (int x = 0; x < w; x += kBlock) {
-    uint16_t* block = p.data + size_t(y0) * stride + size_t(x / kBlock) * kBlockLanes;
+    uint16_t* block = p.Block(x, y0);
     for (int half = 0; half < 2; ++half) { // rows 0, 1 then rows 2, 3
       __m128i r[8];
       for (int j = 0; j < 8; ++j) r[j] = Load(line + size_t(x + j) * kRowLanes + half * 8);
@@ -103,18 +103,18 @@ void StoreBlocks(const uint16_t* line, int w, int y0, const TPlane& p) {
 void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratch, const TPlane& p) {
   const int w = src.Width(), h = src.Height(), R = boxes.reach;
   const size_t wb = size_t((w + kBlock - 1) / kBlock * kBlock);
-  uint16_t* in = scratch; // padded by R elements on each side: the edges repeat
+  // The line's element 0 follows kLead elements of the left edge; R of the right edge follow it.
+  uint16_t* line = scratch + size_t(kLead) * kRowLanes;
   uint16_t* out = scratch + (wb + 2 * size_t(kMaxReach)) * kRowLanes;
   const TKestoPixel* rows[4];
   for (int q = 0; q < 4; ++q) rows[q] = src.ScanLine(std::min(y0 + q, h - 1));
-  PremultiplyRows(rows, w, in + size_t(R) * kRowLanes);
-  for (int i = 0; i < R; ++i) {
-    std::memcpy(in + size_t(i) * kRowLanes, in + size_t(R) * kRowLanes, kRowLanes * 2);
-    std::memcpy(in + size_t(R + w + i) * kRowLanes, in + size_t(R + w - 1) * kRowLanes, kRowLanes * 2);
-  }
+  PremultiplyRows(rows, w, line);
+  for (int i = 1; i <= kLead; ++i) std::memcpy(line - ptrdiff_t(i) * kRowLanes, line, kRowLanes * 2);
+  for (int i = 0; i < R; ++i)
+    std::memcpy(line + size_t(w + i) * kRowLanes, line + size_t(w - 1) * kRowLanes, kRowLanes * 2);
   WithBoxCount(boxes.count, [&](auto n) {
     Sweep<Sse2, 2, decltype(n)::value>(
-        w, boxes, [&](int u) { return in + size_t(u) * kRowLanes; },
+        w, boxes, [&](int u) { return line + ptrdiff_t(u) * kRowLanes; },
         [&](int i, const __m128i* v) {
           Store(out + size_t(i) * kRowLanes, v[0]);
           Store(out + size_t(i) * kRowLanes + 8, v[1]);
@@ -159,12 +159,12 @@ void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratc
 void Columns(const TPlane& p, int x0, const TBoxes& boxes, TKestoBitmap& dst) {
   const int h = p.height, R = boxes.reach, n = std::min(kBlock, p.width - x0);
   const size_t stride = p.RowStride();
-  const uint16_t* base = p.data + size_t(x0 / kBlock) * kBlockLanes;
-  std::vector<const uint16_t*> at(size_t(h + 2 * R)); // rows of the padded column
-  for (int u = 0; u < h + 2 * R; ++u) at[size_t(u)] = base + size_t(std::clamp(u - R, 0, h - 1)) * stride;
+  const uint16_t* base = p.Block(x0, 0);
+  std::vector<const uint16_t*> at(size_t(kLead + h + R)); // rows of the padded column
+  for (int u = -kLead; u < h + R; ++u) at[size_t(kLead + u)] = base + size_t(std::clamp(u, 0, h - 1)) * stride;
   WithBoxCount(boxes.count, [&](auto count) {
     Sweep<Sse2, 4, decltype(count)::value>(
-        h, boxes, [&](int u) { return at[size_t(u)]; },
+        h, boxes, [&](int u) { return at[size_t(kLead + u)]; },
         [&](int y, const __m128i* v) { UnpremultiplyBlock(v, n, dst.ScanLine(y) + x0); });
   });
 }
