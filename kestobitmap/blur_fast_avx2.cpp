@@ -163,16 +163,30 @@ void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratc
   }
 }
 
+// Column results are unpremultiplied a chunk at a time, out of the sweep's loop: the division's
+// constants would otherwise push the sums of the wider blurs out of registers.
+constexpr int kChunk = 64;
+
+[[gnu::noinline]] void UnpremultiplyChunk(const uint16_t* chunk, int rows, int n, TKestoPixel* d, size_t stride) {
+  for (int i = 0; i < rows; ++i, chunk += kBlockLanes, d += stride)
+    UnpremultiplyBlock(Load256(chunk), Load256(chunk + 16), n, d);
+}
+
 void Columns(const TPlane& p, int x0, const TBoxes& boxes, TKestoBitmap& dst) {
-  const int h = p.height, R = boxes.reach, n = std::min(kBlock, p.width - x0);
-  const size_t stride = p.RowStride();
-  const uint16_t* base = p.Block(x0, 0);
-  std::vector<const uint16_t*> at(size_t(kLead + h + R)); // rows of the padded column
-  for (int u = -kLead; u < h + R; ++u) at[size_t(kLead + u)] = base + size_t(std::clamp(u, 0, h - 1)) * stride;
+  const int h = p.height, n = std::min(kBlock, p.width - x0);
+  const uint16_t* strip = p.Block(x0, 0);
+  TKestoPixel* d = dst.ScanLine(0) + x0;
+  const size_t stride = size_t(dst.Width());
+  alignas(32) uint16_t chunk[kChunk * kBlockLanes];
   WithBoxCount(boxes.count, [&](auto count) {
     Sweep<Avx2, 2, decltype(count)::value>(
-        h, boxes, [&](int u) { return at[size_t(kLead + u)]; },
-        [&](int y, const __m256i* v) { UnpremultiplyBlock(v[0], v[1], n, dst.ScanLine(y) + x0); });
+        h, boxes, [&](int u) { return strip + size_t(std::clamp(u, 0, h - 1)) * p.RowStride(); },
+        [&](int y, const __m256i* v) {
+          const int i = y % kChunk;
+          Store256(chunk + i * kBlockLanes, v[0]);
+          Store256(chunk + i * kBlockLanes + 16, v[1]);
+          if (i == kChunk - 1 || y == h - 1) UnpremultiplyChunk(chunk, i + 1, n, d + size_t(y - i) * stride, stride);
+        });
   });
 }
 
