@@ -15,6 +15,9 @@ namespace a11y {
 void InitAtkObjects();
 // The change observer alone (InitAtkObjects installs it).
 void InitAtkEvents();
+// Points ATK's AtkUtil class at the root, the toolkit's name and the listener hooks (atk_util.cpp;
+// InitAtkObjects does it).
+void InstallAtkUtil();
 // Remembers the states of a new object, so that its first change reports only what changed.
 void ObjectCreated(const TControl* c, AtkObject* o);
 // Signals the activation of the form that became the active one since the last call.
