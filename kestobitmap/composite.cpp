@@ -10,26 +10,17 @@ namespace {
 
 inline uint8_t ScaleAlpha(uint8_t alpha, uint8_t cov) { return uint8_t(KestoDiv255(uint32_t(alpha) * cov + 127)); }
 
-// Length of the run of 255 bytes starting at p, at most n; eight bytes at a time.
-inline int FullRun(const uint8_t* p, int n) {
+// Length of the run of bytes equal to `B` starting at p, at most n; eight bytes at a time.
+template <uint8_t B>
+inline int RunOf(const uint8_t* p, int n) {
+  constexpr uint64_t kWord = uint64_t(B) * 0x0101010101010101ull;
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     uint64_t v;
     std::memcpy(&v, p + i, 8);
-    if (v != ~uint64_t(0)) break;
+    if (v != kWord) break;
   }
-  while (i < n && p[i] == 255) ++i;
-  return i;
-}
-
-inline int ZeroRun(const uint8_t* p, int n) {
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t v;
-    std::memcpy(&v, p + i, 8);
-    if (v != 0) break;
-  }
-  while (i < n && p[i] == 0) ++i;
+  while (i < n && p[i] == B) ++i;
   return i;
 }
 
@@ -152,9 +143,9 @@ void SolidSpan(TKestoPixel* d, int n, const uint8_t* cov, TKestoPixel color, TDr
     return;
   }
   while (i < n) {
-    i += ZeroRun(cov + i, n - i);
+    i += RunOf<0>(cov + i, n - i);
     if (i >= n) break;
-    const int full = FullRun(cov + i, n - i);
+    const int full = RunOf<255>(cov + i, n - i);
     if (full) {
       for (int k = i; k < i + full; ++k) ApplyCovered(d[k], color, 255, mode);
       i += full;
@@ -215,7 +206,7 @@ TSpanPart ClipSpan(const TKestoBitmap& dst, int x, int y, int count, const uint8
   if (x0 >= x1) return {};
   if (cov) {
     // Trim uncovered ends so a scanner is asked only for pixels that show.
-    const int lead = ZeroRun(cov + skip, x1 - x0);
+    const int lead = RunOf<0>(cov + skip, x1 - x0);
     skip += lead;
     x0 += lead;
     while (x1 > x0 && cov[skip + (x1 - x0) - 1] == 0) --x1;
