@@ -1,4 +1,6 @@
 // Fast radial blur of a 640 x 384 picture; Cairo has no blur, so this reports throughput.
+//   RadialBlurSpread/kesto    radius 40, beside RadialBlurSpread/radius2 in the same run: the ratio
+//                             is what the widest common blur costs over the narrowest (1 when flat)
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -29,8 +31,7 @@ TKestoBitmap OpaquePicture(int w, int h) {
   return bmp;
 }
 
-void Blur(benchmark::State& state, const TKestoBitmap& src) {
-  const int radius = int(state.range(0));
+void Blur(benchmark::State& state, const TKestoBitmap& src, int radius) {
   for (auto _ : state) {
     TKestoBitmap out = FastRadialBlur(src, radius);
     benchmark::DoNotOptimize(out.Data());
@@ -39,10 +40,14 @@ void Blur(benchmark::State& state, const TKestoBitmap& src) {
       benchmark::Counter(double(state.iterations()) * 640 * 384 / 1e6, benchmark::Counter::kIsRate);
 }
 
-void BM_RadialBlur(benchmark::State& state) { Blur(state, Picture(640, 384)); }
-void BM_RadialBlurOpaque(benchmark::State& state) { Blur(state, OpaquePicture(640, 384)); }
+void BM_RadialBlur(benchmark::State& state) { Blur(state, Picture(640, 384), int(state.range(0))); }
+void BM_RadialBlurOpaque(benchmark::State& state) { Blur(state, OpaquePicture(640, 384), int(state.range(0))); }
+void BM_RadialBlurSpread(benchmark::State& state) { Blur(state, Picture(640, 384), 40); }
+void BM_RadialBlurSpreadYardstick(benchmark::State& state) { Blur(state, Picture(640, 384), 2); }
 
 } // namespace
 
 BENCHMARK(BM_RadialBlur)->Name("RadialBlur/kesto")->Arg(10)->Arg(2)->Arg(24)->Arg(40);
 BENCHMARK(BM_RadialBlurOpaque)->Name("RadialBlurOpaque/kesto")->Arg(10)->Arg(2)->Arg(24)->Arg(40);
+BENCHMARK(BM_RadialBlurSpread)->Name("RadialBlurSpread/kesto");
+BENCHMARK(BM_RadialBlurSpreadYardstick)->Name("RadialBlurSpread/radius2");

@@ -114,9 +114,9 @@ void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratc
   const TKestoPixel* rows[4];
   for (int q = 0; q < 4; ++q) rows[q] = src.ScanLine(std::min(y0 + q, h - 1));
   PremultiplyRows(rows, w, line);
-  for (int i = 1; i <= kLead; ++i) std::memcpy(line - ptrdiff_t(i) * kRowLanes, line, kRowLanes * 2);
-  for (int i = 0; i < R; ++i)
-    std::memcpy(line + size_t(w + i) * kRowLanes, line + size_t(w - 1) * kRowLanes, kRowLanes * 2);
+  const __m256i first = Load256(line), last = Load256(line + size_t(w - 1) * kRowLanes);
+  for (int i = 1; i <= kLead; ++i) Store256(line - ptrdiff_t(i) * kRowLanes, first);
+  for (int i = 0; i < R; ++i) Store256(line + size_t(w + i) * kRowLanes, last);
   WithBoxCount(boxes.count, [&](auto n) {
     Sweep<Avx2, 1, decltype(n)::value>(
         w, boxes, [&](int u) { return line + ptrdiff_t(u) * kRowLanes; },
@@ -156,10 +156,9 @@ void Rows(const TKestoBitmap& src, int y0, const TBoxes& boxes, uint16_t* scratc
   }
   if (n == kBlock) {
     Store256(d, px);
-  } else {
-    TKestoPixel tmp[kBlock];
-    Store256(tmp, px);
-    std::memcpy(static_cast<void*>(d), tmp, size_t(n) * 4);
+  } else { // a masked store, not a call: a call would cost the loop its constants in registers
+    const __m256i keep = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(d), keep, px);
   }
 }
 
