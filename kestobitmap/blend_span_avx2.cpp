@@ -54,41 +54,50 @@ struct Avx2 {
     const V wh = _mm256_xor_si256(_mm256_shuffle_epi8(s, hi), flip);
     return _mm256_packus_epi16(MixHalf(wl, _mm256_unpacklo_epi8(sb, db)), MixHalf(wh, _mm256_unpackhi_epi8(sb, db)));
   }
-  // BlendPixel for any destination alpha, one pixel per 32-bit lane. Each colour channel is
-  // floor(N / ra) with N = s sa 255 + d da (255 - sa) + ra / 2 and ra = sa 255 + da (255 - sa): N stays
-  // below 2^24 and a true quotient that is not whole lies at least 1 / 65025 below the next integer,
-  // more than half a float step at 255, so one correctly rounded float division gives the exact floor.
-  // `opacity16` is the opacity in 16-bit lanes, or zero for none.
-  static V BlendAny(V s, V d, V opacity16) {
-    const V byte = _mm256_set1_epi32(255);
+  // BlendPixel for any destination alpha, one pixel per 32-bit lane, in float. With sw = sa 255,
+  // ra = sw + da (255 - sa) and h = floor(ra / 2), each colour channel is d + floor(m / ra) for
+  // m = (s - d) sw + h: a whole number below 2^24 in size, so one fused multiply-add gives it exactly.
+  // m / ra lies in [q, q + 1); times a reciprocal good to 2^-11 it is off by under 1/8, so rounding it
+  // (adding 1.5 2^23, plus d, leaves the sum in the low bits) gives q or q + 1, and the exact remainder
+  // m - q ra, negative only for q + 1, settles which. The alpha is round(ra / 255), which never ties.
+  // Exact for clear and opaque alphas too: a clear source gives m = h < ra, so it keeps the
+  // destination. `opacity16` is the opacity in 16-bit lanes, or zero for none.
+  [[gnu::always_inline]] static V BlendAny(V s, V d, V opacity16) {
     V sa = _mm256_srli_epi32(s, 24);
     if (!_mm256_testz_si256(opacity16, opacity16)) {
-      const V o = _mm256_and_si256(opacity16, byte);
-      sa = _mm256_mullo_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sa, o), _mm256_set1_epi32(127)),
-                              _mm256_set1_epi32(32897));
-      sa = _mm256_srli_epi32(sa, 23);
+      // Values below 2^16 in 32-bit lanes: the 16-bit multiplies give the whole products.
+      const V x = _mm256_add_epi32(_mm256_mullo_epi16(sa, _mm256_and_si256(opacity16, _mm256_set1_epi32(255))),
+                                   _mm256_set1_epi32(127));
+      sa = _mm256_srli_epi32(_mm256_mulhi_epu16(x, _mm256_set1_epi32(32897)), 7); // x / 255
     }
-    const V da = _mm256_srli_epi32(d, 24);
-    const V sw = _mm256_sub_epi32(_mm256_slli_epi32(sa, 8), sa); // sa * 255
-    const V dw = _mm256_mullo_epi32(da, _mm256_sub_epi32(byte, sa));
-    const V ra = _mm256_add_epi32(sw, dw);
-    const V half = _mm256_srli_epi32(ra, 1);
-    // Lanes with ra = 0 (both clear) divide by one and are replaced below.
-    const __m256 raf = _mm256_cvtepi32_ps(_mm256_max_epi32(ra, _mm256_set1_epi32(1)));
-    V out = _mm256_slli_epi32(
-        _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_add_epi32(ra, _mm256_set1_epi32(127)), _mm256_set1_epi32(32897)),
-                          23),
-        24);
-    for (int shift = 0; shift < 24; shift += 8) {
-      const V sc = _mm256_and_si256(_mm256_srli_epi32(s, shift), byte);
-      const V dc = _mm256_and_si256(_mm256_srli_epi32(d, shift), byte);
-      const V n = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(sc, sw), _mm256_mullo_epi32(dc, dw)), half);
-      const V q = _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(n), raf));
-      out = _mm256_or_si256(out, _mm256_slli_epi32(q, shift));
-    }
-    // A clear source (after the opacity) keeps the destination, as BlendPixel does.
-    const V keep = _mm256_cmpeq_epi32(sa, _mm256_setzero_si256());
-    return _mm256_blendv_epi8(out, d, keep);
+    const __m256 saf = _mm256_cvtepi32_ps(sa), daf = _mm256_cvtepi32_ps(_mm256_srli_epi32(d, 24));
+    const __m256 c255 = _mm256_set1_ps(255);
+    const __m256 sw = _mm256_mul_ps(saf, c255);
+    const __m256 ra = _mm256_fmadd_ps(daf, _mm256_sub_ps(c255, saf), sw);
+    const __m256 half = _mm256_round_ps(_mm256_mul_ps(ra, _mm256_set1_ps(0.5f)), _MM_FROUND_TO_NEG_INF);
+    // Both clear (ra = 0): m = 0, so with any finite reciprocal the channels stay d and the alpha 0.
+    const __m256 inv = _mm256_rcp_ps(_mm256_max_ps(ra, _mm256_set1_ps(1)));
+    // The channel picked by `lane`: its result in the low byte, 0x4B4000 above it.
+    auto channel = [&](V lane) {
+      const V e = _mm256_shuffle_epi8(d, lane);
+      const __m256 m = _mm256_fmadd_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_shuffle_epi8(s, lane), e)), sw, half);
+      const __m256 base = _mm256_castsi256_ps(_mm256_or_si256(e, _mm256_set1_epi32(0x4B400000))); // 1.5 2^23 + d
+      const __m256 t = _mm256_fmadd_ps(m, inv, base);
+      const __m256 rem = _mm256_fnmadd_ps(_mm256_sub_ps(t, base), ra, m);
+      return _mm256_add_epi32(_mm256_castps_si256(t), _mm256_srai_epi32(_mm256_castps_si256(rem), 31));
+    };
+    constexpr char z = char(0x80); // a zero byte
+    const V b = channel(_mm256_setr_epi8(0, z, z, z, 4, z, z, z, 8, z, z, z, 12, z, z, z, 0, z, z, z, 4, z, z, z, 8, z,
+                                         z, z, 12, z, z, z));
+    const V g = channel(_mm256_setr_epi8(1, z, z, z, 5, z, z, z, 9, z, z, z, 13, z, z, z, 1, z, z, z, 5, z, z, z, 9, z,
+                                         z, z, 13, z, z, z));
+    const V r = channel(_mm256_setr_epi8(2, z, z, z, 6, z, z, z, 10, z, z, z, 14, z, z, z, 2, z, z, z, 6, z, z, z, 10,
+                                         z, z, z, 14, z, z, z));
+    const V a = _mm256_castps_si256(_mm256_fmadd_ps(ra, _mm256_set1_ps(1.0f / 255), _mm256_set1_ps(8388608.0f)));
+    // Blue and green in the low half, red and the alpha in the high half, past the bits above each.
+    const V low = _mm256_or_si256(b, _mm256_slli_epi32(g, 8));
+    const V high = _mm256_or_si256(_mm256_slli_epi32(r, 16), _mm256_slli_epi32(a, 24));
+    return _mm256_blend_epi16(low, high, 0xAA);
   }
   static V Add16(V a, V b) { return _mm256_add_epi16(a, b); }
   static V Sub16(V a, V b) { return _mm256_sub_epi16(a, b); }

@@ -116,6 +116,37 @@ inline bool BlendGroup(typename T::V sv, typename T::V dv, const TBlendConsts<T>
   return true;
 }
 
+// The group at i over destination pixels dv, pixel by pixel where it has no vector form.
+template <class T, bool Scaled, class Src>
+inline void BlendOne(TKestoPixel* d, const Src& src, int i, typename T::V dv, const TBlendConsts<T>& k,
+                     uint8_t opacity) {
+  TKestoPixel* dp = d + i;
+  if (!BlendGroup<T, Scaled>(src.Load(i, k), dv, k, [dp](typename T::V v) { T::Store(dp, v); }))
+    BlendTail(d, src, i, i + T::N, opacity);
+}
+
+// Four groups at i, d pointing at the first, over destination pixels dv of which some are translucent,
+// where the traits have the kernel for any alpha: clear or opaque sources and clear destinations
+// across all four take their shortcuts, anything else the kernel, which is exact for every group and
+// needs no test of its own (a test per group costs as much as a third of the kernel).
+template <class T, bool Scaled, class Src>
+inline void BlendFourAny(TKestoPixel* d, const Src& src, int i, const typename T::V (&dv)[4],
+                         const TBlendConsts<T>& k) {
+  using V = typename T::V;
+  const V sv[4] = {src.Load(i, k), src.Load(i + T::N, k), src.Load(i + 2 * T::N, k), src.Load(i + 3 * T::N, k)};
+  if (T::NoneSet(T::Or(T::Or(sv[0], sv[1]), T::Or(sv[2], sv[3])), k.alphaMask)) return;
+  if (!Scaled && T::AllSet(T::And(T::And(sv[0], sv[1]), T::And(sv[2], sv[3])), k.alphaMask)) {
+    for (int g = 0; g < 4; ++g) T::Store(d + g * T::N, sv[g]);
+  } else if (!Scaled && T::NoneSet(T::Or(T::Or(dv[0], dv[1]), T::Or(dv[2], dv[3])), k.alphaMask)) {
+    for (int g = 0; g < 4; ++g) {
+      const V srcClear = T::Eq32(T::And(sv[g], k.alphaMask), k.zero);
+      T::Store(d + g * T::N, T::Or(T::And(srcClear, dv[g]), T::AndNot(srcClear, sv[g])));
+    }
+  } else {
+    for (int g = 0; g < 4; ++g) T::Store(d + g * T::N, T::BlendAny(sv[g], dv[g], Scaled ? k.opacity : T::Zero()));
+  }
+}
+
 // The source is taken by value: a local copy that no store through d can alias stays in registers.
 template <class T, bool Scaled, class Src>
 inline void BlendSpanLoop(TKestoPixel* d, const Src src, int count, uint8_t opacity) {
@@ -152,11 +183,19 @@ inline void BlendSpanLoop(TKestoPixel* d, const Src src, int count, uint8_t opac
         i += 4 * T::N;
         continue;
       }
+      // Some destination there is translucent.
+      if constexpr (requires { T::BlendAny(d0, d0, k.opacity); }) {
+        BlendFourAny<T, Scaled>(d + i, src, i, {d0, d1, d2, d3}, k);
+        i += 4 * T::N;
+      } else {
+        for (const V dv : {d0, d1, d2, d3}) {
+          BlendOne<T, Scaled>(d, src, i, dv, k, opacity);
+          i += T::N;
+        }
+      }
+      continue;
     }
-    const V sv = src.Load(i, k);
-    const V dv = T::Load(d + i);
-    TKestoPixel* dp = d + i;
-    if (!BlendGroup<T, Scaled>(sv, dv, k, [dp](V v) { T::Store(dp, v); })) BlendTail(d, src, i, i + T::N, opacity);
+    BlendOne<T, Scaled>(d, src, i, T::Load(d + i), k, opacity);
     i += T::N;
   }
   // Under coverage (short glyph rows, where the tail counts) and where the processor has masked loads

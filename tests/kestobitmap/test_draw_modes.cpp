@@ -126,6 +126,28 @@ TEST(DrawModes, VectorBlendIsExactOverAllAlphaPairs) {
   }
 }
 
+// Every pair of source and destination alpha with every source channel value against a spread of
+// destination values (each channel in its own order, so all three see every source value), whole and
+// under opacities, for the rows' kernels against the pixel blend. Neighbouring pixels differ in both
+// alphas, so clear and opaque ones share groups with translucent ones.
+TEST(DrawModes, VectorBlendIsExactForEveryAlphaPairAndSourceValue) {
+  std::vector<TKestoPixel> s(65536), d(65536);
+  for (int shift = 0; shift < 256; ++shift) {
+    for (int i = 0; i < 65536; ++i) {
+      const uint8_t v = uint8_t(i >> 8), da = uint8_t(i), sa = uint8_t(da + shift);
+      s[size_t(i)] = {v, uint8_t(255 - v), uint8_t(v * 37 + 11), sa};
+      d[size_t(i)] = {uint8_t(v * 7 + da), uint8_t(da ^ v), uint8_t(255 - da - v), da};
+    }
+    for (uint8_t opacity : {uint8_t(255), uint8_t(254), uint8_t(77)}) {
+      if (opacity != 255 && shift % 5 != 0) continue; // a spread of scaled alphas is enough there
+      std::vector<TKestoPixel> fast = d, ref = d;
+      BlendSpan(fast.data(), s.data(), 65536, opacity);
+      BlendSpanReference(ref.data(), s.data(), 65536, opacity);
+      ASSERT_EQ(fast, ref) << "alphas differing by " << shift << ", opacity " << int(opacity);
+    }
+  }
+}
+
 // Over an opaque destination every source alpha with every pair of channel values, each channel seeing
 // all pairs in its own order, for the rows' vector kernels against the pixel blend.
 TEST(DrawModes, VectorBlendOverOpaqueIsExactForEveryChannelPair) {
