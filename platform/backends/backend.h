@@ -98,7 +98,8 @@ public:
   // Shows `dirty` (clipped to the buffer) of the window's back buffer; the buffer is at client size.
   virtual void Present(TNativeWindow w, const TKestoBitmap& buffer, const TRect& dirty) = 0;
   // The buffer last presented in `w` is about to change without being presented (a hidden form paints,
-  // a resize reallocates it): a backend that shows that buffer itself keeps a copy of it now.
+  // a resize reallocates it): a backend that reads that buffer after Present returned (read-back, a
+  // redraw on expose) stops reading it, and keeps a copy first if it must go on showing it.
   virtual void KeepPresented(TNativeWindow w) { (void)w; }
 
   virtual void SetCursor(TNativeWindow w, TCursor c) = 0;

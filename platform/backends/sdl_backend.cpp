@@ -155,6 +155,9 @@ public:
   void Present(TNativeWindow w, const TKestoBitmap& buffer, const TRect& dirty) override {
     if (Slot* s = Find(w)) s->window->Present(buffer.Data(), buffer.Width(), buffer.Height(), dirty);
   }
+  void KeepPresented(TNativeWindow w) override {
+    if (Slot* s = Find(w)) s->window->Forget();
+  }
 
   void SetLiveResizeHandler(std::function<void(const TBackendEvent&)> handler) override {
     m_liveResize = std::move(handler);

@@ -68,22 +68,19 @@ void SdlWindow::Present(const TKestoPixel* pixels, int width, int height, const 
   if (!pixels || width <= 0 || height <= 0) return;
   TRect r = IntersectRect(dirty, Rect(0, 0, width, height));
   if (m_shownW != width || m_shownH != height) {
-    m_shown.assign(size_t(width) * size_t(height), TKestoPixel{0, 0, 0, 255});
     m_shownW = width;
     m_shownH = height;
     r = Rect(0, 0, width, height);
   }
+  m_pixels = pixels;
   if (r.IsEmpty()) return;
-  for (int y = r.Top; y < r.Bottom; ++y)
-    std::memcpy(&m_shown[size_t(y) * size_t(width) + size_t(r.Left)],
-                pixels + size_t(y) * size_t(width) + size_t(r.Left), size_t(r.Width()) * sizeof(TKestoPixel));
   m_uploaded += uint64_t(r.Width()) * uint64_t(r.Height());
   Push(r);
 }
 
 void SdlWindow::Redraw() {
   m_surface = nullptr; // whatever the surface holds now, fill it again
-  Push(Rect(0, 0, m_shownW, m_shownH));
+  if (m_pixels) Push(Rect(0, 0, m_shownW, m_shownH));
 }
 
 void SdlWindow::Push(const TRect& dirty) {
@@ -102,7 +99,7 @@ void SdlWindow::Push(const TRect& dirty) {
   if (!v.IsEmpty()) {
     const int bpp = s->format->BytesPerPixel;
     SDL_ConvertPixels(
-        v.Width(), v.Height(), SDL_PIXELFORMAT_ARGB8888, &m_shown[size_t(v.Top) * size_t(m_shownW) + size_t(v.Left)],
+        v.Width(), v.Height(), SDL_PIXELFORMAT_ARGB8888, m_pixels + size_t(v.Top) * size_t(m_shownW) + size_t(v.Left),
         m_shownW * int(sizeof(TKestoPixel)), s->format->format,
         static_cast<uint8_t*>(s->pixels) + size_t(v.Top) * size_t(s->pitch) + size_t(v.Left * bpp), s->pitch);
   }

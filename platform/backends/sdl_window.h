@@ -1,15 +1,15 @@
 #pragma once
 // One native SDL2 window showing a form's back buffer through SDL's window surface: a paint copies the
-// dirty rectangle into the surface and asks SDL to send just that rectangle to the display (on X11 a
-// shared-memory put of those pixels, no GL). The window keeps a copy of what it showed, so an expose or
-// a surface that SDL made anew is filled again without asking the form. A surface of another size than
-// those pixels (the window was resized, the form has not painted yet) is left alone: the screen keeps
-// the old picture rather than showing a blank one.
+// dirty rectangle of the buffer straight into the surface and asks SDL to send just that rectangle to
+// the display (on X11 a shared-memory put of those pixels, no GL). The window reads the presented
+// buffer itself, which holds what it showed until the form changes it without presenting (Forget), so
+// an expose or a surface that SDL made anew is filled again from it without asking the form. A surface
+// of another size than those pixels (the window was resized, the form has not painted yet) is left
+// alone: the screen keeps the old picture rather than showing a blank one.
 // ARGB8888 is B, G, R, A in memory on little-endian machines, the layout of TKestoPixel; alpha is
 // ignored (the back buffer is opaque).
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "kestobitmap/geometry_types.h"
 #include "kestobitmap/pixel.h"
@@ -51,9 +51,13 @@ public:
   bool Visible() const;
   void ClientSize(int& w, int& h) const;
 
-  // Shows `dirty` (clipped to the buffer) of a width x height buffer. A buffer of a new size goes up whole.
+  // Shows `dirty` (clipped to the buffer) of a width x height buffer, which stays readable until Forget.
+  // A buffer of a new size goes up whole.
   void Present(const TKestoPixel* pixels, int width, int height, const TRect& dirty);
-  // Shows the last presented pixels again (after an expose).
+  // The presented buffer is about to change or go without being presented: stop reading it.
+  void Forget() { m_pixels = nullptr; }
+  // Shows the last presented pixels again (after an expose); without them the form's next present
+  // fills the surface whole.
   void Redraw();
 
   // Reads what the window shows (its client area, w x h; black where nothing was presented); false
@@ -69,8 +73,8 @@ private:
 
   SDL_Window* m_window{nullptr};
   uint32_t m_id{0};
+  const TKestoPixel* m_pixels{nullptr}; // the presented buffer, m_shownW x m_shownH
   int m_shownW{0}, m_shownH{0};
-  std::vector<TKestoPixel> m_shown;
   void* m_surface{nullptr}; // the surface the last push wrote into; a new one is filled whole
   uint64_t m_uploaded{0};
 };

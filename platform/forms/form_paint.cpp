@@ -24,9 +24,11 @@ void TCustomForm::Paint() { Fire(OnPaint, this); }
 bool TCustomForm::PaintPending() {
   // A paint handler asking for an immediate repaint gets it in the next pass, not inside this one.
   if (m_painting || m_dirty.IsEmpty() || FormUpdating() || HasState(csDestroying)) return false;
-  // A paint that will not be presented must not change what the window shows.
-  if (m_handle && !Visible()) Backend().KeepPresented(m_handle);
-  if (m_buffer.Width() != Width() || m_buffer.Height() != Height()) {
+  // A paint that will not be presented must not change what the window shows, and the backend may read
+  // the buffer until the next present: it lets go of a buffer about to be reallocated.
+  const bool resized = m_buffer.Width() != Width() || m_buffer.Height() != Height();
+  if (m_handle && (resized || !Visible())) Backend().KeepPresented(m_handle);
+  if (resized) {
     m_buffer.SetSize(Width(), Height());
     m_dirty = m_buffer.BoundsRect();
   }

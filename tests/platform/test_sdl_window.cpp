@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/backends/sdl_window.h"
@@ -83,6 +84,26 @@ TEST_F(SdlWindowTest, ANewSurfaceAfterAResizeWaitsForAPaintAtTheNewSizeAndThenGo
   w.Present(green.data(), 16, 12, Rect(0, 0, 1, 1)); // the form's paint at the new size
   ASSERT_TRUE(w.ReadPixels(shown.data(), 16, 12));
   for (const auto& p : shown) ASSERT_EQ(p, (TKestoPixel{0, 255, 0, 255}));
+}
+
+TEST_F(SdlWindowTest, AnExposeRefillsTheSurfaceFromThePresentedBufferUntilItIsLetGo) {
+  SdlWindow w({.Title = "t", .Width = 8, .Height = 8});
+  auto buf = std::make_unique<std::vector<TKestoPixel>>(64, TKestoPixel{0, 0, 255, 255});
+  w.Present(buf->data(), 8, 8, Rect(0, 0, 8, 8));
+  SDL_Surface* s = SDL_GetWindowSurface(w.Handle());
+  ASSERT_NE(s, nullptr);
+  std::vector<TKestoPixel> shown(64);
+  SDL_FillRect(s, nullptr, 0); // what an expose may leave behind
+  w.Redraw();
+  ASSERT_TRUE(w.ReadPixels(shown.data(), 8, 8));
+  for (const auto& p : shown) ASSERT_EQ(p, (TKestoPixel{0, 0, 255, 255}));
+  // Let go (the form reallocates its buffer): an expose then reads nothing of it.
+  w.Forget();
+  buf.reset();
+  SDL_FillRect(s, nullptr, 0);
+  w.Redraw();
+  ASSERT_TRUE(w.ReadPixels(shown.data(), 8, 8));
+  EXPECT_EQ(shown[0], (TKestoPixel{0, 0, 0, 255}));
 }
 
 } // namespace
