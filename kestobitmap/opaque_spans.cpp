@@ -20,6 +20,15 @@ TKestoOpaqueSpans TKestoOpaqueSpans::Of(const TKestoBitmap& b) {
     }
     s.m_rows[size_t(y)] = best;
   }
+  if (s.m_rows.empty()) return s;
+  const int mid = b.Height() / 2;
+  const TKestoOpaqueSpan m = s.m_rows[size_t(mid)];
+  if (m.Left == m.Right) return s;
+  auto holds = [&](int y) { return s.m_rows[size_t(y)].Left <= m.Left && s.m_rows[size_t(y)].Right >= m.Right; };
+  int top = mid, bottom = mid + 1;
+  while (top > 0 && holds(top - 1)) --top;
+  while (bottom < b.Height() && holds(bottom)) ++bottom;
+  s.m_core = Rect(m.Left, top, m.Right, bottom);
   return s;
 }
 

@@ -23,10 +23,13 @@ public:
   // The spans of a picture of this size (a picture of another size is not the one they were found in).
   bool Fits(const TKestoBitmap& b) const { return m_width == b.Width() && int(m_rows.size()) == b.Height(); }
   const TKestoOpaqueSpan& Row(int y) const { return m_rows[size_t(y)]; }
+  // A rectangle inside the spans: the middle row's span, as many rows up and down as hold it all.
+  const TRect& Core() const { return m_core; }
 
 private:
   int m_width{0};
   std::vector<TKestoOpaqueSpan> m_rows;
+  TRect m_core{};
 };
 
 } // namespace kesto

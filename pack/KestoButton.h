@@ -179,8 +179,9 @@ public:
   TKestoButtonPart ActivePart() const { return m_activePart; }
   TCustomKestoButtonStates StaleStates() const { return TCustomKestoButtonStates(m_faces.Stale()); }
   bool IsStale(TCustomKestoButtonState s) const { return m_faces.IsStale(s); }
+  TRect OpaqueRect() const override;
   // The cached bitmap of a state (null for a drop-down state outside bbtDropDown).
-  const TKestoBitmap* StateBitmap(TCustomKestoButtonState s) const { return m_faces.Face(s); }
+  const TKestoBitmap* StateBitmap(TCustomKestoButtonState s) const { return m_faces.View(s); }
   // Bitmaps rebuilt so far (every PrepareBitmap / PrepareDropDownBitmap that drew).
   int RebuildCount() const { return m_rebuildCount; }
   // Caption size as the preferred size measures it (shadow margin included).
@@ -221,6 +222,8 @@ private:
   void ApplyCaptionFont(TKestoBitmap& bmp, TFontStyles style, const std::string& name);
   // The face cache's build routine: the state's body drawn by the main or the drop-down routine.
   void BuildFace(size_t s, TKestoBitmap& bmp);
+  // The looks Paint shows for the main and the drop-down part.
+  std::pair<TCustomKestoButtonState, TCustomKestoButtonState> ShownLooks() const;
   void CreateDropDownBitmaps();
   void ReleaseDropDownBitmaps();
   void GlyphChanged();

@@ -42,6 +42,18 @@ void TCustomKestoButton::Paint() {
     m_faces.MarkAllStale();
   }
   if (Change(m_faceFocused, Focused())) m_faces.MarkAllStale();
+  const auto [main, dropDown] = ShownLooks();
+  const TKestoBitmap* m = m_faces.Ensure(main);
+  Canvas().DrawKesto(0, 0, *m, &m_faces.Opaque(main));
+  if (m_style != bbtDropDown) return;
+  const TKestoBitmap* d = m_faces.Ensure(dropDown);
+  if (!d) return;
+  // Placed after the main part as just drawn (fresh), overlapping it by the border width. The normal
+  // bitmap may still have an old width when another look was shown since the last resize.
+  Canvas().DrawKesto(m->Width() - m_borderWidth, 0, *d, &m_faces.Opaque(dropDown));
+}
+
+std::pair<TCustomKestoButtonState, TCustomKestoButtonState> TCustomKestoButton::ShownLooks() const {
   TKestoButtonPointerState main = bpsNormal, dropDown = bpsNormal;
   if (m_staticButton) {
   } else if (m_activePart == bapMain && m_down) {
@@ -51,14 +63,18 @@ void TCustomKestoButton::Paint() {
   } else {
     dropDown = m_pointerState;
   }
-  const TKestoBitmap* m = m_faces.Ensure(Look(main, false));
-  Canvas().DrawKesto(0, 0, *m, &m_faces.Opaque(Look(main, false)));
-  if (m_style != bbtDropDown) return;
-  const TKestoBitmap* d = m_faces.Ensure(Look(dropDown, true));
-  if (!d) return;
-  // Placed after the main part as just drawn (fresh), overlapping it by the border width. The normal
-  // bitmap may still have an old width when another look was shown since the last resize.
-  Canvas().DrawKesto(m->Width() - m_borderWidth, 0, *d, &m_faces.Opaque(Look(dropDown, true)));
+  return {Look(main, false), Look(dropDown, true)};
+}
+
+// The main face's opaque core, when the next Paint will draw that face as it is now (the drop-down part
+// drawn over it only blends onto those opaque pixels).
+TRect TCustomKestoButton::OpaqueRect() const {
+  if (Building() || m_faceFocused != Focused() ||
+      std::make_pair(m_borderStyle->Values(), m_borderStyleDropDown->Values()) != m_faceCorners)
+    return {};
+  const TCustomKestoButtonState main = ShownLooks().first;
+  if (m_faces.IsStale(main)) return {};
+  return IntersectRect(m_faces.Opaque(main).Core(), ClientRect());
 }
 
 void TCustomKestoButton::PrepareBitmap(TKestoBitmap& Bitmap, const TBody& Body, TCustomKestoButtonState State) {

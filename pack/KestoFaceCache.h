@@ -59,6 +59,8 @@ public:
     m_opaque.at(state) = {};
     return Made(state);
   }
+  // The face to read only (its opaque spans stay).
+  const TKestoBitmap* View(size_t state) const { return Made(state); }
   // The face, rebuilt first when stale; null for an empty slot (which stays stale).
   TKestoBitmap* Ensure(size_t state) {
     TKestoBitmap* f = Made(state);

@@ -117,6 +117,9 @@ public:
 
   // Client area; (0, 0) is the control's top-left corner.
   virtual TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+  // A part of the control (its own coordinates) that its next paint covers with opaque pixels whatever
+  // is under it, so that its parent need not paint there; empty when that is not known without painting.
+  virtual TRect OpaqueRect() const { return {}; }
   virtual int ClientWidth() const { return m_width; }
   virtual int ClientHeight() const { return m_height; }
   virtual void SetClientWidth(int v) { SetWidth(v + m_width - ClientWidth()); }

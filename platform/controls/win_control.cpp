@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/layout/layout.h"
+#include "platform/paint/uncovered.h"
 
 namespace kesto {
 
@@ -283,18 +284,29 @@ void TWinControl::EraseBackground(TKestoBitmap& buffer, TPoint origin, const TRe
   TKestoPixel px = ColorToKestoPixel(c);
   TRect r = IntersectRect(clip, Rect(origin.X, origin.Y, origin.X + Width(), origin.Y + Height()));
   r = IntersectRect(r, buffer.BoundsRect());
-  buffer.FillRect(r, px, dmSet);
+  for (const TRect& part : Uncovered(r, m_covered)) buffer.FillRect(part, px, dmSet);
 }
 
 void TWinControl::PaintWindow(TKestoBitmap&, TPoint, const TRect&) {}
 
 void TWinControl::PaintOnto(TKestoBitmap& buffer, TPoint origin, const TRect& clip) {
   std::weak_ptr<void> alive = AliveToken();
+  // What the children will cover opaquely needs no background and no face of this control under it.
+  m_covered.clear();
+  for (TControl* c : m_controls) {
+    if (!c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
+    const TPoint o = Point(origin.X + c->Left(), origin.Y + c->Top());
+    const TRect a = c->OpaqueRect();
+    const TRect r = IntersectRect(Rect(o.X + a.Left, o.Y + a.Top, o.X + a.Right, o.Y + a.Bottom),
+                                  Rect(o.X, o.Y, o.X + c->Width(), o.Y + c->Height()));
+    if (TRect v = IntersectRect(r, clip); !v.IsEmpty()) m_covered.push_back(v);
+  }
   TEraseBackgroundArgs args{&buffer, origin, clip};
   Perform(WM_ERASEBKGND, 0, reinterpret_cast<intptr_t>(&args));
   if (alive.expired()) return;
   PaintWindow(buffer, origin, clip);
   if (alive.expired()) return;
+  m_covered.clear();
   PaintControls(buffer, origin, clip);
 }
 

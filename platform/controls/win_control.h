@@ -94,6 +94,8 @@ protected:
   void PaintOnto(TKestoBitmap& buffer, TPoint origin, const TRect& clip) override;
   // Paints the visible children in z-order, each clipped to itself and `clip`.
   void PaintControls(TKestoBitmap& buffer, TPoint origin, const TRect& clip);
+  // During a paint: the parts of `clip` (buffer pixels) that the children will cover with opaque pixels.
+  const std::vector<TRect>& Covered() const { return m_covered; }
 
   void CalculatePreferredSize(int& PreferredWidth, int& PreferredHeight, bool WithThemeSpace) override;
 
@@ -104,6 +106,7 @@ private:
   void DoAlign(TControl* changed);
 
   std::vector<TControl*> m_controls;
+  std::vector<TRect> m_covered;
   TControlChildSizing m_childSizing;
   int m_borderWidth{0};
   TBorderStyle m_borderStyle{bsNone};

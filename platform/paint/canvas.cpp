@@ -14,6 +14,7 @@
 #endif
 #include "platform/paint/canvas_text.h"
 #include "platform/paint/picture.h"
+#include "platform/paint/uncovered.h"
 
 namespace kesto {
 namespace {
@@ -54,6 +55,7 @@ void TCanvas::SetTarget(TKestoBitmap* target) {
   m_origin = {};
   m_clip = {};
   m_clipFollowsTarget = true;
+  m_covered.clear();
 }
 
 void TCanvas::SetTarget(TKestoBitmap* target, TPoint origin, TRect clip) {
@@ -61,6 +63,7 @@ void TCanvas::SetTarget(TKestoBitmap* target, TPoint origin, TRect clip) {
   m_origin = origin;
   m_clip = clip;
   m_clipFollowsTarget = false;
+  m_covered.clear();
 }
 
 TRect TCanvas::DeviceClip() const {
@@ -92,7 +95,7 @@ static void SetArea(TKestoBitmap& t, const TRect& deviceRect, TKestoPixel c) {
 void TCanvas::FillRect(const TRect& r) {
   if (!m_target || m_brush.Style() == bsClear) return;
   const TRect d = IntersectRect(Offset(r, m_origin), DeviceClip());
-  if (!d.IsEmpty()) SetArea(*m_target, d, Opaque(m_brush.Color()));
+  for (const TRect& part : Uncovered(d, m_covered)) SetArea(*m_target, part, Opaque(m_brush.Color()));
 }
 
 void TCanvas::FrameRect(const TRect& r) {
@@ -303,7 +306,7 @@ void TCanvas::StretchDrawKesto(const TRect& r, const TKestoBitmap& bmp, bool opa
     Blit(*m_target, DeviceClip(), Offset(r, m_origin), copy, mode);
     return;
   }
-  Blit(*m_target, DeviceClip(), Offset(r, m_origin), bmp, mode);
+  for (const TRect& part : Uncovered(DeviceClip(), m_covered)) Blit(*m_target, part, Offset(r, m_origin), bmp, mode);
 }
 
 void TCanvas::DrawKesto(int x, int y, const TKestoBitmap& bmp, const TKestoOpaqueSpans* opaque) {

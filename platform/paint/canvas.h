@@ -79,6 +79,9 @@ public:
   TRect ClipRect() const;
   // Narrows the clip to its intersection with `r` (canvas coordinates).
   void IntersectClipRect(const TRect& r);
+  // Parts of the target (target pixels) that children will cover with opaque pixels after this paint:
+  // fills and pictures leave them out, as their result there would be overwritten. A new target clears them.
+  void SetCovered(std::vector<TRect> covered) { m_covered = std::move(covered); }
 
   TFont& Font() { return m_font; }
   const TFont& Font() const { return m_font; }
@@ -144,6 +147,7 @@ private:
   TPoint m_origin{};
   TRect m_clip{};
   bool m_clipFollowsTarget{true};
+  std::vector<TRect> m_covered;
   TFont m_font;
   TBrush m_brush;
   TPen m_pen;

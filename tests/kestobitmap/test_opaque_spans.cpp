@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "kestobitmap/opaque_spans.h"
 
 namespace kesto {
@@ -26,6 +28,26 @@ TEST(OpaqueSpans, EachRowKeepsItsLongestRunOfFullAlpha) {
   EXPECT_FALSE(s.Fits(TKestoBitmap(6, 3)));
   EXPECT_FALSE(TKestoOpaqueSpans{}.Fits(b));
   EXPECT_TRUE(TKestoOpaqueSpans::Of(TKestoBitmap()).Fits(TKestoBitmap()));
+}
+
+TEST(OpaqueSpans, TheCoreIsTheMiddleSpanAsFarUpAndDownAsItHolds) {
+  struct Case {
+    std::vector<const char*> rows; // as above; the core must lie in the opaque pixels
+    TRect core;
+  };
+  const Case cases[] = {
+      {{"..oo..", ".oooo.", "oooooo", ".oooo.", "..oo.."}, Rect(0, 2, 6, 3)},
+      {{".oooo.", ".oooo.", "oooooo", "oooooo", ".ooo.."}, Rect(0, 2, 6, 4)},
+      {{"oooooo", "oooooo", ".oooo.", "oooooo"}, Rect(1, 0, 5, 4)},
+      {{"oooooo", "......", "oo.ooo"}, Rect(0, 0, 0, 0)},
+      {{"oooooo", "oooooo"}, Rect(0, 0, 6, 2)},
+  };
+  for (const Case& c : cases) {
+    TKestoBitmap b(6, int(c.rows.size()));
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < 6; ++x) b.SetPixel(x, y, TKestoPixel{9, 9, 9, uint8_t(c.rows[y][x] == 'o' ? 255 : 0)});
+    EXPECT_EQ(TKestoOpaqueSpans::Of(b).Core(), c.core) << c.rows[0];
+  }
 }
 
 } // namespace

@@ -216,6 +216,26 @@ TEST(KestoButtonRender, GlobalOpacityFadesTheMainBodyOnly) {
   EXPECT_EQ(fx.b->StateBitmap(bstPrepareNormalA)->GetPixel(3, 3).alpha, 255);
 }
 
+TEST(KestoButtonRender, TheOpaqueRectIsOpaqueInTheShownFaceAndUnknownWhileItIsStale) {
+  TRenderFixture fx("Caption", 123);
+  fx.b->SetRoundX(8);
+  fx.b->SetRoundY(8);
+  const TControl& c = *fx.b;
+  const TKestoBitmap& face = fx.Shown(bstPrepareNormal);
+  const TRect r = c.OpaqueRect();
+  ASSERT_FALSE(r.IsEmpty());
+  EXPECT_EQ(IntersectRect(r, c.ClientRect()), r);
+  EXPECT_GT(3 * r.Width() * r.Height(), face.Width() * face.Height());
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x) ASSERT_EQ(face.GetPixel(x, y).alpha, 255) << x << "," << y;
+  fx.b->SetRoundX(9); // the face is stale until the next paint
+  EXPECT_TRUE(c.OpaqueRect().IsEmpty());
+  fx.b->SetGlobalOpacity(128); // nothing of it is opaque any more, the caption neither
+  fx.b->SetTextApplyGlobalOpacity(true);
+  fx.Shown(bstPrepareNormal);
+  EXPECT_TRUE(c.OpaqueRect().IsEmpty());
+}
+
 TEST(KestoButtonRender, DisabledLooksAreGreyWithTransparentCornersKept) {
   TRenderFixture fx("Caption", 126);
   fx.b->SetStyle(bbtDropDown);

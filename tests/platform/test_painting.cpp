@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "control_probe.h"
@@ -209,6 +210,61 @@ TEST(Painting, TheWindowShowsOnlyWhatWasPresented) {
   Application.ProcessMessages();
   EXPECT_EQ(fx.s->Window(fx.f->Handle()).Pixels().Width(), 150);
   EXPECT_EQ(shown(149, 89), red);
+}
+
+// A probe that says its middle is opaque; Honest decides whether its paint really covers it.
+class TCoveringProbe : public TProbe {
+public:
+  using TProbe::TProbe;
+  bool Honest{true};
+  TRect OpaqueRect() const override { return Rect(2, 2, Width() - 2, Height() - 2); }
+
+protected:
+  void Paint() override {
+    TKestoBitmap face(Width(), Height(), TKestoPixel{0, 0, 255, 100});
+    if (Honest) face.FillRect(OpaqueRect(), TKestoPixel{0, 255, 0, 255}, dmSet);
+    Canvas().DrawKesto(0, 0, face, false);
+  }
+};
+
+TEST(Painting, WhatAChildCoversOpaquelyIsNeitherErasedNorPaintedUnderIt) {
+  TPaintFixture fx;
+  TKestoBitmap picture(100, 80);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 100; ++x) picture.SetPixel(x, y, TKestoPixel{uint8_t(2 * x), uint8_t(3 * y), 7, 255});
+  int formPaints = 0;
+  TColor fill = clYellow;
+  fx.f->OnPaint = [&](TObject*) {
+    ++formPaints;
+    fx.f->Canvas().Brush().SetColor(fill);
+    fx.f->Canvas().FillRect(Rect(0, 0, 100, 40));
+    fx.f->Canvas().DrawKesto(0, 40, picture, true);
+  };
+  auto* probe = new TCoveringProbe(fx.f, fx.f, Rect(10, 30, 60, 60), nullptr, "");
+  fx.f->Show();
+  // Honest: the same bytes as a plain paint of everything, and the form's OnPaint still ran.
+  const TKestoBitmap honest = fx.s->FormPixels(*fx.f);
+  probe->SetVisible(false);
+  const TKestoBitmap without = fx.s->FormPixels(*fx.f);
+  TKestoBitmap plain = without;
+  TKestoBitmap face(50, 30, TKestoPixel{0, 0, 255, 100});
+  face.FillRect(Rect(2, 2, 48, 28), TKestoPixel{0, 255, 0, 255}, dmSet);
+  TCanvas(&plain).DrawKesto(10, 30, face, false);
+  EXPECT_EQ(0, std::memcmp(honest.Data(), plain.Data(), size_t(plain.PixelCount()) * sizeof(TKestoPixel)));
+  EXPECT_EQ(formPaints, 2);
+  // A child that claims more than it paints shows that nothing went under its claim: there the buffer
+  // keeps the last frame's yellow, while the rest of the fill turns blue.
+  probe->Honest = false;
+  probe->SetVisible(true);
+  fill = clBlue;
+  fx.f->Invalidate();
+  const TKestoBitmap& px = fx.s->FormPixels(*fx.f);
+  const TKestoPixel red{0, 0, 255, 100};
+  TKestoPixel claimed = without.GetPixel(20, 35), edge = ColorToKestoPixel(clBlue);
+  BlendPixel(claimed, red);
+  BlendPixel(edge, red);
+  EXPECT_EQ(px.GetPixel(20, 35), claimed);
+  EXPECT_EQ(px.GetPixel(11, 31), edge);
 }
 
 TEST(Painting, APartPresentedOntoAKeptPictureChangesOnlyThatPart) {
