@@ -15,6 +15,7 @@
 #include "platform/paint/color.h"
 #include "platform/controls/control_host.h"
 #include "platform/controls/control_props.h"
+#include "platform/controls/popup_menu_base.h"
 #include "platform/core/control_types.h"
 #include "platform/paint/font.h"
 #include "platform/core/messages.h"
@@ -35,21 +36,6 @@ using TMouseWheelEvent =
 using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
 // One typed character (or input-method string) as UTF-8; clearing Key swallows it.
 using TUTF8KeyPressEvent = std::function<void(TObject* Sender, std::string& Key)>;
-
-// A menu that pops up over a control; the concrete menu class lives with the stock controls.
-class TPopupMenuBase : public TComponent {
-public:
-  KESTO_CLASS(TPopupMenuBase)
-  using TComponent::TComponent;
-  // x, y in screen pixels.
-  virtual void PopUp(int x, int y) = 0;
-  // The control the menu was last opened for (set before PopUp).
-  TControl* PopupComponent() const { return m_popupComponent; }
-  void SetPopupComponent(TControl* c) { m_popupComponent = c; }
-
-private:
-  TControl* m_popupComponent{nullptr};
-};
 
 // Behaviour flags of a control class (ControlStyle).
 enum TControlStyleFlag : uint32_t {
