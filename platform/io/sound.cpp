@@ -3,16 +3,32 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <climits>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace kesto {
 namespace {
 
-// One worker owns the audio device; requests meet it in a one-slot mailbox (the newest wins).
+// The device's one format; every file is converted to it, so the device is opened once and never
+// reopened while it plays.
+constexpr int kDeviceRate = 44100;
+constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
+constexpr Uint8 kDeviceChannels = 2;
+// About 10 ms of frames: closing the device waits for the buffer being played, and the program's
+// exit waits for that close.
+constexpr Uint16 kDeviceFrames = 512;
+
+// SDL's audio subsystem is started, and its device opened and closed, by the thread that asks for
+// sounds (the user-interface thread): starting it announces the device through SDL's event queue,
+// which must not happen beside the event loop on another thread. The one worker only reads and
+// converts files and queues them (SDL_QueueAudio may be called from any thread). Requests meet it in
+// a one-slot mailbox (the newest wins).
 class TSoundPlayer {
 public:
   // Never freed: controls freed during the program's exit may still ask for a sound after the player
@@ -26,6 +42,7 @@ public:
   void Request(std::string file) {
     std::lock_guard lock(m_mutex);
     if (m_quit) return; // after the shutdown no worker may start again: SDL is going away
+    if (!m_audioTried) OpenDevice();
     m_next = std::move(file);
     m_status = sndPending;
     if (!m_worker.joinable()) m_worker = std::thread([this] { Run(); });
@@ -58,6 +75,7 @@ public:
       m_done.notify_all();
     }
     if (m_worker.joinable()) m_worker.join();
+    CloseDevice();
   }
 
 private:
@@ -68,77 +86,22 @@ private:
 
   TSoundPlayer() = default;
 
-  void Run() {
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-      m_wake.wait(lock, [this] { return m_quit || m_stop || m_next.has_value(); });
-      if (m_quit) break;
-      if (m_stop) {
-        m_stop = false;
-        if (m_device) SDL_ClearQueuedAudio(m_device);
-      }
-      if (!m_next) continue;
-      std::string file = std::move(*m_next);
-      m_next.reset();
-      lock.unlock();
-      const TSoundStatus result = Play(file);
-      lock.lock();
-      // A newer request that arrived meanwhile keeps the status pending.
-      if (!m_next) m_status = result;
-      m_done.notify_all();
-    }
-    lock.unlock();
-    Close();
-    SDL_TLSCleanup(); // SDL's per-thread error text; this thread is not one SDL made
+  // Once: a machine without audio is not probed again at every request.
+  void OpenDevice() {
+    m_audioTried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    m_audioUp = true;
+    SDL_AudioSpec want{};
+    want.freq = kDeviceRate;
+    want.format = kDeviceFormat;
+    want.channels = kDeviceChannels;
+    want.samples = kDeviceFrames;
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    // Playing silence while the queue is empty; a queued sound starts at once.
+    if (m_device) SDL_PauseAudioDevice(m_device, 0);
   }
 
-  TSoundStatus Play(const std::string& file) {
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return sndSkipped;
-    if (!m_audioUp) {
-      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return sndNoDevice;
-      m_audioUp = true;
-    }
-    SDL_AudioSpec format{};
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &format, &data, &length)) return sndSkipped;
-    TSoundStatus result = sndPlaying;
-    // The device is opened for the file's own format; a file in another format reopens it.
-    if (m_device && !SameFormat(format, m_format)) {
-      SDL_CloseAudioDevice(m_device);
-      m_device = 0;
-    }
-    if (!m_device) {
-      // A short device buffer: closing the device waits for the buffer being played, and the
-      // program's exit waits for that close.
-      format.samples = ShortBuffer(format.freq);
-      m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-      if (m_device) m_format = format;
-    }
-    if (!m_device) {
-      result = sndNoDevice;
-    } else {
-      SDL_ClearQueuedAudio(m_device);
-      if (SDL_QueueAudio(m_device, data, length) != 0) result = sndSkipped;
-      SDL_PauseAudioDevice(m_device, 0);
-    }
-    SDL_FreeWAV(data);
-    return result;
-  }
-
-  // About 10 ms of frames, a power of two as the drivers like it.
-  static Uint16 ShortBuffer(int freq) {
-    Uint16 frames = 64;
-    while (frames < 4096 && frames * 100 < freq) frames = Uint16(frames * 2);
-    return frames;
-  }
-
-  static bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
-    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
-  }
-
-  void Close() {
+  void CloseDevice() {
     if (m_device) {
       SDL_PauseAudioDevice(m_device, 1);
       SDL_ClearQueuedAudio(m_device);
@@ -149,16 +112,70 @@ private:
     m_audioUp = false;
   }
 
+  void Run() {
+    std::unique_lock lock(m_mutex);
+    const SDL_AudioDeviceID device = m_device; // fixed before the worker starts
+    for (;;) {
+      m_wake.wait(lock, [this] { return m_quit || m_stop || m_next.has_value(); });
+      if (m_quit) break;
+      if (m_stop) {
+        m_stop = false;
+        if (device) SDL_ClearQueuedAudio(device);
+      }
+      if (!m_next) continue;
+      std::string file = std::move(*m_next);
+      m_next.reset();
+      lock.unlock();
+      const TSoundStatus result = Play(device, file);
+      lock.lock();
+      // A newer request that arrived meanwhile keeps the status pending.
+      if (!m_next) m_status = result;
+      m_done.notify_all();
+    }
+    lock.unlock();
+    SDL_TLSCleanup(); // SDL's per-thread error text; this thread is not one SDL made
+  }
+
+  static TSoundStatus Play(SDL_AudioDeviceID device, const std::string& file) {
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return sndSkipped;
+    SDL_AudioSpec format{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &format, &data, &length)) return sndSkipped;
+    std::vector<Uint8> samples;
+    const bool converted = Convert(format, data, length, samples);
+    SDL_FreeWAV(data);
+    if (!converted) return sndSkipped;
+    if (!device) return sndNoDevice;
+    SDL_ClearQueuedAudio(device);
+    return SDL_QueueAudio(device, samples.data(), Uint32(samples.size())) == 0 ? sndPlaying : sndSkipped;
+  }
+
+  // The file's samples in the device's format.
+  static bool Convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length, std::vector<Uint8>& out) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, kDeviceFormat, kDeviceChannels, kDeviceRate) < 0)
+      return false;
+    if (length > Uint32(INT_MAX / cvt.len_mult)) return false; // SDL counts the converted bytes in an int
+    out.resize(size_t(length) * size_t(cvt.len_mult));
+    if (length) std::memcpy(out.data(), data, length);
+    cvt.buf = out.data();
+    cvt.len = int(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
+    out.resize(cvt.needed ? size_t(cvt.len_cvt) : size_t(length));
+    return true;
+  }
+
   std::mutex m_mutex;
   std::condition_variable m_wake, m_done;
   std::thread m_worker;
   std::optional<std::string> m_next;
   TSoundStatus m_status{sndIdle};
   bool m_quit{false}, m_stop{false};
-  // Worker-only state.
-  bool m_audioUp{false};
+  // Set by the asking thread before the worker starts; closed by the shutdown after it ended.
+  bool m_audioTried{false}, m_audioUp{false};
   SDL_AudioDeviceID m_device{0};
-  SDL_AudioSpec m_format{};
 };
 
 } // namespace

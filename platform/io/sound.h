@@ -3,7 +3,8 @@
 // hands the file name to one background worker and returns; the worker loads the file and queues it on
 // the audio device, dropping whatever was still playing, so a newer sound always replaces an older one.
 // A missing or unreadable file, an unsupported format or a machine without audio makes no sound and no
-// error. The name is opened as a file and nothing else.
+// error. The name is opened as a file and nothing else. Call it from the user-interface thread: the first
+// call starts the audio output there (SDL's audio start-up must not run beside its event loop).
 #include <cstdint>
 #include <string>
 

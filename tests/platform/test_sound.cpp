@@ -1,11 +1,16 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/io/sound.h"
@@ -143,6 +148,34 @@ TEST(SoundDeathTest, QuickRequestsInTwoFormatsThroughTheFileDriver) {
         std::exit(WaitSoundHandled(5000) && LastSoundStatus() == sndPlaying ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// Starting SDL's audio announces the device through SDL's event queue, and the event loop's thread must
+// be the one doing that: the audio output starts on the thread that asks for a sound, never on the worker.
+[[noreturn]] void PlayAndExitWithTheAnnouncingThread(const std::string& wav, const std::string& raw) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) std::exit(2);
+  static const std::thread::id asking = std::this_thread::get_id();
+  static std::atomic<int> here{0}, elsewhere{0};
+  SDL_AddEventWatch(
+      [](void*, SDL_Event* e) {
+        if (e->type == SDL_AUDIODEVICEADDED) ++(std::this_thread::get_id() == asking ? here : elsewhere);
+        return 0;
+      },
+      nullptr);
+  PlaySoundAsync(wav);
+  const bool played = WaitSoundHandled(5000) && LastSoundStatus() == sndPlaying;
+  std::fprintf(stderr, "played %d, device announced %d time(s) here, %d elsewhere\n", played, here.load(),
+               elsewhere.load());
+  std::exit(played && here > 0 && elsewhere == 0 ? 0 : 1);
+}
+
+TEST(SoundDeathTest, TheAudioOutputStartsOnTheAskingThread) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string wav = Write("sound-thread.wav", SineWav(40));
+  const std::string raw = (fs::path(KESTO_TEST_OUT) / "sound-thread.raw").string();
+  EXPECT_EXIT(PlayAndExitWithTheAnnouncingThread(wav, raw), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
