@@ -1,14 +1,17 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
-
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,6 +179,49 @@ TEST(SoundDeathTest, TheAudioOutputStartsOnTheAskingThread) {
   const std::string wav = Write("sound-thread.wav", SineWav(40));
   const std::string raw = (fs::path(KESTO_TEST_OUT) / "sound-thread.raw").string();
   EXPECT_EXIT(PlayAndExitWithTheAnnouncingThread(wav, raw), ::testing::ExitedWithCode(0), "");
+}
+
+// Files in any format are converted to the device's (44100 Hz, 16-bit stereo, what the file driver
+// writes out): a 441 Hz tone from a mono file at a quarter of that rate comes out at the same pitch and
+// loudness, the same on both channels.
+[[noreturn]] void PlayAndCheckTheWrittenTone(const std::string& wav, const std::string& raw) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+  PlaySoundAsync(wav);
+  if (!WaitSoundHandled(5000) || LastSoundStatus() != sndPlaying) std::exit(2);
+  constexpr size_t kFrame = 4, kRate = 44100;
+  std::vector<int16_t> out; // interleaved left, right
+  size_t first = 0, last = 0;
+  for (int tries = 0; tries < 500; ++tries) { // until the tone and 300 ms after it are written
+    std::ifstream in(raw, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    out.assign(bytes.size() / kFrame * 2, 0);
+    std::memcpy(out.data(), bytes.data(), out.size() * 2);
+    first = last = 0;
+    for (size_t f = 0; f < out.size() / 2; ++f)
+      if (std::abs(out[2 * f]) > 500) (first ? last : first) = f;
+    if (first && out.size() / 2 > last + kRate * 3 / 10) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  int peak = 0, crossings = 0, unequal = 0;
+  for (size_t f = first; f <= last; ++f) {
+    peak = std::max(peak, std::abs(int(out[2 * f])));
+    if (out[2 * f] != out[2 * f + 1]) ++unequal;
+    if (f > first && (out[2 * f - 2] < 0) != (out[2 * f] < 0)) ++crossings;
+  }
+  // 200 ms of 441 Hz: 88.2 periods, two crossings each.
+  std::fprintf(stderr, "tone frames %zu..%zu, peak %d, %d crossings, %d unequal frames\n", first, last, peak, crossings,
+               unequal);
+  const bool ok = first > 0 && std::abs(int(last - first) - int(kRate / 5)) < 300 && peak > 7500 && peak < 8500 &&
+                  std::abs(crossings - 176) <= 3 && unequal == 0;
+  std::exit(ok ? 0 : 1);
+}
+
+TEST(SoundDeathTest, AFileInAnotherFormatPlaysAtItsOwnPitch) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string wav = Write("sound-pitch.wav", SineWav(200, 441, 11025));
+  const std::string raw = (fs::path(KESTO_TEST_OUT) / "sound-pitch.raw").string();
+  EXPECT_EXIT(PlayAndCheckTheWrittenTone(wav, raw), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
