@@ -12,6 +12,7 @@
 # The desktop: REALWINDOW_DPI=N starts Xvfb at N dots per inch (default 96); REALWINDOW_XRESOURCES="..."
 # loads those X resources (for example "Xft.dpi: 144") before the program starts, as xrdb does;
 # REALWINDOW_KESTO_DPI is handed to the program as KESTO_DPI (otherwise KESTO_DPI is cleared).
+# REALWINDOW_AUDIODRIVER names SDL's audio driver (default dummy; disk writes the sound to a file).
 set -u
 
 prog=${1:?usage: run.sh <program> <title> [args...]}
@@ -42,7 +43,9 @@ mkdir -p "$out_dir"
 
 . "$(cd "$(dirname "$0")" && pwd)/xvfb_display.sh"
 start_private_xvfb || fail "no free X display in :91..:120"
-export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${REALWINDOW_AUDIODRIVER:-dummy}
+# SDL's file driver plays at the pace of a sound card, into a file kept beside the screenshots.
+[ "$SDL_AUDIODRIVER" = disk ] && export SDL_DISKAUDIOFILE="$out_dir/realwindow-$slug.raw"
 # In sanitizer builds, what system libraries keep until exit is not ours to report.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-system-libraries.supp:print_suppressions=0}
 unset KESTO_BACKEND KESTO_DPI
