@@ -61,10 +61,11 @@ struct Avx2 {
   // (adding 1.5 2^23, plus d, leaves the sum in the low bits) gives q or q + 1, and the exact remainder
   // m - q ra, negative only for q + 1, settles which. The alpha is round(ra / 255), which never ties.
   // Exact for clear and opaque alphas too: a clear source gives m = h < ra, so it keeps the
-  // destination. `opacity16` is the opacity in 16-bit lanes, or zero for none.
+  // destination. Scaled: under the opacity in the 16-bit lanes of `opacity16`.
+  template <bool Scaled>
   [[gnu::always_inline]] static V BlendAny(V s, V d, V opacity16) {
     V sa = _mm256_srli_epi32(s, 24);
-    if (!_mm256_testz_si256(opacity16, opacity16)) {
+    if constexpr (Scaled) {
       // Values below 2^16 in 32-bit lanes: the 16-bit multiplies give the whole products.
       const V x = _mm256_add_epi32(_mm256_mullo_epi16(sa, _mm256_and_si256(opacity16, _mm256_set1_epi32(255))),
                                    _mm256_set1_epi32(127));
@@ -78,7 +79,7 @@ struct Avx2 {
     // Both clear (ra = 0): m = 0, so with any finite reciprocal the channels stay d and the alpha 0.
     const __m256 inv = _mm256_rcp_ps(_mm256_max_ps(ra, _mm256_set1_ps(1)));
     // The channel picked by `lane`: its result in the low byte, 0x4B4000 above it.
-    auto channel = [&](V lane) {
+    auto channel = [&](V lane) [[gnu::always_inline]] {
       const V e = _mm256_shuffle_epi8(d, lane);
       const __m256 m = _mm256_fmadd_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_shuffle_epi8(s, lane), e)), sw, half);
       const __m256 base = _mm256_castsi256_ps(_mm256_or_si256(e, _mm256_set1_epi32(0x4B400000))); // 1.5 2^23 + d

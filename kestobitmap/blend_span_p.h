@@ -108,8 +108,8 @@ inline bool BlendGroup(typename T::V sv, typename T::V dv, const TBlendConsts<T>
   } else if (!Scaled && T::NoneSet(dv, k.alphaMask)) {
     const V srcClear = T::Eq32(T::And(sv, k.alphaMask), k.zero);
     store(T::Or(T::And(srcClear, dv), T::AndNot(srcClear, sv)));
-  } else if constexpr (requires { T::BlendAny(sv, dv, k.opacity); }) {
-    store(T::BlendAny(sv, dv, Scaled ? k.opacity : T::Zero()));
+  } else if constexpr (requires { T::template BlendAny<Scaled>(sv, dv, k.opacity); }) {
+    store(T::template BlendAny<Scaled>(sv, dv, k.opacity));
   } else {
     return false;
   }
@@ -143,7 +143,7 @@ inline void BlendFourAny(TKestoPixel* d, const Src& src, int i, const typename T
       T::Store(d + g * T::N, T::Or(T::And(srcClear, dv[g]), T::AndNot(srcClear, sv[g])));
     }
   } else {
-    for (int g = 0; g < 4; ++g) T::Store(d + g * T::N, T::BlendAny(sv[g], dv[g], Scaled ? k.opacity : T::Zero()));
+    for (int g = 0; g < 4; ++g) T::Store(d + g * T::N, T::template BlendAny<Scaled>(sv[g], dv[g], k.opacity));
   }
 }
 
@@ -184,7 +184,7 @@ inline void BlendSpanLoop(TKestoPixel* d, const Src src, int count, uint8_t opac
         continue;
       }
       // Some destination there is translucent.
-      if constexpr (requires { T::BlendAny(d0, d0, k.opacity); }) {
+      if constexpr (requires { T::template BlendAny<Scaled>(d0, d0, k.opacity); }) {
         BlendFourAny<T, Scaled>(d + i, src, i, {d0, d1, d2, d3}, k);
         i += 4 * T::N;
       } else {
