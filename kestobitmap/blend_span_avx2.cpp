@@ -20,6 +20,7 @@ struct Avx2 {
   static V Zero() { return _mm256_setzero_si256(); }
   static bool AllSet(V v, V m) { return _mm256_testc_si256(v, m); }
   static bool NoneSet(V v, V m) { return _mm256_testz_si256(v, m); }
+  static bool SomeSet(V v, V m) { return _mm256_testnzc_si256(v, m); }
   static V Eq32(V a, V b) { return _mm256_cmpeq_epi32(a, b); }
   static V And(V a, V b) { return _mm256_and_si256(a, b); }
   static V AndNot(V a, V b) { return _mm256_andnot_si256(a, b); }
@@ -32,27 +33,34 @@ struct Avx2 {
   }
   static V MulHi16(V a, V b) { return _mm256_mulhi_epu16(a, b); }
   static V Shl16(V a, int n) { return _mm256_slli_epi16(a, n); }
+  // The constants of the opaque-destination mix. They are made once per row and hidden from the
+  // optimiser, which would otherwise rebuild each broadcast inside the loop when registers run short.
+  struct TMix {
+    V bias = _mm256_set1_epi8(char(0x80));
+    V lo = _mm256_setr_epi8(3, 3, 3, 3, 3, 3, z, z, 7, 7, 7, 7, 7, 7, z, z, 3, 3, 3, 3, 3, 3, z, z, 7, 7, 7, 7, 7, 7, z,
+                            z);
+    V hi = _mm256_setr_epi8(11, 11, 11, 11, 11, 11, z, z, 15, 15, 15, 15, 15, 15, z, z, 11, 11, 11, 11, 11, 11, z, z,
+                            15, 15, 15, 15, 15, 15, z, z);
+    V flip = _mm256_set1_epi16(short(0xFF00)); // (a, a) becomes (a, 255 - a)
+    V top = _mm256_set1_epi16(short(0x8000));
+    V m257 = _mm256_set1_epi16(257);
+    TMix() { asm("" : "+x"(bias), "+x"(lo), "+x"(hi), "+x"(flip), "+x"(top), "+x"(m257)); }
+    static constexpr char z = char(0x80); // a zero byte
+  };
   // Weights (a, 255 - a) against biased (s, d) byte pairs: the multiply-add gives
   // a s + (255 - a) d - 32640, so flipping its top bit gives x + 1 for x = a s + (255 - a) d + 127, and
   // floor(x / 255) is ((x + 1) * 257) >> 16, exact for every x below 65535.
-  static V MixHalf(V w, V p) {
-    const V u = _mm256_xor_si256(_mm256_maddubs_epi16(w, p), _mm256_set1_epi16(short(0x8000)));
-    return _mm256_mulhi_epu16(u, _mm256_set1_epi16(257));
+  static V MixHalf(V w, V p, const TMix& c) {
+    return _mm256_mulhi_epu16(_mm256_xor_si256(_mm256_maddubs_epi16(w, p), c.top), c.m257);
   }
   // The opaque-destination mix on bytes. The weights come straight from the source alpha, laid out as
   // the unpacked pairs; the alpha channel gets (0, 255), which keeps the destination's 255.
-  static V MixBytes(V s, V d) {
-    const V bias = _mm256_set1_epi8(char(0x80));
-    const V sb = _mm256_xor_si256(s, bias), db = _mm256_xor_si256(d, bias);
-    constexpr char z = char(0x80); // a zero byte
-    const V lo = _mm256_setr_epi8(3, 3, 3, 3, 3, 3, z, z, 7, 7, 7, 7, 7, 7, z, z, 3, 3, 3, 3, 3, 3, z, z, 7, 7, 7, 7, 7,
-                                  7, z, z);
-    const V hi = _mm256_setr_epi8(11, 11, 11, 11, 11, 11, z, z, 15, 15, 15, 15, 15, 15, z, z, 11, 11, 11, 11, 11, 11, z,
-                                  z, 15, 15, 15, 15, 15, 15, z, z);
-    const V flip = _mm256_set1_epi16(short(0xFF00)); // (a, a) becomes (a, 255 - a)
-    const V wl = _mm256_xor_si256(_mm256_shuffle_epi8(s, lo), flip);
-    const V wh = _mm256_xor_si256(_mm256_shuffle_epi8(s, hi), flip);
-    return _mm256_packus_epi16(MixHalf(wl, _mm256_unpacklo_epi8(sb, db)), MixHalf(wh, _mm256_unpackhi_epi8(sb, db)));
+  static V MixBytes(V s, V d, const TMix& c) {
+    const V sb = _mm256_xor_si256(s, c.bias), db = _mm256_xor_si256(d, c.bias);
+    const V wl = _mm256_xor_si256(_mm256_shuffle_epi8(s, c.lo), c.flip);
+    const V wh = _mm256_xor_si256(_mm256_shuffle_epi8(s, c.hi), c.flip);
+    return _mm256_packus_epi16(MixHalf(wl, _mm256_unpacklo_epi8(sb, db), c),
+                               MixHalf(wh, _mm256_unpackhi_epi8(sb, db), c));
   }
   // BlendPixel for any destination alpha, one pixel per 32-bit lane, in float. With sw = sa 255,
   // ra = sw + da (255 - sa) and h = floor(ra / 2), each colour channel is d + floor(m / ra) for

@@ -7,6 +7,13 @@
 namespace kesto {
 namespace {
 
+// The traits' own constants for the opaque-destination mix, where they have a mix on bytes.
+template <class T>
+struct TMixConsts {};
+template <class T>
+requires requires { typename T::TMix; }
+struct TMixConsts<T> : T::TMix {};
+
 // The constants of the kernel, made once per row rather than inside the loop.
 template <class T>
 struct TBlendConsts {
@@ -14,6 +21,7 @@ struct TBlendConsts {
   V alphaMask = T::Set32(0xFF000000u), low = T::Set32(0x00FF00FFu), zero = T::Zero();
   V c127 = T::Set16(127), c255 = T::Set16(255), recip = T::Set16(32897), opacity;
   V one32 = T::Set32(1), c127x32 = T::Set32(127);
+  TMixConsts<T> mix;
   explicit TBlendConsts(uint8_t o) : opacity(T::Set16(o)) {}
 };
 
@@ -79,8 +87,8 @@ inline typename T::V Div255Round(typename T::V x, const TBlendConsts<T>& k) {
 template <class T>
 inline typename T::V MixOverOpaque(typename T::V s, typename T::V d, bool scaled, const TBlendConsts<T>& k) {
   using V = typename T::V;
-  if constexpr (requires { T::MixBytes(s, d); }) {
-    if (!scaled) return T::MixBytes(s, d);
+  if constexpr (requires { T::MixBytes(s, d, k.mix); }) {
+    if (!scaled) return T::MixBytes(s, d, k.mix);
   }
   V a = T::AlphaBoth(s);
   if (scaled) a = Div255Round<T>(T::Mul16(a, k.opacity), k);
@@ -147,6 +155,47 @@ inline void BlendFourAny(TKestoPixel* d, const Src& src, int i, const typename T
   }
 }
 
+// Whether some but not all of mask m's bits are set in v: for the alpha mask, a group that is neither
+// all clear nor all opaque.
+template <class T>
+inline bool SomeSet(typename T::V v, typename T::V m) {
+  if constexpr (requires { T::SomeSet(v, m); }) return T::SomeSet(v, m);
+  else return !T::AllSet(v, m) && !T::NoneSet(v, m);
+}
+
+// Blocks of four groups over an opaque destination (a face put onto a window), from i on. Returns where
+// it stopped: fewer than four groups left, or a group whose destination is not opaque (left to the
+// caller with the rest; the groups before it are done). When the block's first source group is mixed the block is
+// mixed whole, which is exact for clear and opaque pixels too: a translucent picture costs one test per
+// block. Otherwise each group is looked at on its own, as a face's opaque inside and clear corners need:
+// an opaque source is copied and a clear one skipped whatever lies under it.
+template <class T, bool Scaled, class Src>
+inline int BlendOntoOpaque(TKestoPixel* d, const Src& src, int i, int count, const TBlendConsts<T>& k) {
+  using V = typename T::V;
+  for (; i + 4 * T::N <= count; i += 4 * T::N) {
+    if constexpr (requires { src.Bare(i, 4 * T::N); })
+      if (src.Bare(i, 4 * T::N)) continue;
+    if (!T::AllSet(T::Load(d + i), k.alphaMask)) break; // a translucent destination costs one test here
+    const bool mixed = !Scaled && SomeSet<T>(src.Load(i, k), k.alphaMask);
+#pragma GCC unroll 4
+    for (int g = 0; g < 4; ++g) {
+      const int at = i + g * T::N;
+      const V sv = src.Load(at, k);
+      if (!mixed) {
+        if (T::NoneSet(sv, k.alphaMask)) continue;
+        if (!Scaled && T::AllSet(sv, k.alphaMask)) {
+          T::Store(d + at, sv);
+          continue;
+        }
+      }
+      const V dv = T::Load(d + at);
+      if (!T::AllSet(dv, k.alphaMask)) return at;
+      T::Store(d + at, MixOverOpaque<T>(sv, dv, Scaled, k));
+    }
+  }
+  return i;
+}
+
 // The source is taken by value: a local copy that no store through d can alias stays in registers.
 template <class T, bool Scaled, class Src>
 inline void BlendSpanLoop(TKestoPixel* d, const Src src, int count, uint8_t opacity) {
@@ -154,36 +203,11 @@ inline void BlendSpanLoop(TKestoPixel* d, const Src src, int count, uint8_t opac
   const TBlendConsts<T> k(opacity);
   int i = 0;
   while (i + T::N <= count) {
-    // Over an opaque destination (a face put onto a window), four groups per test: opaque sources
-    // are copied whole, clear ones skipped, anything else mixed, which is exact there for clear and
-    // opaque pixels too.
+    i = BlendOntoOpaque<T, Scaled>(d, src, i, count, k);
     if (i + 4 * T::N <= count) {
-      if constexpr (requires { src.Bare(i, 4 * T::N); }) {
-        if (src.Bare(i, 4 * T::N)) {
-          i += 4 * T::N;
-          continue;
-        }
-      }
+      // Some destination in the four groups at i is translucent.
       const V d0 = T::Load(d + i), d1 = T::Load(d + i + T::N), d2 = T::Load(d + i + 2 * T::N),
               d3 = T::Load(d + i + 3 * T::N);
-      if (T::AllSet(T::And(T::And(d0, d1), T::And(d2, d3)), k.alphaMask)) {
-        const V s0 = src.Load(i, k), s1 = src.Load(i + T::N, k), s2 = src.Load(i + 2 * T::N, k),
-                s3 = src.Load(i + 3 * T::N, k);
-        if (!Scaled && T::AllSet(T::And(T::And(s0, s1), T::And(s2, s3)), k.alphaMask)) {
-          T::Store(d + i, s0);
-          T::Store(d + i + T::N, s1);
-          T::Store(d + i + 2 * T::N, s2);
-          T::Store(d + i + 3 * T::N, s3);
-        } else if (!T::NoneSet(T::Or(T::Or(s0, s1), T::Or(s2, s3)), k.alphaMask)) {
-          T::Store(d + i, MixOverOpaque<T>(s0, d0, Scaled, k));
-          T::Store(d + i + T::N, MixOverOpaque<T>(s1, d1, Scaled, k));
-          T::Store(d + i + 2 * T::N, MixOverOpaque<T>(s2, d2, Scaled, k));
-          T::Store(d + i + 3 * T::N, MixOverOpaque<T>(s3, d3, Scaled, k));
-        }
-        i += 4 * T::N;
-        continue;
-      }
-      // Some destination there is translucent.
       if constexpr (requires { T::template BlendAny<Scaled>(d0, d0, k.opacity); }) {
         BlendFourAny<T, Scaled>(d + i, src, i, {d0, d1, d2, d3}, k);
         i += 4 * T::N;
@@ -193,10 +217,10 @@ inline void BlendSpanLoop(TKestoPixel* d, const Src src, int count, uint8_t opac
           i += T::N;
         }
       }
-      continue;
+    } else if (i + T::N <= count) { // the last few groups
+      BlendOne<T, Scaled>(d, src, i, T::Load(d + i), k, opacity);
+      i += T::N;
     }
-    BlendOne<T, Scaled>(d, src, i, T::Load(d + i), k, opacity);
-    i += T::N;
   }
   // Under coverage (short glyph rows, where the tail counts) and where the processor has masked loads
   // and stores, the last few pixels make one group, padded with clear sources over opaque pixels, which
