@@ -14,6 +14,7 @@
 
 #include "platform/backends/backend.h"
 #include "platform/backends/desktop_dpi.h"
+#include "platform/backends/display_lost.h"
 #include "platform/core/object.h"
 #include "platform/core/scoped_flag.h"
 #include "platform/backends/sdl_events.h"
@@ -72,7 +73,10 @@ public:
     }
     // On X11 the window pixels go to the server straight from shared memory: for a program that
     // sends dirty rectangles this beats a GL texture, and no GL driver (with its threads) is loaded.
-    if (driver == "x11") SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (driver == "x11") {
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+      EndProcessWhenXDisplayIsLost();
+    }
     m_wakeType = SDL_RegisterEvents(1);
     if (m_wakeType == uint32_t(-1)) m_wakeType = SDL_USEREVENT;
     SDL_StartTextInput();
