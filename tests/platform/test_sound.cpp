@@ -196,7 +196,7 @@ TEST(SoundDeathTest, TheAudioOutputStartsOnTheAskingThread) {
     std::ifstream in(raw, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     out.assign(bytes.size() / kFrame * 2, 0);
-    std::memcpy(out.data(), bytes.data(), out.size() * 2);
+    if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * 2); // the file may still be empty
     first = last = 0;
     for (size_t f = 0; f < out.size() / 2; ++f)
       if (std::abs(out[2 * f]) > 500) (first ? last : first) = f;
