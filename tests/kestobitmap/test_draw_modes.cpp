@@ -167,6 +167,29 @@ TEST(DrawModes, VectorBlendOverOpaqueIsExactForEveryChannelPair) {
   }
 }
 
+// Opaque destinations with one translucent group at each place of a run of groups, under sources whose
+// groups go mixed, opaque and clear in turn: the opaque runs stop and start again mid-run.
+TEST(DrawModes, VectorBlendOverOpaqueRunsBrokenByTranslucentGroups) {
+  std::mt19937 rng(99);
+  auto byte = [&] { return uint8_t(rng()); };
+  const int n = 8 * 12 + 5;
+  for (int broken = 0; broken < 12; ++broken)
+    for (int shift = 0; shift < 3; ++shift) {
+      std::vector<TKestoPixel> s(static_cast<size_t>(n)), d(static_cast<size_t>(n));
+      for (int i = 0; i < n; ++i) {
+        const int kind = (i / 8 + shift) % 3; // mixed, opaque or clear
+        s[size_t(i)] = {byte(), byte(), byte(), kind == 0 ? byte() : kind == 1 ? uint8_t(255) : uint8_t(0)};
+        d[size_t(i)] = {byte(), byte(), byte(), i / 8 == broken ? uint8_t(rng() % 255) : uint8_t(255)};
+      }
+      std::vector<TKestoPixel> fast = d, base = d, ref = d;
+      BlendSpan(fast.data(), s.data(), n);
+      BlendSpanBaseline(base.data(), s.data(), n, 255);
+      BlendSpanReference(ref.data(), s.data(), n, 255);
+      ASSERT_EQ(fast, ref) << "translucent group " << broken << ", sources shifted by " << shift;
+      ASSERT_EQ(base, ref) << "baseline, translucent group " << broken << ", sources shifted by " << shift;
+    }
+}
+
 // Row lengths that leave every possible remainder after the vector groups, for both sources of the
 // kernel (a row of pixels, one colour under coverage), against the pixel blend.
 TEST(DrawModes, VectorBlendTailsMatchPixelBlend) {
