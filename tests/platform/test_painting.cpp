@@ -23,6 +23,15 @@ struct TPaintFixture {
     f->SetColor(clWhite);
   }
   TKestoPixel At(int x, int y) { return s->FormPixels(*f).GetPixel(x, y); }
+  // What the window system sends, straight to the form, before the loop runs.
+  void Send(TBackendEventKind kind, int w = 0, int h = 0) {
+    TBackendEvent e;
+    e.Kind = kind;
+    e.Window = f->Handle();
+    e.Width = w;
+    e.Height = h;
+    f->HandleBackendEvent(e);
+  }
 };
 
 TEST(Painting, FormColourThenOnPaintThenChildrenInZOrder) {
@@ -167,16 +176,8 @@ TEST(Painting, AnExposeBetweenAResizeAndItsPaintShowsAPaintedBuffer) {
   TPaintFixture fx;
   fx.f->Show();
   Application.ProcessMessages();
-  TBackendEvent resize;
-  resize.Kind = bevResize;
-  resize.Window = fx.f->Handle();
-  resize.Width = 150;
-  resize.Height = 90;
-  fx.f->HandleBackendEvent(resize);
-  TBackendEvent expose;
-  expose.Kind = bevExpose;
-  expose.Window = fx.f->Handle();
-  fx.f->HandleBackendEvent(expose);
+  fx.Send(bevResize, 150, 90);
+  fx.Send(bevExpose);
   const TKestoBitmap& px = fx.s->Window(fx.f->Handle()).Pixels();
   ASSERT_EQ(px.Width(), 150);
   for (TPoint p : {Point(0, 0), Point(75, 45), Point(149, 89)})
@@ -199,12 +200,7 @@ TEST(Painting, TheWindowShowsOnlyWhatWasPresented) {
   fx.f->Show();
   Application.ProcessMessages();
   EXPECT_EQ(shown(5, 5), red);
-  TBackendEvent resize;
-  resize.Kind = bevResize;
-  resize.Window = fx.f->Handle();
-  resize.Width = 150;
-  resize.Height = 90;
-  fx.f->HandleBackendEvent(resize);
+  fx.Send(bevResize, 150, 90);
   EXPECT_EQ(fx.s->Window(fx.f->Handle()).Pixels().Width(), 100); // the old picture until a paint
   EXPECT_EQ(shown(5, 5), red);
   Application.ProcessMessages();
