@@ -87,7 +87,7 @@ struct Avx2 {
     // Both clear (ra = 0): m = 0, so with any finite reciprocal the channels stay d and the alpha 0.
     const __m256 inv = _mm256_rcp_ps(_mm256_max_ps(ra, _mm256_set1_ps(1)));
     // The channel picked by `lane`: its result in the low byte, 0x4B4000 above it.
-    auto channel = [&](V lane) [[gnu::always_inline]] {
+    auto channel = [&](V lane) __attribute__((always_inline)) {
       const V e = _mm256_shuffle_epi8(d, lane);
       const __m256 m = _mm256_fmadd_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_shuffle_epi8(s, lane), e)), sw, half);
       const __m256 base = _mm256_castsi256_ps(_mm256_or_si256(e, _mm256_set1_epi32(0x4B400000))); // 1.5 2^23 + d
