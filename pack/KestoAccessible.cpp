@@ -26,10 +26,7 @@ void TCustomKestoImageButton::GetAccessibleInfo(TAccessibleInfo& Info) const {
 
 void TKestoKnob::GetAccessibleInfo(TAccessibleInfo& Info) const {
   Info.Role = arSlider;
-  Info.HasValue = true;
-  Info.Value = Value();
-  Info.Min = MinValue();
-  Info.Max = MaxValue();
+  Info.SetRange(Value(), MinValue(), MaxValue());
 }
 
 // A screen reader's change is the user's: it turns the knob and raises OnValueChanged.
@@ -42,10 +39,7 @@ bool TKestoKnob::SetAccessibleValue(double Value) {
 
 void TKestoFlashProgressBar::GetAccessibleInfo(TAccessibleInfo& Info) const {
   Info.Role = arProgressBar;
-  Info.HasValue = true;
-  Info.Value = Value();
-  Info.Min = MinValue();
-  Info.Max = MaxValue();
+  Info.SetRange(Value(), MinValue(), MaxValue());
 }
 
 void TKestoLabel::GetAccessibleInfo(TAccessibleInfo& Info) const { Info.Role = arLabel; }

@@ -27,6 +27,13 @@ struct TAccessibleInfo {
   bool Pressed{false}; // a button held down
   bool HasValue{false};
   double Value{0}, Min{0}, Max{0};
+  // A control with a value in a range (slider, progress bar, spin button).
+  void SetRange(double value, double min, double max) {
+    HasValue = true;
+    Value = value;
+    Min = min;
+    Max = max;
+  }
   // Buttons: the bridge offers a click action that calls PerformClick.
   bool Clickable{false};
 };

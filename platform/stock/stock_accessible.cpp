@@ -27,10 +27,7 @@ void TSpeedButton::GetAccessibleInfo(TAccessibleInfo& Info) const {
 
 void TSpinEdit::GetAccessibleInfo(TAccessibleInfo& Info) const {
   Info.Role = arSpinButton;
-  Info.HasValue = true;
-  Info.Value = Value();
-  Info.Min = std::min(MinValue(), MaxValue());
-  Info.Max = std::max(MinValue(), MaxValue());
+  Info.SetRange(Value(), std::min(MinValue(), MaxValue()), std::max(MinValue(), MaxValue()));
 }
 
 bool TSpinEdit::SetAccessibleValue(double Value) {
